@@ -1,0 +1,161 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+namespace engine {
+namespace {
+
+// Fewest ticks an asynchronous load reports progress over, so a loading bar is seen to move.
+constexpr int MinAsyncTicks = 3;
+
+struct AsyncLoad {
+    std::shared_ptr<AsyncOperation> op;
+    std::vector<std::function<void()>> steps;
+    size_t done = 0;
+    int ticks = 0;
+};
+
+struct EngineState {
+    std::map<std::string, Engine::SceneBuilder, std::less<>> builders;
+    std::map<std::string, std::vector<std::function<void()>>, std::less<>> preload;
+    std::vector<std::pair<Engine::Phase, Engine::System>> systems;
+    std::unique_ptr<Scene> scene;
+    std::string pending;
+    std::unique_ptr<AsyncLoad> async;
+    bool drawing = false;
+};
+
+EngineState& E() {
+    static EngineState e;
+    return e;
+}
+
+void RunSystems(Engine::Phase phase, Scene& scene) {
+    for (auto& [p, system] : E().systems)
+        if (p == phase) system(scene);
+}
+
+void SwitchTo(const std::string& name) {
+    auto& e = E();
+    auto it = e.builders.find(name);
+    if (it == e.builders.end()) {
+        Log::Error("Scene '" + name + "' couldn't be loaded because it is not in the build");
+        return;
+    }
+    auto next = std::make_unique<Scene>(name);
+    if (e.scene) {
+        e.scene->HandOverSurvivors(*next);
+        e.scene->Unload();
+        e.scene.reset();
+    }
+    e.scene = std::move(next);
+    {
+        BuildScope bracket(*e.scene);
+        it->second(*e.scene);
+    }
+    Log::Debug("Scene loaded: " + name);
+}
+
+void StepAsync() {
+    auto& e = E();
+    if (!e.async) return;
+    auto& load = *e.async;
+    ++load.ticks;
+    if (load.done < load.steps.size()) load.steps[load.done++]();
+    const int total = std::max<int>(MinAsyncTicks, static_cast<int>(load.steps.size()));
+    const float byTicks = static_cast<float>(load.ticks) / total;
+    const float bySteps = load.steps.empty() ? 1.f : static_cast<float>(load.done) / load.steps.size();
+    load.op->progress = std::min(byTicks, bySteps);
+    if (load.op->progress >= 1.f) {
+        load.op->progress = 1.f;
+        load.op->isDone = true;
+        e.pending = load.op->sceneName;
+        e.async.reset();
+    }
+}
+
+}  // namespace
+
+void Engine::RegisterScene(std::string name, SceneBuilder builder) { E().builders[std::move(name)] = std::move(builder); }
+
+bool Engine::HasScene(std::string_view name) { return E().builders.find(name) != E().builders.end(); }
+
+void Engine::AddPreloadStep(std::string scene, std::function<void()> step) {
+    E().preload[std::move(scene)].push_back(std::move(step));
+}
+
+void Engine::LoadScene(std::string name) {
+    auto& e = E();
+    if (!e.scene) {
+        SwitchTo(name);
+        return;
+    }
+    e.pending = std::move(name);
+}
+
+std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string name) {
+    auto& e = E();
+    auto load = std::make_unique<AsyncLoad>();
+    load->op = std::make_shared<AsyncOperation>();
+    load->op->sceneName = name;
+    if (auto it = e.preload.find(name); it != e.preload.end()) load->steps = it->second;
+    auto op = load->op;
+    e.async = std::move(load);
+    return op;
+}
+
+Scene* Engine::ActiveScene() { return E().scene.get(); }
+
+const std::string& Engine::PendingScene() { return E().pending; }
+
+void Engine::Tick() {
+    auto& e = E();
+    Time::BeginTick();
+    Input::BeginTick();
+    if (!e.scene) return;
+    Scene& scene = *e.scene;
+    RunSystems(Phase::AfterInput, scene);
+    scene.RunStarts();
+    scene.RunUpdates();
+    scene.routines().RunTimed();
+    scene.RunTimedDestroys();
+    RunSystems(Phase::AfterRoutines, scene);
+    if (e.drawing) RunSystems(Phase::Draw, scene);
+    scene.routines().RunEndOfFrame();
+    scene.FlushDestroys();
+    StepAsync();
+    if (!e.pending.empty()) {
+        std::string name = std::move(e.pending);
+        e.pending.clear();
+        SwitchTo(name);
+    }
+}
+
+void Engine::AddSystem(Phase phase, System system) { E().systems.emplace_back(phase, std::move(system)); }
+
+void Engine::SetDrawing(bool on) { E().drawing = on; }
+
+bool Engine::drawing() { return E().drawing; }
+
+void Engine::Shutdown(bool everything) {
+    auto& e = E();
+    if (e.scene) e.scene->Unload();
+    e.scene.reset();
+    e.pending.clear();
+    e.async.reset();
+    Input::Reset();
+    Time::Reset();
+    if (everything) {
+        e.builders.clear();
+        e.preload.clear();
+        e.systems.clear();
+        e.drawing = false;
+    }
+}
+
+}  // namespace engine

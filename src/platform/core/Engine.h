@@ -1,0 +1,61 @@
+#pragma once
+// The engine: the loaded scene, the scene registry and the frame tick. One tick runs, in order:
+//   poll input -> Start of new components -> Update of every active component (creation order)
+//   -> routines waiting for the next frame or for time -> animation and physics steps and their events
+//   -> draw (only when someone asked for a picture) -> routines waiting for the end of the frame
+//   -> deferred destroys -> asynchronous load step -> pending scene switch.
+// Backends call Tick() 60 times per game second; nothing else advances game time.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Scene.h"
+
+namespace engine {
+
+// A scene load in progress. progress runs from 0 to 1 over a few ticks; isDone flips with it reaching 1,
+// and the switch to the new scene happens at the end of that tick.
+struct AsyncOperation {
+    std::string sceneName;
+    float progress = 0;
+    bool isDone = false;
+};
+
+class Engine final {
+public:
+    using SceneBuilder = std::function<void(Scene&)>;
+    using System = std::function<void(Scene&)>;
+    enum class Phase {
+        AfterInput,     // UI event dispatch
+        AfterRoutines,  // animation and physics steps
+        Draw,           // render the frame
+    };
+
+    // Scenes by name.
+    static void RegisterScene(std::string name, SceneBuilder builder);
+    static bool HasScene(std::string_view name);
+    // Work that an asynchronous load of `scene` does a step per tick before switching (warming caches).
+    static void AddPreloadStep(std::string scene, std::function<void()> step);
+
+    // Replaces the current scene at the end of this tick (at once when no scene is loaded yet).
+    static void LoadScene(std::string name);
+    static std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string name);
+    static Scene* ActiveScene();
+    static const std::string& PendingScene();
+
+    static void Tick();
+
+    static void AddSystem(Phase phase, System system);
+    // The draw phase runs only while drawing is wanted (always in a window; headless only for a picture).
+    static void SetDrawing(bool on);
+    static bool drawing();
+
+    // Ends the loaded scene and forgets all state: scenes, systems and time stay registered unless
+    // `everything` is set. Tests use it between cases.
+    static void Shutdown(bool everything = false);
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Base of everything a Ref<T> can point at (scene objects and components). It carries the liveness
+// token that handles share: destroying the object flips the token at once, so every handle reads as
+// missing from that moment, although the memory is only released at the end of the frame.
+
+#include <memory>
+
+namespace engine {
+
+class Object {
+public:
+    Object() : alive_(std::make_shared<bool>(true)) {}
+    virtual ~Object() { *alive_ = false; }
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    bool IsAlive() const { return *alive_; }
+    const std::shared_ptr<bool>& AliveToken() const { return alive_; }
+
+protected:
+    void MarkDead() { *alive_ = false; }
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
+}  // namespace engine

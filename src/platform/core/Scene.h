@@ -1,0 +1,121 @@
+#pragma once
+// Scene: owns every scene object and component of the loaded scene, runs their lifecycle and their
+// routines, and flushes destroys at the end of the frame. Never change these lists while walking them:
+// new objects are appended (their first Update is the next tick), destroys are flagged and flushed.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/SceneObject.h"
+
+namespace engine {
+
+class Scene final {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+
+    // Deferred destroy: handles read as missing at once, the memory goes at the end of the frame.
+    void Destroy(SceneObject& object);
+    void Destroy(Component& component);
+    void DestroyAfter(SceneObject& object, float seconds);  // scaled game time
+
+    // While a build bracket is open (scene builders, templates), Awake waits until the outermost bracket
+    // closes, so authored fields and references are wired before anything wakes up.
+    void BeginBuild() { ++buildDepth_; }
+    void EndBuild();
+    bool building() const { return buildDepth_ > 0; }
+
+    // Lookups over live objects. Find and FindWithTag see active objects only.
+    SceneObject* Find(std::string_view name) const;
+    SceneObject* FindIncludingInactive(std::string_view name) const;
+    std::vector<SceneObject*> FindWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindObjectOfType() const;
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const;
+    // Calls fn(T&) for every live, active and enabled component of type T, in creation order.
+    template <class T, class Fn>
+    void ForEach(Fn&& fn) const;
+
+    RoutineScheduler& routines() { return routines_; }
+    const std::vector<std::unique_ptr<SceneObject>>& objects() const { return objects_; }
+
+    // Frame phases, called by the engine in this order within a tick.
+    void RunStarts();
+    void RunUpdates();
+    void RunTimedDestroys();
+    void FlushDestroys();
+
+    // Lifecycle bookkeeping after a change of activity or enabled flag, or after attaching.
+    void Refresh(Component& component);
+    void RefreshSubtree(SceneObject& object);
+
+    // Moves the objects marked to survive scene loads (and everything under them) into `next`.
+    void HandOverSurvivors(Scene& next);
+    // Ends every component of the scene (OnDisable, OnDestroy), as when the scene is unloaded.
+    void Unload();
+
+private:
+    friend class SceneObject;
+    void Register(Component& component);
+    void QueueDestroy(SceneObject& object);
+
+    std::string name_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, roots and children alike
+    std::vector<Component*> components_;                 // creation order
+    std::vector<Component*> pendingAwake_;
+    std::vector<std::pair<Ref<SceneObject>, double>> timedDestroys_;
+    RoutineScheduler routines_;
+    int buildDepth_ = 0;
+    bool destroysPending_ = false;
+};
+
+// Opens a build bracket for the lifetime of the scope.
+class BuildScope final {
+public:
+    explicit BuildScope(Scene& scene) : scene_(scene) { scene_.BeginBuild(); }
+    ~BuildScope() { scene_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    Scene& scene_;
+};
+
+template <class T>
+T* Scene::FindObjectOfType() const {
+    for (auto* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject().activeInHierarchy()) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> Scene::FindObjectsOfType() const {
+    std::vector<T*> found;
+    for (auto* c : components_)
+        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject().activeInHierarchy())
+            found.push_back(t);
+    return found;
+}
+
+template <class T, class Fn>
+void Scene::ForEach(Fn&& fn) const {
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        auto* c = components_[i];
+        if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) fn(*t);
+    }
+}
+
+}  // namespace engine
