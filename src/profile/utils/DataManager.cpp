@@ -1,0 +1,227 @@
+#include "profile/utils/DataManager.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "platform/core/Log.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/DataFolder.h"
+#include "profile/utils/FileText.h"
+#include "profile/utils/JsonReader.h"
+#include "profile/utils/JsonWriter.h"
+
+namespace Tessel::Utils {
+namespace {
+
+// Only a hand-edited file holds an integer outside the 32-bit range; the nearest bound beats wrapping.
+std::int32_t Narrow(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+// A list read from the file holds values of the reader's kinds; the integers among them are the list.
+JsonValue::IntList IntegersOf(const JsonValue& value) {
+    if (const auto* ints = value.As<JsonValue::IntList>()) return *ints;
+    JsonValue::IntList out;
+    if (const auto* list = value.As<JsonValue::List>()) {
+        for (const auto& element : *list) {
+            if (const auto* n = element.As<std::int64_t>()) out.push_back(Narrow(*n));
+            if (const auto* n = element.As<std::int32_t>()) out.push_back(*n);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+DataManager& DataManager::instance() {
+    if (!_instance) {
+        _instance.reset(new DataManager(engine::DataFolder::Path() / FileName));
+        _instance->LoadData();
+    }
+    return *_instance;
+}
+
+void DataManager::ForgetInstance() {
+    _instance.reset();
+}
+
+DataManager::DataManager(std::filesystem::path filePath) : path(std::move(filePath)) {}
+
+DataManager::~DataManager() = default;
+
+std::string DataManager::FullKey(std::string_view key, std::string_view suffix) {
+    std::string full(key);
+    full += suffix;
+    return full;
+}
+
+// ---- writes ----
+
+void DataManager::AddData(std::string_view key, JsonValue value) {
+    data.Set(std::string(key), std::move(value));
+    Save();
+}
+
+void DataManager::AddString(std::string_view key, std::string value) {
+    AddData(FullKey(key, stringPrefix), std::move(value));
+}
+
+void DataManager::AddInt(std::string_view key, std::int32_t value) {
+    AddData(FullKey(key, intPrefix), value);
+}
+
+void DataManager::AddFloat(std::string_view key, float value) {
+    AddData(FullKey(key, floatPrefix), value);
+}
+
+void DataManager::AddBool(std::string_view key, bool value) {
+    AddData(FullKey(key, boolPrefix), value);
+}
+
+void DataManager::AddIntToList(std::string_view key, std::int32_t value) {
+    auto list = GetIntList(key);
+    if (std::find(list.begin(), list.end(), value) != list.end()) return;
+    list.push_back(value);
+    const std::string full = FullKey(key, intListPrefix);
+    dataList[full].push_back(value);
+    AddData(full, std::move(list));
+}
+
+void DataManager::RemoveIntFromList(std::string_view key, std::int32_t value) {
+    auto list = GetIntList(key);
+    if (auto it = std::find(list.begin(), list.end(), value); it != list.end()) list.erase(it);
+    AddListData(key, std::move(list));
+}
+
+void DataManager::AddListData(std::string_view key, std::vector<std::int32_t> value) {
+    const std::string full = FullKey(key, intListPrefix);
+    dataList[full] = value;
+    data.Set(full, std::move(value));
+    Save();
+}
+
+// ---- reads ----
+
+const JsonValue* DataManager::GetObject(std::string_view key) const {
+    return data.Find(key);
+}
+
+std::string DataManager::GetString(std::string_view key, std::string defaultValue) const {
+    const JsonValue* value = data.Find(FullKey(key, stringPrefix));
+    if (!value) return defaultValue;
+    if (const auto* text = value->As<std::string>()) return *text;
+    if (value->IsNull()) return {};
+    return defaultValue;
+}
+
+std::int32_t DataManager::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const JsonValue* value = data.Find(FullKey(key, intPrefix));
+    if (!value) return defaultValue;
+    if (const auto* n = value->As<std::int32_t>()) return *n;
+    if (const auto* n = value->As<std::int64_t>()) return Narrow(*n);
+    if (value->IsNull()) return 0;
+    return defaultValue;
+}
+
+float DataManager::GetFloat(std::string_view key, float defaultValue) const {
+    const JsonValue* value = data.Find(FullKey(key, floatPrefix));
+    if (!value) return defaultValue;
+    if (const auto* f = value->As<float>()) return *f;
+    if (const auto* d = value->As<double>()) return static_cast<float>(*d);
+    if (const auto* n = value->As<std::int64_t>()) return static_cast<float>(*n);
+    if (const auto* n = value->As<std::int32_t>()) return static_cast<float>(*n);
+    return defaultValue;
+}
+
+bool DataManager::GetBool(std::string_view key, bool defaultValue) const {
+    const JsonValue* value = data.Find(FullKey(key, boolPrefix));
+    if (!value) return defaultValue;
+    if (const auto* b = value->As<bool>()) return *b;
+    return defaultValue;
+}
+
+std::vector<std::int32_t> DataManager::GetIntList(std::string_view key) {
+    const std::string full = FullKey(key, intListPrefix);
+    const JsonValue* stored = data.Find(full);
+    auto mirror = dataList.find(full);
+    if (mirror == dataList.end())
+        mirror = dataList.emplace(full, stored ? IntegersOf(*stored) : JsonValue::IntList{}).first;
+    if (!stored) return {};
+    return mirror->second;
+}
+
+// ---- the file ----
+
+std::string DataManager::ToJsonString() const {
+    return JsonWriter::Write(data);
+}
+
+std::string DataManager::DataToJson() {
+    return ToJsonString();
+}
+
+std::string DataManager::DecryptData(const std::string& encryptedData) {
+    return encryptedData;
+}
+
+bool DataManager::IsFileText(const std::string&) const {
+    return true;
+}
+
+std::string DataManager::LoggedText(const std::string& json) const {
+    return json;
+}
+
+void DataManager::Save() {
+    const std::string text = DataToJson();
+    if (!IsFileText(text)) {
+        engine::Log::Error("not saving " + path.string() + ": " + text);
+        return;
+    }
+    // A failed write leaves the old file whole and the entries in memory; the next write tries again.
+    if (!engine::AtomicFile::Write(path, text)) engine::Log::Error("could not save " + path.string());
+}
+
+void DataManager::LoadData() {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) {
+        engine::Log::Debug("Error: " + path.string() + "not existed!!!!!!");
+        return;
+    }
+    engine::Log::Debug(path.string());
+    auto bytes = engine::AtomicFile::Read(path);
+    if (!bytes) {
+        // Keep the file from being overwritten by the next write while nobody could read it.
+        engine::Log::Error("cannot read " + path.string());
+        engine::AtomicFile::MoveAside(path);
+        return;
+    }
+    ReplaceWithFileContent(*bytes);
+}
+
+void DataManager::ReplaceWithFileContent(const std::string& bytes) {
+    const std::string json = DecryptData(FileText::FromBytes(bytes));
+    engine::Log::Debug(LoggedText(json));
+    auto result = JsonReader::Read(json);
+    if (!result) {
+        engine::Log::Debug(result.error);
+        engine::AtomicFile::MoveAside(path);
+        return;
+    }
+    // The mirror describes the entries being replaced, so it goes with them.
+    dataList.clear();
+    if (auto* object = result.value->As<JsonObject>()) {
+        data = std::move(*object);
+    } else {
+        data.Clear();
+        engine::AtomicFile::MoveAside(path);
+    }
+}
+
+void DataManager::ClearAllData() {
+    data.Clear();
+    dataList.clear();
+}
+
+}  // namespace Tessel::Utils

@@ -1,0 +1,231 @@
+#include "profile/utils/JsonReader.h"
+
+#include <charconv>
+
+#include "profile/utils/Utf8.h"
+
+namespace Tessel::Utils {
+namespace {
+
+struct ParseError {
+    std::string message;
+};
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool EndsNumber(char c) {
+    return IsBlank(c) || c == '{' || c == '}' || c == '[' || c == ']' || c == ',' || c == ':' || c == '"';
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsHighSurrogate(unsigned unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(unsigned unit) {
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+class Parser {
+public:
+    explicit Parser(std::string_view input) : text(input) {}
+
+    JsonValue Top() {
+        SkipBlanks();
+        return Value(0);
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw ParseError{"JSON: " + what + " at offset " + std::to_string(pos)};
+    }
+
+    bool AtEnd() const { return pos >= text.size(); }
+
+    char Peek() {
+        if (AtEnd()) Fail("unexpected end of input");
+        return text[pos];
+    }
+
+    void SkipBlanks() {
+        while (!AtEnd() && IsBlank(text[pos])) ++pos;
+    }
+
+    // Commas between members and elements carry no meaning here, so any number of them is fine.
+    void SkipBlanksAndCommas() {
+        while (!AtEnd() && (IsBlank(text[pos]) || text[pos] == ',')) ++pos;
+    }
+
+    JsonValue Value(int depth) {
+        const char c = Peek();
+        if (c == '{') return Object(depth + 1);
+        if (c == '[') return Array(depth + 1);
+        if (c == '"') return JsonValue(String());
+        if (c == '-' || (c >= '0' && c <= '9')) return Number();
+        return Word();
+    }
+
+    void Enter(int depth) {
+        if (depth > JsonReader::MaxDepth) Fail("nesting deeper than " + std::to_string(JsonReader::MaxDepth));
+        ++pos;  // the opening bracket
+    }
+
+    JsonValue Object(int depth) {
+        Enter(depth);
+        JsonObject object;
+        for (;;) {
+            SkipBlanksAndCommas();
+            if (Peek() == '}') {
+                ++pos;
+                return object;
+            }
+            if (Peek() != '"') Fail("expected a member name");
+            std::string name = String();
+            SkipBlanks();
+            if (Peek() != ':') Fail("expected ':' after member name");
+            ++pos;
+            SkipBlanks();
+            object.Set(std::move(name), Value(depth));
+        }
+    }
+
+    JsonValue Array(int depth) {
+        Enter(depth);
+        JsonValue::List list;
+        for (;;) {
+            SkipBlanksAndCommas();
+            if (Peek() == ']') {
+                ++pos;
+                return list;
+            }
+            list.push_back(Value(depth));
+        }
+    }
+
+    unsigned HexUnit() {
+        if (pos + 4 > text.size()) Fail("unexpected end of input in \\u escape");
+        unsigned unit = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = HexDigit(text[pos]);
+            if (digit < 0) Fail("non-hexadecimal digit in \\u escape");
+            unit = unit * 16 + static_cast<unsigned>(digit);
+            ++pos;
+        }
+        return unit;
+    }
+
+    // After "\u" has been read: one code unit, or a surrogate pair written as two escapes.
+    char32_t EscapedCodePoint() {
+        const unsigned unit = HexUnit();
+        if (IsHighSurrogate(unit) && text.substr(pos, 2) == "\\u") {
+            const size_t mark = pos;
+            pos += 2;
+            const unsigned low = HexUnit();
+            if (IsLowSurrogate(low)) return 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00);
+            pos = mark;  // not a pair: the second escape stands on its own
+        }
+        return unit;  // a lone half comes out as the replacement character
+    }
+
+    // A text runs to the next unescaped quotation mark or to the end of the input.
+    std::string String() {
+        ++pos;  // the opening quotation mark
+        std::string out;
+        while (!AtEnd()) {
+            const char c = text[pos++];
+            if (c == '"') return out;
+            if (c != '\\') {
+                out += c;
+                continue;
+            }
+            if (AtEnd()) break;
+            switch (text[pos++]) {
+                case '"':
+                    out += '"';
+                    break;
+                case '\\':
+                    out += '\\';
+                    break;
+                case '/':
+                    out += '/';
+                    break;
+                case 'b':
+                    out += '\b';
+                    break;
+                case 'f':
+                    out += '\f';
+                    break;
+                case 'n':
+                    out += '\n';
+                    break;
+                case 'r':
+                    out += '\r';
+                    break;
+                case 't':
+                    out += '\t';
+                    break;
+                case 'u':
+                    Utf8::Append(out, EscapedCodePoint());
+                    break;
+                default:
+                    break;  // an unknown escape drops both characters
+            }
+        }
+        return out;
+    }
+
+    JsonValue Number() {
+        const size_t start = pos;
+        while (!AtEnd() && !EndsNumber(text[pos])) ++pos;
+        const std::string_view token = text.substr(start, pos - start);
+        const char* first = token.data();
+        const char* last = first + token.size();
+        if (token.find('.') != std::string_view::npos) {
+            double value = 0;
+            auto [end, ec] = std::from_chars(first, last, value);
+            if (ec == std::errc() && end == last) return value;
+        } else {
+            std::int64_t value = 0;
+            auto [end, ec] = std::from_chars(first, last, value);
+            if (ec == std::errc() && end == last) return value;
+        }
+        pos = start;
+        Fail("invalid number '" + std::string(token) + "'");
+    }
+
+    JsonValue Word() {
+        static const std::pair<std::string_view, JsonValue> words[] = {
+            {"true", JsonValue(true)}, {"false", JsonValue(false)}, {"null", JsonValue(nullptr)}};
+        const std::string_view rest = text.substr(pos);
+        for (const auto& [word, value] : words) {
+            if (rest.starts_with(word)) {
+                pos += word.size();
+                return value;
+            }
+            if (word.starts_with(rest)) Fail("unexpected end of input");
+        }
+        Fail(std::string("unexpected character '") + text[pos] + "'");
+    }
+
+    std::string_view text;
+    size_t pos = 0;
+};
+
+}  // namespace
+
+JsonReader::Result JsonReader::Read(std::string_view text) {
+    try {
+        return {Parser(text).Top(), {}};
+    } catch (const ParseError& error) {
+        return {std::nullopt, error.message};
+    }
+}
+
+}  // namespace Tessel::Utils

@@ -1,0 +1,36 @@
+#pragma once
+// Reads the save file's JSON text back into values.
+//
+//   auto result = JsonReader::Read(text);
+//   if (!result) Log::Debug(result.error);
+//
+// Lenient where the game's own files never go wrong and hand edits often do: commas between members
+// or elements may be missing or doubled, a text may run to the end of the input, a backslash before an
+// unknown letter drops both, and nothing after the top-level value is read. It fails on an empty or
+// truncated input, a bad \u escape, a number out of form (an exponent needs a "."), a bare word other
+// than true, false and null, a stray token, and nesting deeper than MaxDepth.
+// Numbers with a "." become 64-bit floats, others 64-bit integers.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "profile/utils/JsonValue.h"
+
+namespace Tessel::Utils {
+
+class JsonReader final {
+public:
+    struct Result {
+        std::optional<JsonValue> value;  // set on success
+        std::string error;               // the failure's message otherwise
+        explicit operator bool() const { return value.has_value(); }
+    };
+
+    static Result Read(std::string_view text);
+
+    // Deeper nesting is refused instead of exhausting the stack on a crafted file.
+    static constexpr int MaxDepth = 256;
+};
+
+}  // namespace Tessel::Utils
