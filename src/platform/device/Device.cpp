@@ -1,0 +1,81 @@
+#include "platform/device/Device.h"
+
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    bool headless = false;
+    bool quit = false;
+    std::string clipboard;
+};
+
+State& Current() {
+    static State state;
+    return state;
+}
+
+bool UsesDesktop() {
+    return !Current().headless && SDL_WasInit(SDL_INIT_VIDEO) != 0;
+}
+
+bool HasOpenableScheme(std::string_view url) {
+    static constexpr std::array<std::string_view, 3> schemes = {"http://", "https://", "market://"};
+    for (auto scheme : schemes)
+        if (url.size() > scheme.size() && url.substr(0, scheme.size()) == scheme) return true;
+    return false;
+}
+
+}  // namespace
+
+void Device::OpenURL(std::string_view url) {
+    Log::Debug("OpenURL: " + std::string(url));
+    if (!UsesDesktop()) return;
+    if (!HasOpenableScheme(url)) {
+        Log::Error("not opening an address of an unknown kind: " + std::string(url));
+        return;
+    }
+    if (SDL_OpenURL(std::string(url).c_str()) != 0)
+        Log::Error(std::string("cannot open address: ") + SDL_GetError());
+}
+
+void Device::SetHeadless(bool headless) {
+    Current().headless = headless;
+}
+
+bool Device::IsHeadless() {
+    return Current().headless;
+}
+
+void Device::RequestQuit() {
+    Current().quit = true;
+}
+
+bool Device::QuitRequested() {
+    return Current().quit;
+}
+
+void Device::ClearQuit() {
+    Current().quit = false;
+}
+
+void Device::SetClipboardText(std::string_view text) {
+    Current().clipboard = std::string(text);
+    if (UsesDesktop() && SDL_SetClipboardText(Current().clipboard.c_str()) != 0)
+        Log::Error(std::string("cannot set the clipboard: ") + SDL_GetError());
+}
+
+std::string Device::GetClipboardText() {
+    if (!UsesDesktop()) return Current().clipboard;
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+}  // namespace engine
