@@ -1,0 +1,92 @@
+#pragma once
+// Animator: plays one clip at a time, chosen by boolean parameters. A controller (shared by every object
+// made from the same template) lists states and the conditions that lead to them; each step the first
+// transition whose parameter has its wanted value, and whose state is not the current one, is taken.
+// The animator moves in scaled game time during the animation phase of the frame; events whose time is
+// crossed in a step fire once, in time order, after the pose is applied.
+//
+//   auto ctl = std::make_shared<AnimatorController>();
+//   ctl->AddState("Sleep", sleepClip).AddState("WakeUp", wakeClip);
+//   ctl->AddTransition("WakeUp", "WakeUp", true).AddTransition("Sleep", "Sleep", true);
+//   animator.controller = ctl;
+//   animator.SetBool("WakeUp", true);
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/AnimationClip.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+
+struct AnimatorController {
+    struct State {
+        std::string name;
+        std::shared_ptr<const AnimationClip> clip;
+    };
+    struct Transition {
+        std::string toState;
+        std::string parameter;
+        bool value;
+    };
+    std::vector<State> states;            // the first one is the entry state
+    std::vector<Transition> transitions;  // from any state, checked in order
+    std::vector<std::string> parameters;  // declared boolean parameters (all start false)
+
+    AnimatorController& AddState(std::string name, std::shared_ptr<const AnimationClip> clip) {
+        states.push_back({std::move(name), std::move(clip)});
+        return *this;
+    }
+    AnimatorController& AddTransition(std::string toState, std::string parameter, bool value) {
+        transitions.push_back({std::move(toState), parameter, value});
+        AddParameter(std::move(parameter));
+        return *this;
+    }
+    AnimatorController& AddParameter(std::string parameter) {
+        for (auto& p : parameters)
+            if (p == parameter) return *this;
+        parameters.push_back(std::move(parameter));
+        return *this;
+    }
+};
+
+class Animator final : public Component {
+public:
+    std::shared_ptr<const AnimatorController> controller;
+    float speed = 1;
+    // A per-object head start in seconds for looping clips, so a board of tiles does not move in lockstep.
+    float timeOffset = 0;
+
+    void SetBool(std::string_view parameter, bool value);
+    bool GetBool(std::string_view parameter) const;
+    bool HasParameter(std::string_view parameter) const;
+    // Jumps to a state by name and plays its clip from the start.
+    void Play(std::string_view state);
+    const std::string& currentState() const { return state_; }
+    float stateTime() const { return time_; }
+
+    void Start() override;
+    // Called by the animation system once per tick.
+    void Step(float dt);
+
+    // Installs the animation system into the engine's frame (once per process).
+    static void InstallSystem();
+
+private:
+    const AnimatorController::State* Find(std::string_view state) const;
+    void Enter(const AnimatorController::State& state);
+    void ApplyPose();
+    void FireEvents(float from, float to);
+
+    std::map<std::string, bool, std::less<>> params_;
+    std::string state_;
+    const AnimationClip* clip_ = nullptr;
+    std::shared_ptr<const AnimationClip> clipHold_;
+    float time_ = 0;
+    bool entered_ = false;
+};
+
+}  // namespace engine

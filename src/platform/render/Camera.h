@@ -1,0 +1,29 @@
+#pragma once
+// Camera: an orthographic view of the world onto the 720 x 1280 canvas. The camera's object position is
+// the world point at the centre of the screen; orthographicSize is half the visible height in world units.
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Camera final : public Component {
+public:
+    static constexpr float CanvasWidth = 720;
+    static constexpr float CanvasHeight = 1280;
+
+    float orthographicSize = 6.75f;
+    Color background = Color::Hex(0x8fd3ff);
+
+    // The main camera: the last one woken in the loaded scene (nullptr without one).
+    static Camera* main();
+
+    Vector3 ScreenToWorldPoint(Vector2 canvas) const;  // z of the result is 0
+    Vector2 WorldToScreenPoint(Vector3 world) const;
+    float PixelsPerUnit() const { return CanvasHeight / (2 * orthographicSize); }
+
+    void Awake() override;
+    void OnDestroy() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// ParticleEmitter: a simple emitter for the finger trail and little bursts. While playing it emits
+// particles at its object's current world position (so moving the object makes a trail); each particle
+// drifts, shrinks and fades over its lifetime. Stop() ends emission; live particles finish their life.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+
+class ParticleEmitter final : public Component {
+public:
+    Sprite sprite = Sprite::Disc(Color::White());
+    Color color = Color::White();
+    float ratePerSecond = 60;
+    float lifetime = 0.4f;
+    float startSize = 0.25f;  // world units
+    float speed = 0.3f;       // world units per second, in a random direction
+    int sortingOrder = 50;
+
+    struct Particle {
+        Vector3 position;
+        Vector2 velocity;
+        float age;
+    };
+
+    void Play();
+    void Stop();
+    bool isPlaying() const { return playing_; }
+    const std::vector<Particle>& particles() const { return particles_; }
+
+    void Update() override;
+
+private:
+    std::vector<Particle> particles_;
+    float carry_ = 0;
+    bool playing_ = false;
+};
+
+}  // namespace engine

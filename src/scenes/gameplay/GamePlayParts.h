@@ -1,0 +1,24 @@
+#pragma once
+// The "GamePlay" scene is built in parts, one per subsystem, in this order: the round's state machine
+// first (the countdown's creation needs it), then the board, then the round's clock, score and HUD.
+// Each part adds its objects and wires its references; the parts meet through this context.
+
+namespace engine {
+class Scene;
+class SceneObject;
+}  // namespace engine
+
+struct GamePlayContext {
+    engine::Scene& scene;
+    engine::SceneObject* camera = nullptr;     // the main camera's object
+    engine::SceneObject* canvas = nullptr;     // the screen-space canvas of the HUD and popups
+    engine::SceneObject* boardGame = nullptr;  // the board's root object (shown and hidden as one)
+    engine::SceneObject* sound = nullptr;      // the sound manager's object
+};
+
+// Camera, background canvas, sound manager and the state machine.
+void BuildGamePlayFrame(GamePlayContext& context);
+// Tiles, grid, factory, input and connectors.
+void BuildGamePlayBoard(GamePlayContext& context);
+// Clock, countdown, score, combos, HUD, pause and end-of-round panels.
+void BuildGamePlayRound(GamePlayContext& context);
