@@ -23,7 +23,12 @@ struct AsyncLoad {
 struct EngineState {
     std::map<std::string, Engine::SceneBuilder, std::less<>> builders;
     std::map<std::string, std::vector<std::function<void()>>, std::less<>> preload;
-    std::vector<std::pair<Engine::Phase, Engine::System>> systems;
+    struct Installed {
+        Engine::Phase phase;
+        std::string key;
+        Engine::System run;
+    };
+    std::vector<Installed> systems;
     std::unique_ptr<Scene> scene;
     std::string pending;
     std::unique_ptr<AsyncLoad> async;
@@ -36,8 +41,8 @@ EngineState& E() {
 }
 
 void RunSystems(Engine::Phase phase, Scene& scene) {
-    for (auto& [p, system] : E().systems)
-        if (p == phase) system(scene);
+    for (auto& system : E().systems)
+        if (system.phase == phase) system.run(scene);
 }
 
 void SwitchTo(const std::string& name) {
@@ -136,7 +141,16 @@ void Engine::Tick() {
     }
 }
 
-void Engine::AddSystem(Phase phase, System system) { E().systems.emplace_back(phase, std::move(system)); }
+void Engine::AddSystem(Phase phase, std::string key, System system) {
+    if (HasSystem(key)) return;
+    E().systems.push_back({phase, std::move(key), std::move(system)});
+}
+
+bool Engine::HasSystem(std::string_view key) {
+    for (auto& system : E().systems)
+        if (system.key == key) return true;
+    return false;
+}
 
 void Engine::SetDrawing(bool on) { E().drawing = on; }
 

@@ -48,12 +48,14 @@ public:
 
     static void Tick();
 
-    static void AddSystem(Phase phase, System system);
+    // Adds a per-tick system once: a second call with the same key does nothing.
+    static void AddSystem(Phase phase, std::string key, System system);
+    static bool HasSystem(std::string_view key);
     // The draw phase runs only while drawing is wanted (always in a window; headless only for a picture).
     static void SetDrawing(bool on);
     static bool drawing();
 
-    // Ends the loaded scene and forgets all state: scenes, systems and time stay registered unless
+    // Ends the loaded scene and forgets all state: scenes and systems stay registered unless
     // `everything` is set. Tests use it between cases.
     static void Shutdown(bool everything = false);
 };

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "platform/physics/Body2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+
+using namespace engine;
+
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Shutdown(true);
+        Body2D::InstallSystem();
+        Engine::RegisterScene("Physics", [](Scene&) {});
+        Engine::LoadScene("Physics");
+    }
+    void TearDown() override { Engine::Shutdown(true); }
+    Scene& scene() { return *Engine::ActiveScene(); }
+    BoxCollider2D& Box(const char* name, const char* tag, Vector3 at) {
+        auto& o = scene().CreateObject(name);
+        o.tag = tag;
+        o.localPosition = at;
+        return o.AddComponent<BoxCollider2D>();
+    }
+};
+
+TEST_F(PhysicsTest, HitTestReturnsTheNearestEnabledColliderWithItsTag) {
+    auto& tile = Box("tile", "NormalBlock", {0, 0, 0});
+    auto& cover = Box("cover", "BlockingMaterial", {0, 0, -1});
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), &cover);
+    cover.SetEnabled(false);
+    ASSERT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), &tile);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f})->tag(), "NormalBlock");
+    EXPECT_EQ(Physics2D::OverlapPoint({0.6f, 0}), nullptr);  // outside the 1 x 1 box
+    tile.gameObject().SetActive(false);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), nullptr);
+}
+
+TEST_F(PhysicsTest, OneForceGivesAJumpThatFallsBackUnderGravity) {
+    auto& o = scene().CreateObject("body");
+    auto& body = o.AddComponent<Body2D>();
+    body.AddForce({0, 400});
+    float peak = 0;
+    for (int i = 0; i < 180; ++i) {
+        Engine::Tick();
+        peak = std::max(peak, o.position().y);
+    }
+    EXPECT_NEAR(body.velocity.y, 8 - 9.81f * 3, 0.05f);  // 400 * 0.02 up, then three seconds of gravity
+    EXPECT_GT(peak, 3.0f);
+    EXPECT_LT(o.position().y, -10.0f);  // well out of view after three seconds
+}
+
+}  // namespace
