@@ -52,3 +52,6 @@ private:
 };
 
 }  // namespace Tessel::Utils
+
+// Members hold values, so users of an object need the value class complete as well.
+#include "profile/utils/JsonValue.h"  // IWYU pragma: export

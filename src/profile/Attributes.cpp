@@ -1,0 +1,217 @@
+#include "profile/Attributes.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/device/SettingsStore.h"
+#include "profile/Strings.h"
+#include "profile/utils/DataManager.h"
+
+using engine::SettingsStore;
+using Tessel::Utils::DataManager;
+
+namespace {
+
+int Saturate(std::int64_t value) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+DataManager& Data() {
+    return DataManager::instance();
+}
+
+}  // namespace
+
+ProfileField::operator int() const {
+    Attributes::EnsureLoaded();
+    return value;
+}
+
+ProfileField& ProfileField::operator=(int newValue) {
+    Attributes::EnsureLoaded();
+    value = newValue;
+    return *this;
+}
+
+void Attributes::EnsureLoaded() {
+    if (!loaded) ReadAll();
+}
+
+void Attributes::ForgetLoadedState() {
+    loaded = false;
+}
+
+void Attributes::ReadAll() {
+    loaded = true;  // first, so that nothing below loads again
+    isPlayed.value = SettingsStore::GetInt(Strings::DATA_IS_PLAYED, 0);
+    selectedAvatar.value = Data().GetInt(Strings::DATA_CURRENT_AVATAR_ID, Strings::DEFAULT_AVATAR);
+    selectedItem.value = Data().GetInt(Strings::DATA_CURRENT_ITEM_ID, Strings::DEFAULT_ITEM);
+    currentExp.value = Data().GetInt(Strings::DATA_CURRENT_EXP, 0);
+    currentLevel.value = Data().GetInt(Strings::DATA_CURRENT_LEVEL, 1);
+    currentGold.value = SettingsStore::GetInt(Strings::DATA_GOLD, 0);
+    currentGem.value = SettingsStore::GetInt(Strings::DATA_GEM, 0);
+    highScore.value = Data().GetInt(Strings::DATA_CURRENT_HIGH_SCORE, 0);
+    backgroundMusic.value = SettingsStore::GetInt(Strings::DATA_BACKGROUND_MUSIC, IS_ON);
+    effect.value = SettingsStore::GetInt(Strings::DATA_EFFECT, IS_OFF);  // effects start switched off
+    vibrate.value = SettingsStore::GetInt(Strings::DATA_VIBRATE, IS_ON);
+    notification.value = SettingsStore::GetInt(Strings::DATA_NOTIFICATION, IS_OFF);
+    isLoggedFacebook.value = SettingsStore::GetInt(Strings::DATA_LOGGED_FACEBOOK, 0);
+}
+
+void Attributes::Awake() {
+    LoadInitData();
+}
+
+void Attributes::LoadInitData() {
+    ReadAll();
+    ActiveAvatar(Strings::DEFAULT_AVATAR);
+}
+
+// ---- intro ----
+
+bool Attributes::IsPlayed() {
+    return isPlayed != 0;
+}
+
+void Attributes::SetPlayed() {
+    isPlayed = 1;
+    SettingsStore::SetInt(Strings::DATA_IS_PLAYED, 1);
+}
+
+// ---- balances ----
+
+int Attributes::GetGold() {
+    return currentGold;
+}
+
+int Attributes::GetGem() {
+    return currentGem;
+}
+
+void Attributes::AddGold(int amount) {
+    currentGold = Saturate(std::int64_t{currentGold} + amount);
+    SettingsStore::SetInt(Strings::DATA_GOLD, currentGold);
+}
+
+void Attributes::AddGem(int amount) {
+    currentGem = Saturate(std::int64_t{currentGem} + amount);
+    SettingsStore::SetInt(Strings::DATA_GEM, currentGem);
+}
+
+// ---- avatar and item ----
+
+void Attributes::ActiveAvatar(int id) {
+    selectedAvatar = id;
+    Data().AddInt(Strings::DATA_CURRENT_AVATAR_ID, id);
+}
+
+void Attributes::ActiveItem(int id) {
+    selectedItem = id;
+    Data().AddInt(Strings::DATA_CURRENT_ITEM_ID, id);
+}
+
+void Attributes::DeleteAvatar(int id) {
+    engine::Log::Debug("Delete avatar: " + std::to_string(id));
+    if (id == Strings::DEFAULT_AVATAR) return;
+    Data().RemoveIntFromList(Strings::DATA_PURCHASED_AVATARS, id);
+    ActiveAvatar(Strings::DEFAULT_AVATAR);
+    engine::Log::Debug("Selected avatar: " + std::to_string(selectedAvatar));
+}
+
+void Attributes::DeleteItem(int id) {
+    if (id == Strings::DEFAULT_ITEM) return;
+    Data().RemoveIntFromList(Strings::DATA_PURCHASED_ITEMS, id);
+    ActiveItem(Strings::DEFAULT_ITEM);
+    engine::Log::Debug("Selected item: " + std::to_string(selectedItem));
+}
+
+void Attributes::PurchaseAvatar(int avatarId) {
+    EnsureLoaded();
+    Data().AddIntToList(Strings::DATA_PURCHASED_AVATARS, avatarId);
+}
+
+void Attributes::PurchaseItem(int itemId) {
+    EnsureLoaded();
+    Data().AddIntToList(Strings::DATA_PURCHASED_ITEMS, itemId);
+}
+
+std::vector<int> Attributes::GetPurchasedAvatarsId() {
+    EnsureLoaded();
+    return Data().GetIntList(Strings::DATA_PURCHASED_AVATARS);
+}
+
+std::vector<int> Attributes::GetPurchasedItemsId() {
+    EnsureLoaded();
+    return Data().GetIntList(Strings::DATA_PURCHASED_ITEMS);
+}
+
+// ---- score, level, experience ----
+
+bool Attributes::SetHighScore(int hscore) {
+    if (hscore < highScore) return false;
+    highScore = hscore;
+    Data().AddInt(Strings::DATA_CURRENT_HIGH_SCORE, hscore);
+    return true;
+}
+
+int Attributes::GetHighScore() {
+    return highScore;
+}
+
+void Attributes::SetLevelUp() {
+    currentLevel = Saturate(std::int64_t{currentLevel} + 1);
+    Data().AddInt(Strings::DATA_CURRENT_LEVEL, currentLevel);
+}
+
+int Attributes::GetCurrentLevel() {
+    return currentLevel;
+}
+
+void Attributes::SetCurrentExp(int exp) {
+    currentExp = exp;
+    Data().AddInt(Strings::DATA_CURRENT_EXP, exp);
+}
+
+int Attributes::GetCurrentExp() {
+    return currentExp;
+}
+
+// Formed in 64 bits: 32 would wrap past level 214. A threshold beyond the int range stays at its top.
+int Attributes::TotalExpToLevelUp() {
+    const std::int64_t level = currentLevel;
+    return Saturate(level * (level + 1) * (level + 2) * (level + 2) / 50 + 500);
+}
+
+bool Attributes::CheckLevelUp(int totalExp) {
+    return totalExp >= TotalExpToLevelUp();
+}
+
+// ---- switches ----
+
+void Attributes::SetBackgroundMusic(int bgm) {
+    backgroundMusic = bgm;
+    SettingsStore::SetInt(Strings::DATA_BACKGROUND_MUSIC, bgm);
+}
+
+void Attributes::SetEffect(int efft) {
+    effect = efft;
+    SettingsStore::SetInt(Strings::DATA_EFFECT, efft);
+}
+
+void Attributes::SetVibrate(int vibr) {
+    vibrate = vibr;
+    SettingsStore::SetInt(Strings::DATA_VIBRATE, vibr);
+}
+
+void Attributes::SetNotification(int notif) {
+    notification = notif;
+    SettingsStore::SetInt(Strings::DATA_NOTIFICATION, notif);
+}
+
+bool Attributes::IsLogginFacebook() {
+    return isLoggedFacebook != 0;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The player profile: level, experience within the level, gold, gems, high score, the equipped avatar
+// and item, the purchases, the intro-seen flag and the four settings switches. Process-wide: every
+// screen reads the fields and calls the operations directly.
+//
+//   Attributes::AddGold(-price);               // written through at once
+//   if (Attributes::selectedAvatar == 9) ...
+//
+// Storage, by key (Strings): gold, gems, the switches, is_played and logged_facebook live in the settings
+// store; the equipped ids, experience, level, high score and the purchase lists in the data store. Every
+// setter writes its value through at once. The fields load on the class's first use; the component's
+// creation (and leaving a paused round) reload them with LoadInitData, which also equips avatar 13.
+// Main thread only.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "profile/ProfileField.h"
+
+class Attributes final : public engine::Component {
+public:
+    static constexpr int IS_ON = 1;  // a switch is on only when it equals IS_ON
+    static constexpr int IS_OFF = 0;
+
+    static inline ProfileField isPlayed;
+    static inline ProfileField selectedAvatar;
+    static inline ProfileField selectedItem;
+    static inline ProfileField currentExp;  // gathered since the last level-up, not a lifetime total
+    static inline ProfileField currentLevel;
+    static inline ProfileField currentGold;
+    static inline ProfileField currentGem;
+    static inline ProfileField highScore;
+    static inline ProfileField backgroundMusic;
+    static inline ProfileField effect;
+    static inline ProfileField vibrate;
+    static inline ProfileField notification;
+    static inline ProfileField isLoggedFacebook;
+
+    // Creation of the component reloads the profile.
+    void Awake() override;
+
+    // Reads every field from its store, then equips the default avatar (the item stays).
+    static void LoadInitData();
+
+    static bool IsPlayed();
+    static void SetPlayed();
+
+    static int GetGold();
+    static int GetGem();
+    // The amount may be negative (spending); callers check the balance first. Saturates at the int range.
+    static void AddGold(int amount);
+    static void AddGem(int amount);
+
+    static void ActiveAvatar(int id);
+    static void ActiveItem(int id);
+    // Used up by a finished round: drops a bought avatar or item and equips the default again.
+    // The defaults (avatar 13, item 5) are never dropped.
+    static void DeleteAvatar(int id);
+    static void DeleteItem(int id);
+    static void PurchaseAvatar(int avatarId);  // once; buying an owned one changes nothing
+    static void PurchaseItem(int itemId);
+    static std::vector<int> GetPurchasedAvatarsId();  // in purchase order, read from the data store
+    static std::vector<int> GetPurchasedItemsId();
+
+    // Records `hscore` when it is at least the best so far (equal included) and says whether it did.
+    static bool SetHighScore(int hscore);
+    static int GetHighScore();
+
+    static void SetLevelUp();
+    static int GetCurrentLevel();
+    static void SetCurrentExp(int exp);
+    static int GetCurrentExp();
+    // Experience needed to leave the current level L: L(L+1)(L+2)(L+2)/50 + 500.
+    static int TotalExpToLevelUp();
+    static bool CheckLevelUp(int totalExp);
+
+    // Each stores its argument as it is (the settings popup passes IS_ON or IS_OFF).
+    static void SetBackgroundMusic(int bgm);
+    static void SetEffect(int efft);
+    static void SetVibrate(int vibr);
+    static void SetNotification(int notif);
+
+    static bool IsLogginFacebook();
+
+    // Loads the fields unless they are loaded; every field and operation calls it first.
+    static void EnsureLoaded();
+    // Marks the fields unloaded so the next use reads storage again (through ResetPersistentState).
+    static void ForgetLoadedState();
+
+private:
+    static void ReadAll();
+    static inline bool loaded = false;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// The game's fixed texts and ids that several subsystems share: profile keys (the settings store's keys
+// and the data store's caller keys), the default avatar and item, tile animation parameters, and four
+// scene names repeated from Scenes.
+
+class Strings final {
+public:
+    // Profile keys. Settings store: is_played, gold, gem and the four switches, logged_facebook.
+    // Data store (which adds its type suffix): avatar, item, experience, level, high score, purchases.
+    static constexpr const char* DATA_IS_PLAYED = "is_played";
+    static constexpr const char* DATA_CURRENT_AVATAR_ID = "current_avatar";
+    static constexpr const char* DATA_CURRENT_ITEM_ID = "current_item";
+    static constexpr const char* DATA_CURRENT_EXP = "current_exp";
+    static constexpr const char* DATA_CURRENT_LEVEL = "current_level";
+    static constexpr const char* DATA_GOLD = "secured_data_gold";  // a plain integer despite the name
+    static constexpr const char* DATA_GEM = "secured_data_gem";    // likewise
+    static constexpr const char* DATA_CURRENT_HIGH_SCORE = "current_high_score";
+    static constexpr const char* DATA_BACKGROUND_MUSIC = "background_music";
+    static constexpr const char* DATA_EFFECT = "effect";
+    static constexpr const char* DATA_VIBRATE = "vibrate";
+    static constexpr const char* DATA_NOTIFICATION = "notification";
+    static constexpr const char* DATA_LOGGED_FACEBOOK = "logged_facebook";
+    static constexpr const char* DATA_PURCHASED_AVATARS = "purchased_avatars";
+    static constexpr const char* DATA_PURCHASED_ITEMS = "purchased_items";
+
+    // Equipped on a fresh install and after every round; never sold, never used up.
+    static constexpr int DEFAULT_AVATAR = 13;
+    static constexpr int DEFAULT_ITEM = 5;
+
+    // The boolean parameters of a tile's animation controller.
+    static constexpr const char* ANIM_EXCITED = "Excited";
+    static constexpr const char* ANIM_SLEEP = "Sleep";
+    static constexpr const char* ANIM_WAKEUP = "WakeUp";
+
+    static constexpr const char* SCEN_LOGIN = "Login";
+    static constexpr const char* SCEN_MENU = "MainMenu";
+    static constexpr const char* SCEN_GAMEPLAY = "GamePlay";
+    static constexpr const char* SCEN_MERGEDSCENE = "MergedScene";
+};
