@@ -3,9 +3,11 @@
 #include "platform/device/SettingsStore.h"
 #include "profile/Attributes.h"
 #include "profile/utils/DataManager.h"
+#include "profile/utils/SecureDataManager.h"
 
 void ResetPersistentState() {
     Attributes::ForgetLoadedState();
     Tessel::Utils::DataManager::ForgetInstance();
+    Tessel::Utils::SecureDataManager::ForgetInstance();
     engine::SettingsStore::Reload();
 }

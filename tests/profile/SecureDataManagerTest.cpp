@@ -1,0 +1,119 @@
+// The enciphered data store "game_secure_data.xml" beside the plain one.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ProfileTest.h"
+#include "platform/device/AssetFolder.h"
+#include "profile/utils/DataManager.h"
+#include "profile/utils/SecureDataManager.h"
+#include "profile/utils/Security.h"
+
+using Tessel::Utils::DataManager;
+using Tessel::Utils::SecureDataManager;
+using Tessel::Utils::Security;
+
+namespace {
+
+constexpr const char* kFile = "game_secure_data.xml";
+
+SecureDataManager& Secure() {
+    return SecureDataManager::instance();
+}
+
+}  // namespace
+
+// The pass phrase comes from the shipped configuration unless a test says otherwise.
+class SecureDataManagerTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        if (const char* value = std::getenv("TUMBLETON_SECURITY_KEY")) savedKey = value;
+        ::unsetenv("TUMBLETON_SECURITY_KEY");
+        engine::AssetFolder::Set(TUMBLETON_ASSET_DIR);
+        SecureDataManager::SetSecurityKey(std::nullopt);
+        ProfileTest::SetUp();
+    }
+    void TearDown() override {
+        ProfileTest::TearDown();
+        SecureDataManager::SetSecurityKey(std::nullopt);
+        engine::AssetFolder::Reset();
+        if (savedKey) ::setenv("TUMBLETON_SECURITY_KEY", savedKey->c_str(), 1);
+    }
+    std::optional<std::string> savedKey;
+};
+
+TEST_F(SecureDataManagerTest, TheShippedPassPhraseIsAConfigurationSetting) {
+    EXPECT_EQ(SecureDataManager::SECURITY_KEY(), "Qz7rTk2WpX");
+    ::setenv("TUMBLETON_SECURITY_KEY", "FromTheEnv1", 1);
+    Restart();
+    EXPECT_EQ(SecureDataManager::SECURITY_KEY(), "FromTheEnv1");
+    SecureDataManager::SetSecurityKey("Override99");
+    EXPECT_EQ(SecureDataManager::SECURITY_KEY(), "Override99");
+}
+
+TEST_F(SecureDataManagerTest, TheFileIsTheEncipheredJsonOnOneLine) {
+    Secure().AddInt("current_avatar", 13);
+    EXPECT_EQ(folder->Read(kFile), "dH/QWPNQ3nWw4g2MVz4W818lGzSAMdDWsb51J6cYA8k=");
+    EXPECT_EQ(Security::Decrypt(folder->Read(kFile), "Qz7rTk2WpX"), R"({"current_avatar_intdata":13})");
+}
+
+TEST_F(SecureDataManagerTest, EntriesSurviveARestartAndTheSameEntriesGiveTheSameFile) {
+    Secure().AddString("name", "Ann");
+    Secure().AddIntToList("owned", 3);
+    const std::string first = folder->Read(kFile);
+    Restart();
+    EXPECT_EQ(Secure().GetString("name"), "Ann");
+    EXPECT_EQ(Secure().GetIntList("owned"), (std::vector<std::int32_t>{3}));
+    Secure().AddString("name", "Ann");  // rewritten with the same entries
+    EXPECT_EQ(folder->Read(kFile), first);
+}
+
+TEST_F(SecureDataManagerTest, ThePlainStoreKeepsItsOwnEntriesAndFile) {
+    DataManager::instance().AddInt("current_level", 2);
+    Secure().AddInt("current_level", 9);
+    DataManager::instance().AddInt("current_exp", 5);
+    EXPECT_EQ(folder->Read("game_data.xml"), R"({"current_level_intdata":2,"current_exp_intdata":5})");
+    EXPECT_EQ(DataManager::instance().FilePath(), folder->File("game_data.xml"));
+    EXPECT_EQ(Secure().FilePath(), folder->File(kFile));
+    Restart();
+    EXPECT_EQ(DataManager::instance().GetInt("current_level"), 2);
+    EXPECT_EQ(Secure().GetInt("current_level"), 9);
+    EXPECT_EQ(Secure().GetInt("current_exp", -1), -1);
+}
+
+TEST_F(SecureDataManagerTest, TheLogNamesTheFileButNotItsSecrets) {
+    Secure().AddString("secret", "hunter2");
+    Restart();
+    engine::Log::Clear();
+    EXPECT_EQ(Secure().GetString("secret"), "hunter2");
+    EXPECT_TRUE(engine::Log::Contains(folder->File(kFile).string()));
+    EXPECT_FALSE(engine::Log::Contains("hunter2"));
+}
+
+TEST_F(SecureDataManagerTest, AFileUnderAnotherPassPhraseIsKeptAsideAndTheStoreStartsEmpty) {
+    SecureDataManager::SetSecurityKey("SomeOther1");
+    Secure().AddInt("coins", 40);
+    const std::string foreign = folder->Read(kFile);
+    SecureDataManager::SetSecurityKey(std::nullopt);
+    Restart();
+    engine::Log::Clear();
+    EXPECT_EQ(Secure().GetInt("coins", -1), -1);
+    EXPECT_TRUE(engine::Log::Contains("Wrong Input. "));
+    EXPECT_EQ(folder->Read("game_secure_data.xml.corrupt"), foreign);
+    Secure().AddInt("coins", 1);
+    EXPECT_EQ(Security::Decrypt(folder->Read(kFile), "Qz7rTk2WpX"), R"({"coins_intdata":1})");
+}
+
+TEST_F(SecureDataManagerTest, WithoutAPassPhraseTheFileIsLeftAlone) {
+    Secure().AddInt("coins", 40);
+    const std::string saved = folder->Read(kFile);
+    engine::AssetFolder::Set(folder->Path());  // a configuration without secure.json
+    Restart();
+    engine::Log::Clear();
+    EXPECT_EQ(Secure().GetInt("coins", -1), -1);
+    EXPECT_TRUE(engine::Log::Contains("no pass phrase is configured"));
+    Secure().AddInt("coins", 2);  // kept in memory, but no error text replaces the file
+    EXPECT_EQ(folder->Read(kFile), saved);
+    EXPECT_FALSE(folder->Exists("game_secure_data.xml.corrupt"));
+}
