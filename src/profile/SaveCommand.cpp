@@ -1,0 +1,254 @@
+#include "profile/SaveCommand.h"
+
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/device/AtomicFile.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/SettingsFile.h"
+#include "platform/device/SettingsStore.h"
+#include "profile/utils/DataManager.h"
+#include "profile/utils/FileText.h"
+#include "profile/utils/JsonReader.h"
+#include "profile/utils/JsonWriter.h"
+#include "profile/utils/SecureDataManager.h"
+#include "profile/utils/Security.h"
+
+namespace fs = std::filesystem;
+using namespace Tessel::Utils;
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+
+constexpr std::string_view kUsageText =
+    "usage: tumbleton save show [--data-dir DIR] [--key K]\n"
+    "       tumbleton save encrypt [--key K] [FILE] [--out FILE]\n"
+    "       tumbleton save decrypt [--key K] [FILE] [--out FILE]\n"
+    "FILE defaults to standard input, --out to standard output; --key to the configured pass phrase.\n";
+
+struct Options {
+    std::string command;
+    std::optional<fs::path> dataDir;
+    std::optional<std::string> key;
+    std::optional<fs::path> input;
+    std::optional<fs::path> output;
+};
+
+struct Streams {
+    std::istream& in;
+    std::ostream& out;
+    std::ostream& err;
+};
+
+int Usage(std::ostream& err, const std::string& problem) {
+    err << "tumbleton save: " << problem << "\n" << kUsageText;
+    return kUsage;
+}
+
+// Reads the words after "save"; on a usage error says why on `err` and gives nullopt.
+std::optional<Options> ParseOptions(const std::vector<std::string_view>& words, std::ostream& err) {
+    Options options;
+    options.command = words.empty() ? "" : std::string(words[0]);
+    const bool show = options.command == "show";
+    for (size_t i = 1; i < words.size(); ++i) {
+        const std::string word(words[i]);
+        const bool takesValue =
+            word == "--key" || (show && word == "--data-dir") || (!show && word == "--out");
+        if (takesValue) {
+            if (i + 1 >= words.size()) {
+                Usage(err, word + " needs a value");
+                return std::nullopt;
+            }
+            const std::string value(words[++i]);
+            if (word == "--key")
+                options.key = value;
+            else if (word == "--data-dir")
+                options.dataDir = value;
+            else
+                options.output = value;
+        } else if (!show && !options.input && (word == "-" || !word.starts_with("-"))) {
+            options.input = word;
+        } else {
+            Usage(err, "unexpected '" + word + "'");
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+std::optional<std::string> PassPhrase(const Options& options) {
+    return options.key ? options.key : SecureDataManager::SECURITY_KEY();
+}
+
+// ---- show ----
+
+void ShowEntries(std::ostream& out, const JsonObject& entries) {
+    if (entries.Empty()) out << "  (no entries)\n";
+    for (const auto& [key, value] : entries.Members())
+        out << "  " << key << " = " << JsonWriter::Write(value) << "\n";
+}
+
+// Prints one store's file; false when it exists but cannot be read.
+bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<std::string>& key,
+                   bool enciphered) {
+    out << file.filename().string() << ":";
+    const auto bytes = engine::AtomicFile::Read(file);
+    if (!bytes) {
+        const bool missing = !fs::exists(file);
+        out << (missing ? " no file" : " cannot be read") << "\n";
+        return missing;
+    }
+    std::string json = FileText::FromBytes(*bytes);
+    if (enciphered) {
+        if (!key) {
+            out << " present, but no pass phrase is configured (give one with --key)\n";
+            return false;
+        }
+        json = Security::Decrypt(json, *key);
+        if (Security::IsError(json)) {
+            out << " cannot be deciphered: " << json << "\n";
+            return false;
+        }
+    }
+    const auto result = JsonReader::Read(json);
+    const auto* entries = result ? result.value->As<JsonObject>() : nullptr;
+    if (!entries) {
+        out << " not a save: " << (result ? std::string("not a JSON object") : result.error) << "\n";
+        return false;
+    }
+    out << "\n";
+    ShowEntries(out, *entries);
+    return true;
+}
+
+bool ShowSettings(std::ostream& out, const fs::path& file) {
+    out << file.filename().string() << ":";
+    const auto bytes = engine::AtomicFile::Read(file);
+    if (!bytes) {
+        const bool missing = !fs::exists(file);
+        out << (missing ? " no file" : " cannot be read") << "\n";
+        return missing;
+    }
+    const auto parsed = engine::SettingsFile::Parse(*bytes);
+    out << "\n";
+    if (parsed.entries.empty()) out << "  (no entries)\n";
+    for (const auto& [key, value] : parsed.entries) {
+        std::string text;
+        if (const int* number = std::get_if<int>(&value))
+            text = std::to_string(*number);
+        else
+            JsonWriter::AppendString(text, std::get<std::string>(value));
+        std::string name;
+        JsonWriter::AppendString(name, key);
+        out << "  " << name.substr(1, name.size() - 2) << " = " << text << "\n";
+    }
+    for (const auto& error : parsed.errors) out << "  ! " << error << "\n";
+    return parsed.errors.empty();
+}
+
+int Show(const Options& options, Streams streams) {
+    fs::path folder;
+    if (options.dataDir) {
+        std::error_code ec;
+        if (!fs::is_directory(*options.dataDir, ec)) {
+            streams.err << "tumbleton save: no such folder: " << options.dataDir->string() << "\n";
+            return kFailed;
+        }
+        folder = *options.dataDir;
+    } else {
+        folder = engine::DataFolder::Path();
+    }
+    streams.out << "Data folder: " << folder.string() << "\n";
+    bool readable = ShowStoreFile(streams.out, folder / DataManager::FileName, std::nullopt, false);
+    readable &= ShowStoreFile(streams.out, folder / SecureDataManager::FileName, PassPhrase(options), true);
+    readable &= ShowSettings(streams.out, folder / engine::SettingsStore::FileName);
+    return readable ? kDone : kFailed;
+}
+
+// ---- encrypt and decrypt ----
+
+std::optional<std::string> ReadInput(const Options& options, Streams streams) {
+    if (!options.input || *options.input == "-")
+        return std::string(std::istreambuf_iterator<char>(streams.in), std::istreambuf_iterator<char>());
+    auto bytes = engine::AtomicFile::Read(*options.input);
+    if (!bytes) streams.err << "tumbleton save: cannot read " << options.input->string() << "\n";
+    return bytes;
+}
+
+int WriteOutput(const Options& options, Streams streams, const std::string& text) {
+    if (!options.output) {
+        streams.out << text << "\n";
+        return kDone;
+    }
+    if (engine::AtomicFile::Write(*options.output, text)) return kDone;
+    streams.err << "tumbleton save: cannot write " << options.output->string() << "\n";
+    return kFailed;
+}
+
+// The JSON is read and written again in the game's own form, so characters beyond ASCII travel as
+// escapes instead of turning into "?" in the cipher's ASCII step.
+int Encrypt(const std::string& text, const std::string& key, const Options& options, Streams streams) {
+    const auto result = JsonReader::Read(FileText::FromBytes(text));
+    const auto* entries = result ? result.value->As<JsonObject>() : nullptr;
+    if (!entries) {
+        streams.err << "tumbleton save: the input is not a JSON object"
+                    << (result ? std::string() : ": " + result.error) << "\n";
+        return kFailed;
+    }
+    const std::string cipher = Security::Encrypt(JsonWriter::Write(*entries), key);
+    if (Security::IsError(cipher)) {
+        streams.err << "tumbleton save: " << cipher << "\n";
+        return kFailed;
+    }
+    return WriteOutput(options, streams, cipher);
+}
+
+int Decrypt(const std::string& text, const std::string& key, const Options& options, Streams streams) {
+    const std::string json = Security::Decrypt(FileText::FromBytes(text), key);
+    if (Security::IsError(json)) {
+        streams.err << "tumbleton save: " << json << "\n";
+        return kFailed;
+    }
+    return WriteOutput(options, streams, json);
+}
+
+int Convert(const Options& options, Streams streams) {
+    const auto key = PassPhrase(options);
+    if (!key) {
+        streams.err << "tumbleton save: no pass phrase is configured; give one with --key\n";
+        return kFailed;
+    }
+    const auto text = ReadInput(options, streams);
+    if (!text) return kFailed;
+    return options.command == "encrypt" ? Encrypt(*text, *key, options, streams)
+                                        : Decrypt(*text, *key, options, streams);
+}
+
+}  // namespace
+
+int RunSaveCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err) {
+    const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
+    if (!words.empty() && (words[0] == "--help" || words[0] == "-h" || words[0] == "help")) {
+        out << kUsageText;
+        return kDone;
+    }
+    const auto options = ParseOptions(words, err);
+    if (!options) return kUsage;
+    const Streams streams{in, out, err};
+    if (options->command == "show") return Show(*options, streams);
+    if (options->command == "encrypt" || options->command == "decrypt") return Convert(*options, streams);
+    return Usage(err, options->command.empty() ? "what should be done?"
+                                               : "unknown command '" + options->command + "'");
+}
+
+int RunSaveCommand(int argc, char** argv) {
+    return RunSaveCommand(argc, argv, std::cin, std::cout, std::cerr);
+}

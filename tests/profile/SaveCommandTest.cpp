@@ -1,0 +1,180 @@
+// `tumbleton save show|encrypt|decrypt`.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "ProfileTest.h"
+#include "platform/device/AssetFolder.h"
+#include "platform/device/SettingsStore.h"
+#include "profile/SaveCommand.h"
+#include "profile/utils/DataManager.h"
+#include "profile/utils/SecureDataManager.h"
+#include "profile/utils/Security.h"
+
+using Tessel::Utils::DataManager;
+using Tessel::Utils::SecureDataManager;
+using Tessel::Utils::Security;
+
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out;
+    std::string err;
+};
+
+constexpr const char* kKey = "Qz7rTk2WpX";
+
+}  // namespace
+
+class SaveCommandTest : public ProfileTest {
+protected:
+    void SetUp() override {
+        if (const char* value = std::getenv("TUMBLETON_SECURITY_KEY")) savedKey = value;
+        ::unsetenv("TUMBLETON_SECURITY_KEY");
+        engine::AssetFolder::Set(TUMBLETON_ASSET_DIR);
+        ProfileTest::SetUp();
+    }
+    void TearDown() override {
+        ProfileTest::TearDown();
+        engine::AssetFolder::Reset();
+        if (savedKey) ::setenv("TUMBLETON_SECURITY_KEY", savedKey->c_str(), 1);
+    }
+
+    static Outcome Run(std::vector<std::string> words, const std::string& input = "") {
+        std::vector<char*> argv;
+        for (auto& word : words) argv.push_back(word.data());
+        std::istringstream in(input);
+        std::ostringstream out, err;
+        const int code = RunSaveCommand(static_cast<int>(argv.size()), argv.data(), in, out, err);
+        return {code, out.str(), err.str()};
+    }
+
+    Outcome Show(std::vector<std::string> extra = {}) const {
+        std::vector<std::string> words{"save", "show", "--data-dir", folder->Path().string()};
+        words.insert(words.end(), extra.begin(), extra.end());
+        return Run(words);
+    }
+
+    std::optional<std::string> savedKey;
+};
+
+TEST_F(SaveCommandTest, ShowListsEveryStoreOfTheDataFolder) {
+    DataManager::instance().AddInt("current_avatar", 13);
+    DataManager::instance().AddIntToList("purchased_avatars", 3);
+    DataManager::instance().AddString("note", "caf\xC3\xA9");
+    SecureDataManager::instance().AddBool("tutorial", true);
+    engine::SettingsStore::SetInt("background_music", 0);
+    engine::SettingsStore::SetString("name", "Ann");
+
+    const auto result = Show();
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, "Data folder: " + folder->Path().string() +
+                              "\n"
+                              "game_data.xml:\n"
+                              "  current_avatar_intdata = 13\n"
+                              "  purchased_avatars_int_list = [3]\n"
+                              "  note_stringdata = \"caf\\u00e9\"\n"
+                              "game_secure_data.xml:\n"
+                              "  tutorial_booldata = true\n"
+                              "settings.txt:\n"
+                              "  background_music = 0\n"
+                              "  name = \"Ann\"\n");
+}
+
+TEST_F(SaveCommandTest, ShowOfAFreshFolderFindsNoFiles) {
+    const auto result = Show();
+    EXPECT_EQ(result.code, 0);
+    EXPECT_NE(result.out.find("game_data.xml: no file"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("game_secure_data.xml: no file"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("settings.txt: no file"), std::string::npos) << result.out;
+}
+
+TEST_F(SaveCommandTest, ShowReportsDamageAndChangesNothing) {
+    folder->Write("game_data.xml", R"({"current_level_intdata":3)");
+    folder->Write("game_secure_data.xml", Security::Encrypt(R"({"a_intdata":1})", "SomeOther1"));
+    const auto result = Show();
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.out.find("game_data.xml: not a save: JSON: unexpected end of input"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("game_secure_data.xml: cannot be deciphered: Wrong Input. "), std::string::npos)
+        << result.out;
+    EXPECT_EQ(folder->Read("game_data.xml"), R"({"current_level_intdata":3)");
+    EXPECT_FALSE(folder->Exists("game_data.xml.corrupt"));
+
+    // The right pass phrase opens it.
+    std::filesystem::remove(folder->File("game_data.xml"));
+    const auto withKey = Show({"--key", "SomeOther1"});
+    EXPECT_EQ(withKey.code, 0);
+    EXPECT_NE(withKey.out.find("  a_intdata = 1\n"), std::string::npos) << withKey.out;
+}
+
+TEST_F(SaveCommandTest, ShowOfAMissingFolderFailsWithoutCreatingIt) {
+    const auto missing = folder->Path() / "nowhere";
+    const auto result = Run({"save", "show", "--data-dir", missing.string()});
+    EXPECT_EQ(result.code, 1);
+    EXPECT_NE(result.err.find("no such folder"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(missing));
+}
+
+TEST_F(SaveCommandTest, EncryptAndDecryptConvertAsTheGameDoes) {
+    const auto encrypted = Run({"save", "encrypt"}, R"({ "current_avatar_intdata" : 13 })");
+    EXPECT_EQ(encrypted.code, 0) << encrypted.err;
+    EXPECT_EQ(encrypted.out, "dH/QWPNQ3nWw4g2MVz4W818lGzSAMdDWsb51J6cYA8k=\n");
+
+    folder->Write("secure.txt", "dH/QWPNQ3nWw4g2MVz4W818lGzSAMdDWsb51J6cYA8k=");
+    const auto decrypted = Run({"save", "decrypt", folder->File("secure.txt").string()});
+    EXPECT_EQ(decrypted.code, 0) << decrypted.err;
+    EXPECT_EQ(decrypted.out, "{\"current_avatar_intdata\":13}\n");
+
+    const auto otherKey =
+        Run({"save", "decrypt", "--key", "SomeOther1"}, "dH/QWPNQ3nWw4g2MVz4W818lGzSAMdDWsb51J6cYA8k=");
+    EXPECT_NE(otherKey.out, decrypted.out);
+}
+
+TEST_F(SaveCommandTest, AnEncryptedFileWrittenWithOutIsOneTheGameReads) {
+    folder->Write("edited.json", "{\"name_stringdata\":\"Jos\xC3\xA9\",\"coins_intdata\":12}\n");
+    const auto result = Run({"save", "encrypt", folder->File("edited.json").string(), "--out",
+                             folder->File("game_secure_data.xml").string()});
+    ASSERT_EQ(result.code, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(SecureDataManager::instance().GetInt("coins"), 12);
+    EXPECT_EQ(SecureDataManager::instance().GetString("name"), "Jos\xC3\xA9");  // not "Jos?"
+}
+
+TEST_F(SaveCommandTest, InputThatCannotBeConvertedFails) {
+    const auto notJson = Run({"save", "encrypt"}, "[1,2]");
+    EXPECT_EQ(notJson.code, 1);
+    EXPECT_NE(notJson.err.find("not a JSON object"), std::string::npos);
+    const auto notCipher = Run({"save", "decrypt"}, "plain text");
+    EXPECT_EQ(notCipher.code, 1);
+    EXPECT_NE(notCipher.err.find("Wrong Input. "), std::string::npos);
+    const auto missing = Run({"save", "decrypt", folder->File("none.xml").string()});
+    EXPECT_EQ(missing.code, 1);
+    EXPECT_NE(missing.err.find("cannot read"), std::string::npos);
+    const auto unwritable =
+        Run({"save", "encrypt", "--out", (folder->Path() / "no" / "file").string()}, "{}");
+    EXPECT_EQ(unwritable.code, 1);
+}
+
+TEST_F(SaveCommandTest, UsageMistakesExitWithTwo) {
+    const std::vector<std::vector<std::string>> mistakes = {
+        {"save"},
+        {"save", "wipe"},
+        {"save", "show", "extra"},
+        {"save", "show", "--out", "x"},
+        {"save", "encrypt", "--key"},
+        {"save", "decrypt", "a", "b"},
+        {"save", "decrypt", "--data-dir", "x"},
+    };
+    for (const auto& words : mistakes) {
+        const auto result = Run(words);
+        EXPECT_EQ(result.code, 2) << words.back();
+        EXPECT_NE(result.err.find("usage: tumbleton save"), std::string::npos) << words.back();
+    }
+    const auto help = Run({"save", "--help"});
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("usage: tumbleton save show"), std::string::npos);
+}
