@@ -96,16 +96,24 @@ void ShowEntries(std::ostream& out, const JsonObject& entries) {
         out << "  " << key << " = " << JsonWriter::Write(value) << "\n";
 }
 
+// Prints the file's name and gives its bytes; without them it has said whether the file is missing (which
+// is fine: `readable` stays true) or cannot be read.
+std::optional<std::string> OpenShown(std::ostream& out, const fs::path& file, bool& readable) {
+    out << file.filename().string() << ":";
+    auto bytes = engine::AtomicFile::Read(file);
+    if (!bytes) {
+        readable = !fs::exists(file);
+        out << (readable ? " no file" : " cannot be read") << "\n";
+    }
+    return bytes;
+}
+
 // Prints one store's file; false when it exists but cannot be read.
 bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<std::string>& key,
                    bool enciphered) {
-    out << file.filename().string() << ":";
-    const auto bytes = engine::AtomicFile::Read(file);
-    if (!bytes) {
-        const bool missing = !fs::exists(file);
-        out << (missing ? " no file" : " cannot be read") << "\n";
-        return missing;
-    }
+    bool readable = true;
+    const auto bytes = OpenShown(out, file, readable);
+    if (!bytes) return readable;
     std::string json = FileText::FromBytes(*bytes);
     if (enciphered) {
         if (!key) {
@@ -130,13 +138,9 @@ bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<
 }
 
 bool ShowSettings(std::ostream& out, const fs::path& file) {
-    out << file.filename().string() << ":";
-    const auto bytes = engine::AtomicFile::Read(file);
-    if (!bytes) {
-        const bool missing = !fs::exists(file);
-        out << (missing ? " no file" : " cannot be read") << "\n";
-        return missing;
-    }
+    bool readable = true;
+    const auto bytes = OpenShown(out, file, readable);
+    if (!bytes) return readable;
     const auto parsed = engine::SettingsFile::Parse(*bytes);
     out << "\n";
     if (parsed.entries.empty()) out << "  (no entries)\n";
