@@ -1,0 +1,47 @@
+#include "sound/synth/Pluck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "sound/synth/Noise.h"
+#include "sound/synth/Signal.h"
+
+namespace synth {
+
+void AddPluck(Signal& signal, const Pluck& pluck) {
+    // The two-point average in the loop delays by half a sample, so the line is read that much sooner.
+    const float delay = std::max(2.0f, Signal::Rate / pluck.freq - 0.5f);
+    const int size = static_cast<int>(delay) + 2;
+    const float loss = std::pow(10.0f, -3.0f / (pluck.ring * pluck.freq));
+
+    std::vector<float> line(size);
+    Rng rng(pluck.seed);
+    float smooth = 0.0f;
+    for (float& v : line) {
+        smooth += (rng.Next() - smooth) * std::clamp(pluck.brightness, 0.05f, 1.0f);
+        v = smooth;
+    }
+
+    const int length = Signal::ToSamples(pluck.ring);
+    float* out = Signal::Scratch(length);
+    const int fadeFrom = length - Signal::ToSamples(0.01f);  // the last tail is faded so nothing clicks
+    float previous = 0.0f;
+    int write = 0;
+    for (int i = 0; i < length; ++i) {
+        float readAt = static_cast<float>(write) - delay;
+        if (readAt < 0.0f) readAt += static_cast<float>(size);
+        const int a = static_cast<int>(readAt);
+        const int b = a + 1 == size ? 0 : a + 1;
+        const float sample = line[a] + (line[b] - line[a]) * (readAt - static_cast<float>(a));
+        line[write] = loss * 0.5f * (sample + previous);
+        previous = sample;
+        if (++write == size) write = 0;
+        out[i] = sample;
+    }
+    for (int i = std::max(fadeFrom, 0); i < length; ++i)
+        out[i] *= static_cast<float>(length - i) / static_cast<float>(length - fadeFrom);
+    signal.Mix(out, length, Signal::ToSamples(pluck.start), pluck.gain);
+}
+
+}  // namespace synth
