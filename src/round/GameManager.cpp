@@ -3,25 +3,54 @@
 #include <string>
 
 #include "board/BoardManager.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "profile/Attributes.h"
+#include "profile/Avatar.h"
+#include "profile/Avatars.h"
+#include "profile/Items.h"
+#include "round/BackGroundController.h"
+#include "round/EndGameEffect.h"
+#include "round/PauseController.h"
+#include "round/RoundAds.h"
+#include "round/ScoreCalculator.h"
+#include "round/UIController.h"
+#include "sound/SoundManager.h"
 
-const char* ToString(GameState state) {
-    switch (state) {
-        case GameState::PLAYING: return "PLAYING";
-        case GameState::SHOPING: return "SHOPING";
-        case GameState::PAUSE: return "PAUSE";
-        case GameState::GAMEOVER: return "GAMEOVER";
-        case GameState::EFFECT: return "EFFECT";
-        case GameState::STARTGAMEPLAY: return "STARTGAMEPLAY";
-        case GameState::RESULT: return "RESULT";
-    }
-    return "UNKNOWN";
+namespace {
+constexpr int StartScoreAvatar = 10;  // this avatar's start score is not part of the reward
+constexpr int StartScore = 500000;
+constexpr int PointsPerGold = 10000;
+constexpr int PointsPerExp = 1000;
+}  // namespace
+
+void GameManager::Awake() {
+    instance = this;
+    engine::Log::Debug("Level : " + std::to_string(static_cast<int>(Attributes::currentLevel)));
+    engine::Log::Debug("Gem: " + std::to_string(Attributes::GetGem()));
 }
-
-void GameManager::Awake() { instance = this; }
 
 void GameManager::OnDestroy() {
     if (instance == this) instance = nullptr;
+}
+
+void GameManager::Start() {
+    if (ads) ads->RequestInterstitial();
+    currentScore = 0;
+    const int avatarId = Attributes::selectedAvatar;
+    if (avatars && avatarId != 0) selectedAvatar = avatars->GetAvatarById(avatarId);
+    const int itemId = Attributes::selectedItem;
+    if (items && itemId != 0) selectedItem = items->GetItemById(itemId);
+    if (SoundManager::instance) SoundManager::instance->PlayBGM(BGM::GAME_DAY, BGM::GAME_NIGHT);
+}
+
+void GameManager::Update() {
+    engine::Time::timeScale = timeScale;
+    if (!engine::Input::GetKeyDown(engine::Key::Escape) || paused) return;
+    paused = true;
+    SetGameState(GameState::PAUSE);
+    if (pauseControl) pauseControl->Open();
 }
 
 void GameManager::SetGameState(GameState state) {
@@ -37,8 +66,47 @@ void GameManager::CheckGameStateChange() {
             if (BoardManager::instance && BoardManager::instance->IsEmptyBoardGameStatus())
                 BoardManager::instance->BoardInit();
             break;
+        case GameState::PAUSE: ShowAdvertisement(); break;
+        case GameState::GAMEOVER:
+            ShowAdvertisement();
+            if (endGame) endGame->Open();
+            break;
+        case GameState::RESULT: ShowResult(); break;
         default: break;
     }
+}
+
+void GameManager::ShowAdvertisement() {
+    if (!ads) return;
+    ads->ShowInterstitial();
+    ads->RequestInterstitial();
+}
+
+void GameManager::ShowResult() {
+    if (backGround) backGround->ViewResultBackGround();
+    const int score = ScoreCalculator::instance ? ScoreCalculator::instance->GetScore() : 0;
+    currentScore = score;
+    const int gold = CalGold(score);
+    const int exp = CalExp(score);
+    if (UIController::instance) UIController::instance->ShowResult(score, gold, exp);
+}
+
+int GameManager::RewardBase(int scoreGameplay) const {
+    if (!selectedAvatar || selectedAvatar->id != StartScoreAvatar) return scoreGameplay;
+    // A round that somehow ends below the start score earns nothing rather than negative experience.
+    return scoreGameplay > StartScore ? scoreGameplay - StartScore : 0;
+}
+
+int GameManager::CalGold(int scoreGameplay) const {
+    const int base = RewardBase(scoreGameplay);
+    return base < PointsPerGold ? 0 : base / PointsPerGold;
+}
+
+int GameManager::CalExp(int scoreGameplay) const {
+    const int base = RewardBase(scoreGameplay);
+    // The bonus is worked out in single precision, as the avatar's fraction is a float.
+    const float bonus = effectAvatarToExp * static_cast<float>(base) / static_cast<float>(PointsPerExp);
+    return base / PointsPerExp + static_cast<int>(bonus);
 }
 
 void GameManager::Execute() { SetGameState(GameState::PLAYING); }

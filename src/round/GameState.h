@@ -14,5 +14,5 @@ enum class GameState : int32_t {
     RESULT = 6,
 };
 
-// "PLAYING", "EFFECT", ...; the state's value as text for values outside the enumeration.
+// "PLAYING", "EFFECT", ...; "UNKNOWN" for values outside the enumeration.
 const char* ToString(GameState state);

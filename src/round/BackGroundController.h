@@ -1,0 +1,27 @@
+#pragma once
+// BackGroundController: the day or night background by the device's hour (day from 7 to 18 inclusive),
+// and at RESULT the result background in place of the board.
+
+#include "platform/core/Component.h"
+
+namespace engine {
+class SceneObject;
+}
+class BackGroundPopup;
+
+class BackGroundController final : public engine::Component {
+public:
+    engine::Ref<BackGroundPopup> NightBackGround;
+    engine::Ref<BackGroundPopup> DayBackGround;
+    engine::Ref<BackGroundPopup> ResultBackGround;
+    engine::Ref<engine::SceneObject> boardGame;  // the board's root object
+
+    // Picks day or night by the local hour; runs at start.
+    void ViewBackGround();
+    // Hides the board and the day and night backgrounds, shows the result background.
+    void ViewResultBackGround();
+    // Whether the hour counts as day (7 to 18 inclusive).
+    static bool IsDayHour(int hour);
+
+    void Start() override { ViewBackGround(); }
+};

@@ -1,0 +1,7 @@
+#include "round/BackGroundPopup.h"
+
+#include "platform/core/SceneObject.h"
+
+void BackGroundPopup::Open() { gameObject().SetActive(true); }
+
+void BackGroundPopup::Close() { gameObject().SetActive(false); }

@@ -1,0 +1,10 @@
+#pragma once
+// BackGroundPopup: one full-screen background (day, night, result) shown and hidden as a whole.
+
+#include "platform/core/Component.h"
+
+class BackGroundPopup final : public engine::Component {
+public:
+    void Open();
+    void Close();
+};

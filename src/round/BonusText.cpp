@@ -1,0 +1,19 @@
+#include "round/BonusText.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+
+void BonusText::Awake() {
+    if (!content) content = GetComponent<engine::Label>();
+    BindEvent("FinishText", [this] { FinishText(); });
+}
+
+void BonusText::Open(const std::string& message, engine::Vector3 position) {
+    // Switching the object off and on again restarts its show animation from the beginning.
+    gameObject().SetActive(false);
+    gameObject().SetPosition(position);
+    if (content) content->SetText(message);
+    gameObject().SetActive(true);
+}
+
+void BonusText::FinishText() { gameObject().SetActive(false); }

@@ -1,0 +1,24 @@
+#pragma once
+// BonusText: the one world-space message label over the board (combo counts, added seconds). Open
+// restarts its show animation, which rises and fades and ends by calling FinishText.
+
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace engine {
+class Label;
+}
+
+class BonusText final : public engine::Component {
+public:
+    engine::Ref<engine::Label> content;
+
+    // Hides the label, moves it to `position`, sets the text and shows it again.
+    void Open(const std::string& message, engine::Vector3 position);
+    // Hides the label; bound as the animation event "FinishText".
+    void FinishText();
+
+    void Awake() override;
+};

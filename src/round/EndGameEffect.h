@@ -1,0 +1,14 @@
+#pragma once
+// EndGameEffect: the "Time's up!" animation at GAMEOVER. Its clip ends with the event "EndAnimation",
+// which hides it and moves the round to RESULT.
+
+#include "platform/core/Component.h"
+
+class EndGameEffect final : public engine::Component {
+public:
+    // Shows the animation object (which starts its clip).
+    void Open();
+    void EndAnimation();
+
+    void Awake() override;
+};

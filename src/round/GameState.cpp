@@ -1,0 +1,14 @@
+#include "round/GameState.h"
+
+const char* ToString(GameState state) {
+    switch (state) {
+        case GameState::PLAYING: return "PLAYING";
+        case GameState::SHOPING: return "SHOPING";
+        case GameState::PAUSE: return "PAUSE";
+        case GameState::GAMEOVER: return "GAMEOVER";
+        case GameState::EFFECT: return "EFFECT";
+        case GameState::STARTGAMEPLAY: return "STARTGAMEPLAY";
+        case GameState::RESULT: return "RESULT";
+    }
+    return "UNKNOWN";
+}

@@ -1,0 +1,65 @@
+#include "round/HUDController.h"
+
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "profile/Attributes.h"
+#include "profile/Avatar.h"
+#include "profile/Item.h"
+#include "round/GameManager.h"
+#include "round/RoundArt.h"
+#include "round/ScoreCalculator.h"
+
+namespace {
+constexpr int ScoreStepPerFrame = 500;
+constexpr int StartScoreAvatar = 10;  // the avatar that starts the round at StartScore points
+constexpr int StartScore = 500000;
+}  // namespace
+
+void HUDController::Awake() { instance = this; }
+
+void HUDController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void HUDController::Start() {
+    LoadAvatar();
+    if (itemPopup) itemPopup->SetActive(false);
+    StartCountScore();
+}
+
+void HUDController::LoadAvatar() {
+    const Avatar* record = GameManager::instance ? GameManager::instance->selectedAvatar : nullptr;
+    if (record && !record->sprite.empty() && avatar) avatar->sprite = RoundArt::Picture(record->sprite);
+}
+
+void HUDController::StartCountScore() {
+    // This avatar's start score is set on the board's first filling; the counter starts there instead of
+    // climbing through it.
+    if (Attributes::selectedAvatar != StartScoreAvatar) return;
+    currentScore = StartScore;
+    ShowScore();
+}
+
+void HUDController::LoadItem() {
+    const Item* record = GameManager::instance ? GameManager::instance->selectedItem : nullptr;
+    if (!record || record->id == 0) {
+        if (itemPopup) itemPopup->SetActive(false);
+        return;
+    }
+    if (item) item->sprite = RoundArt::Picture(record->sprite);
+    if (itemDescription) itemDescription->SetText(record->description);
+    if (itemPopup) itemPopup->SetActive(true);
+}
+
+void HUDController::Update() {
+    if (!ScoreCalculator::instance || currentScore >= ScoreCalculator::instance->GetScore()) return;
+    currentScore += ScoreStepPerFrame;
+    ShowScore();
+}
+
+void HUDController::ShowScore() {
+    if (score) score->SetText(std::to_string(currentScore));
+}

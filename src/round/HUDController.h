@@ -1,0 +1,40 @@
+#pragma once
+// HUDController: the heads-up display across the top: the round's avatar, a score that climbs 500
+// points per frame toward the true score, and from 50 s before the end the equipped item's panel.
+
+#include "platform/core/Component.h"
+
+namespace engine {
+class Image;
+class Label;
+class SceneObject;
+}  // namespace engine
+
+class HUDController final : public engine::Component {
+public:
+    static inline HUDController* instance = nullptr;
+    engine::Ref<engine::Image> avatar;
+    engine::Ref<engine::Image> item;
+    engine::Ref<engine::Label> itemDescription;
+    engine::Ref<engine::SceneObject> itemPopup;  // holds `item` and `itemDescription`
+    engine::Ref<engine::Label> score;
+
+    // Run once at start, after the state machine has looked up the round's avatar and item.
+    void LoadAvatar();
+    void StartCountScore();
+    // Shows the item panel for the round's item, or hides it when the round has none. Called by the
+    // clock at 50 s left.
+    void LoadItem();
+    // The score the counter shows now.
+    int displayedScore() const { return currentScore; }
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void ShowScore();
+
+    int currentScore = 0;
+};

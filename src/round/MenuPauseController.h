@@ -1,0 +1,11 @@
+#pragma once
+// MenuPauseController: the main menu's quit dialog; both operations are bound to its buttons.
+
+#include "platform/core/Component.h"
+
+class MenuPauseController final : public engine::Component {
+public:
+    void Quit();
+    // Hides the dialog.
+    void Continue();
+};

@@ -1,0 +1,18 @@
+#include "round/RoundAds.h"
+
+#include "platform/ads/AdClient.h"
+#include "platform/core/Log.h"
+
+RoundAds::~RoundAds() = default;
+
+void RoundAds::RequestInterstitial() {
+    // A fresh interstitial for every request: the client's objects are one-shot, like a phone's.
+    interstitial = engine::AdClient::Get().CreateInterstitial(unitId);
+    if (interstitial) interstitial->Load();
+    engine::Log::Debug("ad loadedddddddddd  ");
+}
+
+void RoundAds::ShowInterstitial() {
+    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+    engine::Log::Debug("ad shownnnnnnnnnnn  ");
+}

@@ -1,0 +1,53 @@
+#include "round/ScoreCalculator.h"
+
+#include <array>
+#include <string>
+
+#include "board/Block.h"
+#include "board/BlockMaker.h"
+#include "platform/core/Log.h"
+
+namespace {
+// The difficulty ramp: from each score on, these kinds join the draw pool (in this order).
+struct RampStep {
+    int score;
+    std::vector<BlockType> kinds;
+};
+const std::array<RampStep, 4>& Ramp() {
+    static const std::array<RampStep, 4> ramp{{
+        {50000, {BlockType::Pumpkin, BlockType::Pineapple}},
+        {100000, {BlockType::Eggplant}},
+        {200000, {BlockType::Corn}},
+        {450000, {BlockType::Chili}},
+    }};
+    return ramp;
+}
+}  // namespace
+
+void ScoreCalculator::Awake() { instance = this; }
+
+void ScoreCalculator::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void ScoreCalculator::SetScore(int newScore) {
+    score = newScore;
+    BlockMaker* maker = BlockMaker::instance;
+    if (!maker) return;
+    for (const RampStep& step : Ramp()) {
+        if (score < step.score) break;
+        // AddInstance ignores a missing template and one already in the pool, so re-applying is harmless.
+        for (BlockType kind : step.kinds) maker->AddInstance(maker->GetRuntimeBlock(kind));
+    }
+}
+
+void ScoreCalculator::CalculateScore(const std::vector<engine::Ref<Block>>& path, int currentCombo) {
+    if (currentCombo < 1) {
+        engine::Log::Debug("Error parameter combo: " + std::to_string(currentCombo));
+        return;
+    }
+    int sum = 0;
+    for (const auto& block : path)
+        if (block) sum += currentCombo * block->score;
+    SetScore(score + sum);
+}
