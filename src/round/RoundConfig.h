@@ -1,0 +1,20 @@
+#pragma once
+// The authored numbers of a round, read from "round.json" in the asset folder. A missing or unreadable
+// file, or a value out of form, keeps the default below and says so in the log: a bad asset must not
+// stop a round from being played.
+//
+//   RoundConfig config = RoundConfig::Load(engine::AssetFolder::Path() / "round.json");
+//   clock.timePlay = config.timePlay;
+
+#include <filesystem>
+#include <string>
+
+struct RoundConfig final {
+    float timePlay = 60;                // round length, whole seconds
+    float countdownStepSeconds = 0.7f;  // one countdown picture
+    float messageSeconds = 0.8f;        // a combo or time message rises and fades
+    float endAnimationSeconds = 1.5f;   // "Time's up!" before the result
+    std::string interstitialUnit = "tumbleton-round-interstitial";
+
+    static RoundConfig Load(const std::filesystem::path& file);
+};
