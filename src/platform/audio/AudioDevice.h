@@ -1,0 +1,39 @@
+#pragma once
+// Where audio sources sound. One device is in use at a time, chosen once at start-up by the backend:
+//
+//   engine::AudioDevice::UseMixer();     // SDL backend: the sound card through SDL_mixer
+//   engine::AudioDevice::UseHeadless();  // headless backend, and the default: silent, timed by game time
+//
+// If the sound card cannot be opened, UseMixer logs why and the silent device stays in use, so the game
+// runs on without sound. Sources talk to the device through voices: one voice per source, playing one
+// clip at a time. Devices live for the whole process, so a voice never outlives its device.
+
+#include <memory>
+#include <string_view>
+
+namespace engine {
+
+class AudioClip;
+
+class AudioDevice {
+public:
+    using Voice = int;
+
+    virtual ~AudioDevice() = default;
+
+    static AudioDevice& Current();
+    // True when the mixer is in use afterwards. A failed attempt may be retried by calling again.
+    static bool UseMixer();
+    static void UseHeadless();
+
+    virtual std::string_view name() const = 0;
+
+    virtual Voice OpenVoice() = 0;
+    virtual void CloseVoice(Voice voice) = 0;  // stops it; the number may be handed out again
+    // Starts `clip` from its beginning on the voice, cutting whatever the voice played. `volume` 0..1.
+    virtual void Play(Voice voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) = 0;
+    virtual void Stop(Voice voice) = 0;
+    virtual bool IsPlaying(Voice voice) const = 0;
+};
+
+}  // namespace engine

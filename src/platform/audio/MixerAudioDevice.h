@@ -1,0 +1,43 @@
+#pragma once
+// The sound card through SDL_mixer: one mixer channel per voice, clips converted to the device's format
+// once (as Mix_Chunk) and kept for the life of the device. The game's clips are made once per process,
+// so the cache holds at most one chunk per cue.
+
+#include <map>
+#include <memory>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/VoiceSlots.h"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class MixerAudioDevice final : public AudioDevice {
+public:
+    // Opens the audio device; nullptr (and a logged reason) when it cannot be opened.
+    static std::unique_ptr<MixerAudioDevice> Open();
+    ~MixerAudioDevice() override;
+
+    std::string_view name() const override { return "mixer"; }
+
+    Voice OpenVoice() override;
+    void CloseVoice(Voice voice) override;
+    void Play(Voice voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) override;
+    void Stop(Voice voice) override;
+    bool IsPlaying(Voice voice) const override;
+
+private:
+    MixerAudioDevice() = default;
+    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+
+    struct Cached {
+        std::shared_ptr<const AudioClip> clip;  // keeps the key's address from being reused
+        Mix_Chunk* chunk = nullptr;
+    };
+
+    VoiceSlots slots_;
+    std::map<const AudioClip*, Cached> chunks_;
+};
+
+}  // namespace engine

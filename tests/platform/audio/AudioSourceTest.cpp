@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<const AudioClip> ClipOf(float seconds) {
+    const auto samples = static_cast<size_t>(seconds * AudioClip::SampleRate);
+    return AudioClip::Make("test", std::vector<int16_t>(samples, 1000));
+}
+
+// One scene with one source, on the default (headless) device.
+class AudioSourceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Shutdown(true);
+        AudioDevice::UseHeadless();
+        Log::Clear();
+        Engine::RegisterScene("Audio",
+                              [](Scene& s) { s.CreateObject("Speaker").AddComponent<AudioSource>(); });
+        Engine::LoadScene("Audio");
+        source = Engine::ActiveScene()->Find("Speaker")->GetComponent<AudioSource>();
+    }
+    void TearDown() override { Engine::Shutdown(true); }
+
+    static void Ticks(int n) {
+        for (int i = 0; i < n; ++i) Engine::Tick();
+    }
+
+    Ref<AudioSource> source;
+};
+
+TEST_F(AudioSourceTest, AOneShotPlaysForItsClipsLengthInGameTime) {
+    source->clip = ClipOf(0.5f);  // 30 ticks
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());
+    Ticks(29);
+    EXPECT_TRUE(source->isPlaying());
+    Ticks(2);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, SoundKeepsRealTimeWhenTheGameIsSlowedOrFrozen) {
+    source->clip = ClipOf(0.5f);
+    Time::timeScale = 0.0f;  // a paused round: game time stands still, sound does not
+    source->Play();
+    Ticks(31);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, PlayAgainRestartsFromTheBeginning) {
+    source->clip = ClipOf(0.5f);
+    source->Play();
+    Ticks(20);
+    source->Play();
+    Ticks(20);  // 40 ticks after the first start, 20 after the second
+    EXPECT_TRUE(source->isPlaying());
+    Ticks(11);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, ALoopPlaysUntilStopped) {
+    source->clip = ClipOf(0.5f);
+    source->loop = true;
+    source->Play();
+    Ticks(600);
+    EXPECT_TRUE(source->isPlaying());
+    source->Stop();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, AssigningAClipNeitherStartsNorStops) {
+    source->clip = ClipOf(0.5f);
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    source->clip = ClipOf(0.1f);
+    Ticks(20);  // past the new clip's length, inside the playing one's
+    EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, NothingToPlayOrAnEmptyClipEndsAtOnce) {
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    source->clip = ClipOf(0.0f);
+    source->loop = true;
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioSourceTest, SwitchingTheObjectOffSilencesItAndAnInactiveSourceRefusesToPlay) {
+    source->clip = ClipOf(1.0f);
+    source->Play();
+    source->gameObject().SetActive(false);
+    EXPECT_FALSE(source->isPlaying());
+    source->Play();
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_TRUE(Log::Contains("Speaker is not active"));
+}
+
+TEST_F(AudioSourceTest, SourcesPlayIndependently) {
+    auto& other = Engine::ActiveScene()->CreateObject("Other").AddComponent<AudioSource>();
+    source->clip = ClipOf(1.0f);
+    other.clip = ClipOf(0.25f);
+    source->Play();
+    other.Play();
+    Ticks(20);
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_FALSE(other.isPlaying());
+    other.Stop();
+    EXPECT_TRUE(source->isPlaying());
+}
+
+// The SDL_mixer device, opened on SDL's driver named by SDL_AUDIODRIVER; restores the environment and the
+// headless device afterwards. Once opened, the mixer stays open for the process, so the failing case comes
+// first (CTest runs every case in a process of its own anyway).
+class MixerDeviceTest : public AudioSourceTest {
+protected:
+    void SetUp() override {
+        if (const char* before = std::getenv("SDL_AUDIODRIVER")) saved = before;
+        AudioSourceTest::SetUp();
+    }
+    void TearDown() override {
+        AudioDevice::UseHeadless();
+        if (saved.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+        AudioSourceTest::TearDown();
+    }
+    std::string saved;
+};
+
+TEST_F(MixerDeviceTest, WithoutAUsableAudioDeviceTheGameFallsBackToSilenceAndSaysSo) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(AudioDevice::UseMixer());
+    EXPECT_EQ(AudioDevice::Current().name(), "headless");
+    EXPECT_TRUE(Log::Contains("error: Audio:"));
+    source->clip = ClipOf(0.5f);
+    source->Play();
+    EXPECT_TRUE(source->isPlaying());  // timed as on the headless device
+}
+
+TEST_F(MixerDeviceTest, OnTheMixerASourcePlaysOnItsOwnChannelAndStops) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::UseMixer());
+    EXPECT_EQ(AudioDevice::Current().name(), "mixer");
+    auto& other = Engine::ActiveScene()->CreateObject("Other").AddComponent<AudioSource>();
+    source->clip = other.clip = ClipOf(0.5f);
+    source->loop = other.loop = true;  // loops, so that the sound card's own pace cannot end them early
+    source->Play();
+    other.Play();
+    EXPECT_TRUE(source->isPlaying());
+    EXPECT_TRUE(other.isPlaying());
+    other.Stop();
+    EXPECT_FALSE(other.isPlaying());
+    EXPECT_TRUE(source->isPlaying());
+}
+
+}  // namespace
