@@ -9,7 +9,9 @@ constexpr int FirstDayHour = 7;
 constexpr int LastDayHour = 18;
 }  // namespace
 
-bool BackGroundController::IsDayHour(int hour) { return hour >= FirstDayHour && hour <= LastDayHour; }
+bool BackGroundController::IsDayHour(int hour) {
+    return hour >= FirstDayHour && hour <= LastDayHour;
+}
 
 void BackGroundController::ViewBackGround() {
     const bool day = IsDayHour(engine::LocalClock::Hour());

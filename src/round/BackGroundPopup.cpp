@@ -2,6 +2,10 @@
 
 #include "platform/core/SceneObject.h"
 
-void BackGroundPopup::Open() { gameObject().SetActive(true); }
+void BackGroundPopup::Open() {
+    gameObject().SetActive(true);
+}
 
-void BackGroundPopup::Close() { gameObject().SetActive(false); }
+void BackGroundPopup::Close() {
+    gameObject().SetActive(false);
+}

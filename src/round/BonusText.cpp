@@ -2,6 +2,7 @@
 
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
+#include "round/RoundArt.h"
 
 void BonusText::Awake() {
     if (!content) content = GetComponent<engine::Label>();
@@ -14,6 +15,9 @@ void BonusText::Open(const std::string& message, engine::Vector3 position) {
     gameObject().SetPosition(position);
     if (content) content->SetText(message);
     gameObject().SetActive(true);
+    RoundArt::RestartAnimation(gameObject());
 }
 
-void BonusText::FinishText() { gameObject().SetActive(false); }
+void BonusText::FinishText() {
+    gameObject().SetActive(false);
+}

@@ -9,12 +9,14 @@
 #include "sound/SoundManager.h"
 
 namespace {
-constexpr int ExcitedCombo = 8;       // the clear that takes the run here excites the board
-constexpr float ShoutSeconds = 8;     // length of the looping shout of an excited run
+constexpr int ExcitedCombo = 8;    // the clear that takes the run here excites the board
+constexpr float ShoutSeconds = 8;  // length of the looping shout of an excited run
 constexpr int FirstMultipliedCombo = 6;
 }  // namespace
 
-void ComboManager::Awake() { instance = this; }
+void ComboManager::Awake() {
+    instance = this;
+}
 
 void ComboManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -28,7 +30,9 @@ void ComboManager::Count() {
     isCombo = true;
 }
 
-int ComboManager::GetCombo() const { return combo < FirstMultipliedCombo ? 1 : combo - 5; }
+int ComboManager::GetCombo() const {
+    return combo < FirstMultipliedCombo ? 1 : combo - 5;
+}
 
 void ComboManager::CheckCombo() {
     if (isCombo) ActiveCombos("Combos x " + std::to_string(combo - ExcitedCombo));

@@ -11,11 +11,20 @@ namespace {
 void PlayStepVoice(int step) {
     if (!SoundManager::instance) return;
     switch (step) {
-        case 1: SoundManager::instance->PlaySTART_OVER(STARTOVER::COUNT03_START); break;
-        case 2: SoundManager::instance->PlaySTART_OVER(STARTOVER::COUNT02_START); break;
-        case 3: SoundManager::instance->PlaySTART_OVER(STARTOVER::COUNT01_START); break;
-        case 4: SoundManager::instance->PlaySTART_OVER(STARTOVER::START); break;
-        default: break;
+        case 1:
+            SoundManager::instance->PlaySTART_OVER(STARTOVER::COUNT03_START);
+            break;
+        case 2:
+            SoundManager::instance->PlaySTART_OVER(STARTOVER::COUNT02_START);
+            break;
+        case 3:
+            SoundManager::instance->PlaySTART_OVER(STARTOVER::COUNT01_START);
+            break;
+        case 4:
+            SoundManager::instance->PlaySTART_OVER(STARTOVER::START);
+            break;
+        default:
+            break;
     }
 }
 }  // namespace

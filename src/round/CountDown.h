@@ -17,7 +17,7 @@ class Label;
 
 class CountDown final : public engine::Component {
 public:
-    engine::Ref<engine::Label> image;   // shows the current picture
+    engine::Ref<engine::Label> image;  // shows the current picture
     std::vector<std::string> sprites;  // the pictures in order
 
     // One countdown step.

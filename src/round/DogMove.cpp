@@ -15,7 +15,9 @@ void DogMove::Start() {
     Place();
 }
 
-void DogMove::Update() { Place(); }
+void DogMove::Update() {
+    Place();
+}
 
 void DogMove::Place() {
     if (!barImage) return;

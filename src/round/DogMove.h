@@ -10,8 +10,8 @@ class UiElement;
 
 class DogMove final : public LoadTime {
 public:
-    engine::Ref<engine::UiElement> bar;  // the time bar's rectangle
-    float barWidth = 0;                  // measured at start
+    engine::Ref<engine::UiElement> bar;   // the time bar's rectangle
+    float barWidth = 0;                   // measured at start
     engine::Ref<engine::Image> barImage;  // the filled image on `bar`, found at start
 
     void Awake() override {}

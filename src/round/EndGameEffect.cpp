@@ -2,10 +2,16 @@
 
 #include "platform/core/SceneObject.h"
 #include "round/GameManager.h"
+#include "round/RoundArt.h"
 
-void EndGameEffect::Awake() { BindEvent("EndAnimation", [this] { EndAnimation(); }); }
+void EndGameEffect::Awake() {
+    BindEvent("EndAnimation", [this] { EndAnimation(); });
+}
 
-void EndGameEffect::Open() { gameObject().SetActive(true); }
+void EndGameEffect::Open() {
+    gameObject().SetActive(true);
+    RoundArt::RestartAnimation(gameObject());
+}
 
 void EndGameEffect::EndAnimation() {
     gameObject().SetActive(false);

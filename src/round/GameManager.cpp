@@ -66,13 +66,18 @@ void GameManager::CheckGameStateChange() {
             if (BoardManager::instance && BoardManager::instance->IsEmptyBoardGameStatus())
                 BoardManager::instance->BoardInit();
             break;
-        case GameState::PAUSE: ShowAdvertisement(); break;
+        case GameState::PAUSE:
+            ShowAdvertisement();
+            break;
         case GameState::GAMEOVER:
             ShowAdvertisement();
             if (endGame) endGame->Open();
             break;
-        case GameState::RESULT: ShowResult(); break;
-        default: break;
+        case GameState::RESULT:
+            ShowResult();
+            break;
+        default:
+            break;
     }
 }
 
@@ -109,4 +114,6 @@ int GameManager::CalExp(int scoreGameplay) const {
     return base / PointsPerExp + static_cast<int>(bonus);
 }
 
-void GameManager::Execute() { SetGameState(GameState::PLAYING); }
+void GameManager::Execute() {
+    SetGameState(GameState::PLAYING);
+}

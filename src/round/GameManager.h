@@ -25,7 +25,7 @@ public:
     float effectAvatarToExp = 0;   // experience bonus fraction of the avatar power
     float effectAvatarToGold = 0;  // gold bonus fraction of the avatar power (not applied to the gold)
     GameState gameState = GameState::PLAYING;  // PLAYING until the countdown sets STARTGAMEPLAY
-    const Avatars* avatars = nullptr;  // the catalogues; not owned
+    const Avatars* avatars = nullptr;          // the catalogues; not owned
     const Items* items = nullptr;
     const Avatar* selectedAvatar = nullptr;  // the round's avatar record, looked up at start; may be null
     const Item* selectedItem = nullptr;      // the round's item record, looked up at start; may be null

@@ -18,7 +18,9 @@ constexpr int StartScoreAvatar = 10;  // the avatar that starts the round at Sta
 constexpr int StartScore = 500000;
 }  // namespace
 
-void HUDController::Awake() { instance = this; }
+void HUDController::Awake() {
+    instance = this;
+}
 
 void HUDController::OnDestroy() {
     if (instance == this) instance = nullptr;

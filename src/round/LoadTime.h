@@ -16,11 +16,11 @@ public:
     float countTime = 0;  // seconds of PLAYING time counted since creation (starts at that frame's time)
     float k = 0;          // the countTime after which the next tick falls due
     float timePlay = 5;   // round length and scale of the bar; raised when added time exceeds it
-    engine::Ref<engine::Image> load;     // the time bar; fillAmount is the share of time left
+    engine::Ref<engine::Image> load;      // the time bar; fillAmount is the share of time left
     engine::Ref<engine::Label> timeText;  // the seconds left
-    float timeOver = 0;  // seconds left
-    float time = 0;      // all seconds granted so far: timePlay plus every added amount
-    bool viewItem = false;  // the equipped item has been unlocked
+    float timeOver = 0;                   // seconds left
+    float time = 0;                       // all seconds granted so far: timePlay plus every added amount
+    bool viewItem = false;                // the equipped item has been unlocked
     static inline LoadTime* instance = nullptr;
 
     // Adds whole seconds to the round (long paths, avatar powers).

@@ -3,6 +3,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
 
-void MenuPauseController::Quit() { engine::Device::RequestQuit(); }
+void MenuPauseController::Quit() {
+    engine::Device::RequestQuit();
+}
 
-void MenuPauseController::Continue() { gameObject().SetActive(false); }
+void MenuPauseController::Continue() {
+    gameObject().SetActive(false);
+}

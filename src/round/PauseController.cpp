@@ -7,7 +7,9 @@
 #include "profile/Attributes.h"
 #include "round/GameManager.h"
 
-void PauseController::Open() { gameObject().SetActive(true); }
+void PauseController::Open() {
+    gameObject().SetActive(true);
+}
 
 void PauseController::Continue() {
     gameObject().SetActive(false);

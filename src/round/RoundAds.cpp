@@ -3,6 +3,7 @@
 #include "platform/ads/AdClient.h"
 #include "platform/core/Log.h"
 
+RoundAds::RoundAds() = default;
 RoundAds::~RoundAds() = default;
 
 void RoundAds::RequestInterstitial() {

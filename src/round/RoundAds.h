@@ -21,6 +21,7 @@ public:
     // Shows the loaded interstitial if there is one; logs "ad shownnnnnnnnnnn  ".
     void ShowInterstitial();
 
+    RoundAds();
     ~RoundAds() override;
 
 private:

@@ -1,15 +1,24 @@
 #pragma once
-// Pictures of the round's screens. Catalogue records name their picture by its emoji; the HUD and the
-// result draw it as a glyph sprite whose fallback (no emoji font) is a coloured disc with a letter.
+// Small art helpers of the round's screens.
 
 #include <string>
 
 #include "platform/render/Sprite.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace RoundArt {
 
+// Catalogue records name their picture by its emoji; drawn as a glyph whose fallback (no emoji font)
+// is a gold disc with a question mark.
 inline engine::Sprite Picture(const std::string& emoji) {
     return engine::Sprite::Emoji(emoji, "?", engine::Color::Hex(0xffc83d));
 }
+
+// Plays the object's animation from the start of its entry state: showing a message or a banner again
+// must replay it, not resume it where it stopped.
+void RestartAnimation(engine::SceneObject& object);
 
 }  // namespace RoundArt

@@ -5,6 +5,7 @@
 
 #include "board/Block.h"
 #include "board/BlockMaker.h"
+#include "board/BlockTypes.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -24,7 +25,9 @@ const std::array<RampStep, 4>& Ramp() {
 }
 }  // namespace
 
-void ScoreCalculator::Awake() { instance = this; }
+void ScoreCalculator::Awake() {
+    instance = this;
+}
 
 void ScoreCalculator::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
-// UIController: settles the round at RESULT and shows the figures. This first version logs the three
-// figures and shows them on a plain panel; the full result screen (rewards into the profile, level-up,
-// high score, the popups) replaces the body of ShowResult.
+// UIController: settles the round at RESULT and shows the figures. This first version hides the HUD,
+// logs the three figures and shows them on a plain panel; the full result screen (rewards into the
+// profile, level-up, high score, the popups) replaces the body of ShowResult.
 
 #include "platform/core/Component.h"
 

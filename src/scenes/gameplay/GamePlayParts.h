@@ -7,6 +7,7 @@ namespace engine {
 class Scene;
 class SceneObject;
 }  // namespace engine
+class GameManager;
 
 struct GamePlayContext {
     engine::Scene& scene;
@@ -14,6 +15,7 @@ struct GamePlayContext {
     engine::SceneObject* canvas = nullptr;     // the screen-space canvas of the HUD and popups
     engine::SceneObject* boardGame = nullptr;  // the board's root object (shown and hidden as one)
     engine::SceneObject* sound = nullptr;      // the sound manager's object
+    GameManager* gameManager = nullptr;        // the round state machine (made with the frame)
 };
 
 // Camera, background canvas, sound manager and the state machine.

@@ -1,4 +1,301 @@
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/AssetFolder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "round/BackGroundController.h"
+#include "round/BonusText.h"
+#include "round/ComboManager.h"
+#include "round/CountDown.h"
+#include "round/DogMove.h"
+#include "round/EndGameEffect.h"
+#include "round/GameManager.h"
+#include "round/HUDController.h"
+#include "round/LoadTime.h"
+#include "round/PauseController.h"
+#include "round/RoundArt.h"
+#include "round/RoundConfig.h"
+#include "round/ScoreCalculator.h"
+#include "round/UIController.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
-// The round's clock, countdown, score, combos and HUD join here as they are built.
-void BuildGamePlayRound(GamePlayContext&) {}
+namespace {
+using engine::AnimProperty;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+// Canvas layout (720 x 1280, y down). The HUD takes the top; the board sits below it.
+constexpr float CanvasWidth = 720;
+constexpr float CanvasHeight = 1280;
+constexpr Vector2 BoardCentre{360, 700};
+constexpr float TimeBarWidth = 400;
+constexpr float TimeBarHeight = 30;
+constexpr int PopupSortingOrder = 20;  // the pause, end and result layer, over the HUD
+
+const Color PanelColor = Color::Hex(0xfff6e5);
+const Color PanelBorder = Color::Hex(0xe0b070);
+const Color DarkText = Color::Hex(0x5a3a1a);
+const Color Gold = Color::Hex(0xffc83d);
+
+// ---- UI pieces --------------------------------------------------------------------------------------
+
+SceneObject& Element(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position) {
+    auto& object = scene.CreateObject(name, &parent);
+    object.localPosition = {position.x, position.y, 0};
+    return object;
+}
+
+engine::Image& AddPanel(SceneObject& object, Vector2 size, Color fill = PanelColor) {
+    auto& image = object.AddComponent<engine::Image>();
+    image.size = size;
+    image.sprite = engine::Sprite::Box(Color::White(), 0.12f);
+    image.color = fill;
+    image.border = PanelBorder;
+    image.borderWidth = 4;
+    return image;
+}
+
+// White outlined text for art, dark text for panels.
+engine::Label& AddText(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                       Vector2 size, const std::string& text, float fontSize, bool onArt) {
+    auto& label = Element(scene, name, parent, position).AddComponent<engine::Label>();
+    label.size = size;
+    label.fontSize = fontSize;
+    label.SetText(text);
+    if (onArt) {
+        label.outlineWidth = fontSize >= 80 ? 6 : 3;
+    } else {
+        label.color = DarkText;
+    }
+    return label;
+}
+
+engine::Button& AddButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                          const std::string& text, std::function<void()> onClick) {
+    auto& object = Element(scene, name, parent, position);
+    AddPanel(object, {260, 84}, Gold);
+    auto& button = object.AddComponent<engine::Button>();
+    button.size = {260, 84};
+    button.AddListener(std::move(onClick));
+    AddText(scene, "Text", object, {0, 0}, {240, 70}, text, 40, false);
+    return button;
+}
+
+// A full-screen shade that takes every press under a popup.
+void AddBlocker(engine::Scene& scene, SceneObject& popup, Vector2 popupCentre) {
+    auto& blocker =
+        Element(scene, "Blocker", popup, {CanvasWidth / 2 - popupCentre.x, CanvasHeight / 2 - popupCentre.y});
+    auto& shade = blocker.AddComponent<engine::Image>();
+    shade.size = {CanvasWidth, CanvasHeight};
+    shade.sprite = engine::Sprite::Box(Color::White(), 0);
+    shade.color = Color::Hex(0x000000, 0.35f);
+    shade.raycastTarget = true;
+}
+
+// One clip played by its object's animator from the start of the entry state.
+void AddClip(SceneObject& object, std::shared_ptr<engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState(clip->name, clip);
+    object.AddComponent<engine::Animator>().controller = controller;
+}
+
+// ---- HUD ----------------------------------------------------------------------------------------------
+
+struct Hud {
+    HUDController* controller;
+    engine::Image* timeBar;
+    engine::Label* seconds;
+};
+
+SceneObject& BuildItemPanel(engine::Scene& scene, SceneObject& hud, HUDController& controller) {
+    auto& panel = Element(scene, "ItemPopup", hud, {510, 250});
+    AddPanel(panel, {380, 100});
+    auto& item = Element(scene, "Item", panel, {-140, 0}).AddComponent<engine::Image>();
+    item.size = {76, 76};
+    controller.item = item;
+    controller.itemDescription = AddText(scene, "Description", panel, {40, 0}, {280, 90}, "", 28, false);
+    controller.itemPopup = panel;
+    return panel;
+}
+
+Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
+    auto& hud = Element(scene, "HUD", canvas, {0, 0});
+    auto& controller = hud.AddComponent<HUDController>();
+
+    auto& strip = Element(scene, "Strip", hud, {360, 100});
+    AddPanel(strip, {700, 180}, Color::Hex(0xfff6e5, 0.85f));
+
+    auto& avatarFrame = Element(scene, "AvatarFrame", hud, {85, 100});
+    AddPanel(avatarFrame, {130, 130}, Color::Hex(0xffe7a8));
+    auto& avatar = Element(scene, "Avatar", avatarFrame, {0, 0}).AddComponent<engine::Image>();
+    avatar.size = {110, 110};
+    avatar.sprite = RoundArt::Picture("🧑‍🌾");  // the default avatar until the round's one is known
+    controller.avatar = avatar;
+
+    controller.score = AddText(scene, "Score", hud, {380, 62}, {420, 80}, "0", 64, true);
+
+    // The bar's track, the filled bar on it, and the dog that runs along it.
+    auto& track = Element(scene, "TimeTrack", hud, {380, 140});
+    AddPanel(track, {TimeBarWidth + 8, TimeBarHeight + 8}, Color::Hex(0x8a5a3b));
+    auto& bar = Element(scene, "TimeBar", track, {0, 0}).AddComponent<engine::Image>();
+    bar.size = {TimeBarWidth, TimeBarHeight};
+    bar.sprite = engine::Sprite::RoundBar(Color::White());
+    bar.color = Color::Hex(0x7cc65a);
+    auto& dogObject = Element(scene, "Dog", bar.gameObject(), {0, -34});
+    auto& dogPicture = dogObject.AddComponent<engine::Image>();
+    dogPicture.size = {50, 50};
+    dogPicture.sprite = engine::Sprite::Emoji("🐕", "D", Color::Hex(0xb07840));
+    dogObject.AddComponent<DogMove>().bar = bar;
+
+    auto& seconds = AddText(scene, "Seconds", hud, {640, 135}, {110, 70}, "", 52, true);
+    BuildItemPanel(scene, hud, controller);
+    return {&controller, &bar, &seconds};
+}
+
+// ---- Clock, countdown, messages -----------------------------------------------------------------------
+
+void BuildClock(const Hud& hud, const RoundConfig& config) {
+    // The clock lives on the seconds display, which it keeps shown while it runs.
+    auto& clock = hud.seconds->gameObject().AddComponent<LoadTime>();
+    clock.timePlay = config.timePlay;
+    clock.load = *hud.timeBar;
+    clock.timeText = *hud.seconds;
+}
+
+void BuildCountDown(engine::Scene& scene, SceneObject& popups, const RoundConfig& config) {
+    auto& countdown = Element(scene, "CountDown", popups, BoardCentre);
+    auto& component = countdown.AddComponent<CountDown>();
+    component.sprites = {"Ready?", "3", "2", "1", "Go!"};
+    component.image = AddText(scene, "Picture", countdown, {0, 0}, {600, 240}, "", 150, true);
+
+    // One step every countdownStepSeconds; each step pops its picture. The first step waits a hair so
+    // it is not lost at the clip's very first instant; one step more than pictures starts play.
+    const float step = config.countdownStepSeconds;
+    const int steps = static_cast<int>(component.sprites.size()) + 1;
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "CountDown";
+    clip->length = 0.05f + step * steps;
+    std::vector<engine::Keyframe> pop;
+    for (int i = 0; i < steps; ++i) {
+        const float at = 0.05f + step * i;
+        clip->AddEvent(at, "Count");
+        pop.push_back({at, 1.4f});
+        pop.push_back({at + 0.15f, 1.0f});
+    }
+    clip->Track("Picture", AnimProperty::ScaleXY, std::move(pop));
+    AddClip(countdown, clip);
+}
+
+BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
+    // Messages stand in the world, over the tile they belong to, so they need a world-space canvas.
+    auto& layer = scene.CreateObject("BonusCanvas");
+    auto& canvas = layer.AddComponent<engine::Canvas>();
+    canvas.worldSpace = true;
+    canvas.sortingOrder = 15;
+    auto& message = scene.CreateObject("BonusText", &layer);
+    auto& bonus = message.AddComponent<BonusText>();
+    auto& text = scene.CreateObject("Text", &message).AddComponent<engine::Label>();
+    text.size = {4, 0.8f};
+    text.fontSize = 0.5f;
+    text.outlineWidth = 0.04f;
+    text.color = Gold;
+    bonus.content = text;
+
+    const float length = config.messageSeconds;
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Rise";
+    clip->length = length + 0.05f;
+    clip->Track("Text", AnimProperty::PositionY, {{0, 0}, {length, 0.9f}});
+    clip->Track("Text", AnimProperty::Alpha, {{0, 1}, {length * 0.5f, 1}, {length, 0}});
+    clip->AddEvent(length, "FinishText");
+    AddClip(message, clip);
+    message.SetActive(false);
+    return bonus;
+}
+
+// ---- Pause, end of round, result --------------------------------------------------------------------
+
+PauseController& BuildPause(engine::Scene& scene, SceneObject& popups) {
+    constexpr Vector2 centre{360, 640};
+    auto& panel = Element(scene, "PausePanel", popups, centre);
+    AddBlocker(scene, panel, centre);
+    auto& box = Element(scene, "Box", panel, {0, 0});
+    AddPanel(box, {520, 420});
+    AddText(scene, "Title", box, {0, -130}, {460, 90}, "Paused", 64, false);
+    auto& pause = panel.AddComponent<PauseController>();
+    engine::Ref<PauseController> handle = pause;
+    AddButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
+        if (handle) handle->Continue();
+    });
+    AddButton(scene, "BackMenu", box, {0, 120}, "Menu", [handle] {
+        if (handle) handle->BackMenu();
+    });
+    panel.SetActive(false);
+    return pause;
+}
+
+EndGameEffect& BuildEndGame(engine::Scene& scene, SceneObject& popups, const RoundConfig& config) {
+    auto& end = Element(scene, "EndGame", popups, BoardCentre);
+    auto& effect = end.AddComponent<EndGameEffect>();
+    auto& banner = Element(scene, "Banner", end, {0, 0});
+    AddPanel(banner, {640, 220}, Color::Hex(0xfff6e5, 0.92f));
+    AddText(scene, "Text", banner, {0, 0}, {600, 180}, "Time's up!", 110, true);
+
+    const float length = config.endAnimationSeconds;
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "TimeUp";
+    clip->length = length + 0.1f;
+    clip->Track("Banner", AnimProperty::ScaleXY, {{0, 0.3f}, {0.2f, 1.1f}, {0.3f, 1.0f}});
+    clip->AddEvent(length, "EndAnimation");
+    AddClip(end, clip);
+    end.SetActive(false);
+    return effect;
+}
+
+UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
+    constexpr Vector2 centre{360, 640};
+    auto& root = scene.CreateObject("ResultUI", &popups);
+    auto& controller = root.AddComponent<UIController>();
+    auto& panel = Element(scene, "ResultPanel", root, centre);
+    AddBlocker(scene, panel, centre);
+    auto& box = Element(scene, "Box", panel, {0, 0});
+    AddPanel(box, {560, 560});
+    AddText(scene, "Title", box, {0, -200}, {500, 90}, "Round over", 60, false);
+    controller.resultText = AddText(scene, "Figures", box, {0, -20}, {500, 240}, "", 44, false);
+    AddButton(scene, "Close", box, {0, 190}, "OK", [] { engine::Engine::LoadScene("MainMenu"); });
+    controller.resultPanel = panel;
+    panel.SetActive(false);
+    return controller;
+}
+}  // namespace
+
+void BuildGamePlayRound(GamePlayContext& context) {
+    engine::Scene& scene = context.scene;
+    const RoundConfig config = RoundConfig::Load(engine::AssetFolder::Path() / "round.json");
+
+    scene.CreateObject("ScoreCalculator").AddComponent<ScoreCalculator>();
+    auto& combo = scene.CreateObject("ComboManager").AddComponent<ComboManager>();
+    combo.bonusText = BuildBonusText(scene, config);
+
+    const Hud hud = BuildHud(scene, *context.canvas);
+    BuildClock(hud, config);
+
+    auto& popupLayer = scene.CreateObject("PopupCanvas");
+    popupLayer.AddComponent<engine::Canvas>().sortingOrder = PopupSortingOrder;
+    BuildCountDown(scene, popupLayer, config);
+
+    GameManager& manager = *context.gameManager;
+    manager.pauseControl = BuildPause(scene, popupLayer);
+    manager.endGame = BuildEndGame(scene, popupLayer, config);
+    BuildResult(scene, popupLayer);
+    if (manager.backGround && context.boardGame) manager.backGround->boardGame = *context.boardGame;
+}
