@@ -39,6 +39,7 @@ constexpr float CanvasHeight = 1280;
 constexpr Vector2 BoardCentre{360, 700};
 constexpr float TimeBarWidth = 400;
 constexpr float TimeBarHeight = 30;
+constexpr Vector2 PopupCentre{360, 640};
 constexpr int PopupSortingOrder = 20;  // the pause, end and result layer, over the HUD
 
 const Color PanelColor = Color::Hex(0xfff6e5);
@@ -99,6 +100,25 @@ void AddBlocker(engine::Scene& scene, SceneObject& popup, Vector2 popupCentre) {
     shade.sprite = engine::Sprite::Box(Color::White(), 0);
     shade.color = Color::Hex(0x000000, 0.35f);
     shade.raycastTarget = true;
+}
+
+// A clip whose last event, `operation` at `length` seconds, ends what the clip shows.
+std::shared_ptr<engine::AnimationClip> EndedClip(const char* name, float length, const char* operation) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    // A little past the event, so the event is crossed by a step before the clip stops.
+    clip->length = length + 0.1f;
+    clip->AddEvent(length, operation);
+    return clip;
+}
+
+// A centred popup: a shade over the screen, a panel and its title. Returns the panel's box.
+SceneObject& AddPopupBox(engine::Scene& scene, SceneObject& popup, Vector2 size, const char* title) {
+    AddBlocker(scene, popup, PopupCentre);
+    auto& box = Element(scene, "Box", popup, {0, 0});
+    AddPanel(box, size);
+    AddText(scene, "Title", box, {0, -size.y / 2 + 70}, {size.x - 60, 90}, title, 60, false);
+    return box;
 }
 
 // One clip played by its object's animator from the start of the entry state.
@@ -211,12 +231,9 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     bonus.content = text;
 
     const float length = config.messageSeconds;
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "Rise";
-    clip->length = length + 0.05f;
+    auto clip = EndedClip("Rise", length, "FinishText");
     clip->Track("Text", AnimProperty::PositionY, {{0, 0}, {length, 0.9f}});
     clip->Track("Text", AnimProperty::Alpha, {{0, 1}, {length * 0.5f, 1}, {length, 0}});
-    clip->AddEvent(length, "FinishText");
     AddClip(message, clip);
     message.SetActive(false);
     return bonus;
@@ -225,12 +242,8 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
 // ---- Pause, end of round, result --------------------------------------------------------------------
 
 PauseController& BuildPause(engine::Scene& scene, SceneObject& popups) {
-    constexpr Vector2 centre{360, 640};
-    auto& panel = Element(scene, "PausePanel", popups, centre);
-    AddBlocker(scene, panel, centre);
-    auto& box = Element(scene, "Box", panel, {0, 0});
-    AddPanel(box, {520, 420});
-    AddText(scene, "Title", box, {0, -130}, {460, 90}, "Paused", 64, false);
+    auto& panel = Element(scene, "PausePanel", popups, PopupCentre);
+    auto& box = AddPopupBox(scene, panel, {520, 420}, "Paused");
     auto& pause = panel.AddComponent<PauseController>();
     engine::Ref<PauseController> handle = pause;
     AddButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
@@ -250,26 +263,18 @@ EndGameEffect& BuildEndGame(engine::Scene& scene, SceneObject& popups, const Rou
     AddPanel(banner, {640, 220}, Color::Hex(0xfff6e5, 0.92f));
     AddText(scene, "Text", banner, {0, 0}, {600, 180}, "Time's up!", 110, true);
 
-    const float length = config.endAnimationSeconds;
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = "TimeUp";
-    clip->length = length + 0.1f;
+    auto clip = EndedClip("TimeUp", config.endAnimationSeconds, "EndAnimation");
     clip->Track("Banner", AnimProperty::ScaleXY, {{0, 0.3f}, {0.2f, 1.1f}, {0.3f, 1.0f}});
-    clip->AddEvent(length, "EndAnimation");
     AddClip(end, clip);
     end.SetActive(false);
     return effect;
 }
 
 UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
-    constexpr Vector2 centre{360, 640};
     auto& root = scene.CreateObject("ResultUI", &popups);
     auto& controller = root.AddComponent<UIController>();
-    auto& panel = Element(scene, "ResultPanel", root, centre);
-    AddBlocker(scene, panel, centre);
-    auto& box = Element(scene, "Box", panel, {0, 0});
-    AddPanel(box, {560, 560});
-    AddText(scene, "Title", box, {0, -200}, {500, 90}, "Round over", 60, false);
+    auto& panel = Element(scene, "ResultPanel", root, PopupCentre);
+    auto& box = AddPopupBox(scene, panel, {560, 560}, "Round over");
     controller.resultText = AddText(scene, "Figures", box, {0, -20}, {500, 240}, "", 44, false);
     AddButton(scene, "Close", box, {0, 190}, "OK", [] { engine::Engine::LoadScene("MainMenu"); });
     controller.resultPanel = panel;
