@@ -39,6 +39,9 @@ void AddPluck(Signal& signal, const Pluck& pluck) {
         if (++write == size) write = 0;
         out[i] = sample;
     }
+    // A pick still takes a moment to bite: without a short rise the first sample is a click.
+    const int rise = std::min(Signal::ToSamples(0.0015f), length);
+    for (int i = 0; i < rise; ++i) out[i] *= static_cast<float>(i) / static_cast<float>(rise);
     for (int i = std::max(fadeFrom, 0); i < length; ++i)
         out[i] *= static_cast<float>(length - i) / static_cast<float>(length - fadeFrom);
     signal.Mix(out, length, Signal::ToSamples(pluck.start), pluck.gain);
