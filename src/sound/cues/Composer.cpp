@@ -64,63 +64,55 @@ std::vector<Chord> Chords(std::string_view text) {
 
 // Renders one note at the start of `s` with unit gain.
 void RenderNote(Signal& s, Instrument instrument, float seconds, float note) {
-    constexpr float at = 0.0f;
-    constexpr float gain = 1.0f;
     const float hz = Midi(note);
     switch (instrument) {
         case Instrument::Marimba:
-            synth::AddTone(s, Tone{.start = at,
-                                   .env = {.attack = 0.002f, .hold = 0.5f, .release = 0.05f, .decay = 9.0f},
+            synth::AddTone(s, Tone{.env = {.attack = 0.002f, .hold = 0.5f, .release = 0.05f, .decay = 9.0f},
                                    .freq = hz,
-                                   .gain = gain,
+                                   .gain = 1.0f,
                                    .fmRatio = 4.0f,
                                    .fmIndex = 0.3f,
                                    .fmDecay = 30.0f});
             break;
         case Instrument::MusicBox:
-            Bell(s, at, hz, 1.2f, gain * 0.8f);
+            Bell(s, 0.0f, hz, 1.2f, 0.8f);
             break;
         case Instrument::Pluck:
-            synth::AddPluck(s, {.start = at,
-                                .freq = hz,
-                                .gain = gain,
+            synth::AddPluck(s, {.freq = hz,
+                                .gain = 1.0f,
                                 .ring = std::min(0.9f, seconds + 0.3f),
                                 .brightness = 0.6f,
                                 .seed = static_cast<uint32_t>(note * 7.0f)});
             break;
         case Instrument::SoftLead:
-            synth::AddTone(s, Tone{.start = at,
-                                   .env = {.attack = 0.02f, .hold = seconds, .release = 0.1f},
+            synth::AddTone(s, Tone{.env = {.attack = 0.02f, .hold = seconds, .release = 0.1f},
                                    .freq = hz,
                                    .wave = Wave::Triangle,
-                                   .gain = gain * 0.8f,
+                                   .gain = 0.8f,
                                    .vibratoHz = 5.0f,
                                    .vibratoDepth = 0.006f});
             break;
         case Instrument::Brass:
             synth::AddTone(
-                s, Tone{.start = at,
-                        .env = {.attack = 0.03f, .hold = seconds, .release = 0.08f},
+                s, Tone{.env = {.attack = 0.03f, .hold = seconds, .release = 0.08f},
                         .freq = hz,
                         .wave = Wave::Saw,
-                        .gain = gain * 0.6f,
+                        .gain = 0.6f,
                         .vibratoHz = 5.5f,
                         .vibratoDepth = 0.004f,
                         .filter = {.mode = FilterMode::LowPass, .cutoff = 900.0f, .cutoffEnd = 2400.0f}});
             break;
         case Instrument::Bass:
             synth::AddTone(s,
-                           Tone{.start = at,
-                                .env = {.attack = 0.005f, .hold = seconds, .release = 0.05f, .decay = 2.5f},
+                           Tone{.env = {.attack = 0.005f, .hold = seconds, .release = 0.05f, .decay = 2.5f},
                                 .freq = hz,
                                 .wave = Wave::Soft,
-                                .gain = gain,
+                                .gain = 1.0f,
                                 .filter = {.mode = FilterMode::LowPass, .cutoff = 700.0f}});
             break;
         case Instrument::PluckBass:
-            synth::AddPluck(s, {.start = at,
-                                .freq = hz,
-                                .gain = gain,
+            synth::AddPluck(s, {.freq = hz,
+                                .gain = 1.0f,
                                 .ring = std::min(0.8f, seconds + 0.2f),
                                 .brightness = 0.35f,
                                 .seed = static_cast<uint32_t>(note * 13.0f)});
@@ -130,46 +122,39 @@ void RenderNote(Signal& s, Instrument instrument, float seconds, float note) {
 
 // Renders one drum hit at the start of `s` with unit gain.
 void RenderDrum(Signal& s, char drum, uint32_t seed) {
-    constexpr float at = 0.0f;
-    constexpr float gain = 1.0f;
     switch (drum) {
         case 'k':
-            synth::AddTone(s, Tone{.start = at,
-                                   .env = {.attack = 0.001f, .hold = 0.15f, .release = 0.04f, .decay = 16.0f},
+            synth::AddTone(s, Tone{.env = {.attack = 0.001f, .hold = 0.15f, .release = 0.04f, .decay = 16.0f},
                                    .freq = 140.0f,
                                    .freqEnd = 48.0f,
                                    .glide = 0.06f,
-                                   .gain = gain});
+                                   .gain = 1.0f});
             break;
         case 's':
-            synth::AddNoise(s, {.start = at,
-                                .env = {.attack = 0.001f, .hold = 0.1f, .release = 0.04f, .decay = 24.0f},
-                                .gain = gain * 0.6f,
+            synth::AddNoise(s, {.env = {.attack = 0.001f, .hold = 0.1f, .release = 0.04f, .decay = 24.0f},
+                                .gain = 0.6f,
                                 .filter = {.mode = FilterMode::BandPass, .cutoff = 1600.0f, .q = 0.9f},
                                 .seed = seed});
             break;
         case 'h':
-            synth::AddNoise(s, {.start = at,
-                                .env = {.attack = 0.001f, .hold = 0.025f, .release = 0.015f, .decay = 50.0f},
-                                .gain = gain * 0.3f,
+            synth::AddNoise(s, {.env = {.attack = 0.001f, .hold = 0.025f, .release = 0.015f, .decay = 50.0f},
+                                .gain = 0.3f,
                                 .filter = {.mode = FilterMode::HighPass, .cutoff = 7000.0f},
                                 .seed = seed});
             break;
         case 't':
-            synth::AddTone(s, Tone{.start = at,
-                                   .env = {.attack = 0.002f, .hold = 0.3f, .release = 0.08f, .decay = 7.0f},
+            synth::AddTone(s, Tone{.env = {.attack = 0.002f, .hold = 0.3f, .release = 0.08f, .decay = 7.0f},
                                    .freq = 110.0f,
                                    .freqEnd = 82.0f,
                                    .glide = 0.1f,
-                                   .gain = gain});
+                                   .gain = 1.0f});
             break;
         case 'r':
             synth::AddTone(s,
-                           Tone{.start = at,
-                                .env = {.attack = 0.0005f, .hold = 0.02f, .release = 0.01f, .decay = 100.0f},
+                           Tone{.env = {.attack = 0.0005f, .hold = 0.02f, .release = 0.01f, .decay = 100.0f},
                                 .freq = 1700.0f,
                                 .wave = Wave::Triangle,
-                                .gain = gain * 0.4f});
+                                .gain = 0.4f});
             break;
         default:
             break;
