@@ -1,0 +1,100 @@
+#include "effects/ItemInterface.h"
+
+#include <algorithm>
+
+#include "board/Block.h"
+#include "board/BoardManager.h"
+#include "effects/SpecialBlockEffect.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "round/GameManager.h"
+
+void ItemInterface::CountSameKind(BlockType kind, int32_t& currentTime) {
+    if (kind != type) {
+        currentTime = 0;
+        return;
+    }
+    ++currentTime;
+    if (currentTime == timeConditionActive) SetRun();
+}
+
+bool ItemInterface::FireAtRandomCell(std::shared_ptr<SpecialBlockEffect>& chain, int& row, int& col) {
+    BoardManager* board = BoardManager::instance;
+    if (!board) return false;
+    SetRoundState(GameState::EFFECT);
+    chain = std::make_shared<SpecialBlockEffect>(*board);
+    row = engine::Random::Range(0, board->height);
+    col = engine::Random::Range(0, board->width);
+    return true;
+}
+
+void ItemInterface::TakeArea(const std::vector<engine::Ref<Block>>& area, SpecialBlockEffect* chain) {
+    BoardManager* board = BoardManager::instance;
+    if (!board) return;
+    std::vector<engine::Ref<Block>>& path = board->GetPath();
+    for (const engine::Ref<Block>& ref : area) {
+        Block* tile = ref.Get();
+        if (!tile) continue;
+        if (Block::IsSpecialBlock(*tile)) {
+            if (chain) chain->AddSpecialBlock(tile);
+        } else if (std::find(path.begin(), path.end(), ref) == path.end()) {
+            path.push_back(ref);
+        }
+        tile->SetState(BlockState::Selected);
+    }
+}
+
+std::vector<engine::Ref<Block>> ItemInterface::CellsAround(int row, int col, bool diagonals) {
+    std::vector<engine::Ref<Block>> cells;
+    BoardManager* board = BoardManager::instance;
+    if (!board) return cells;
+    for (int r = row - 1; r <= row + 1; ++r)
+        for (int c = col - 1; c <= col + 1; ++c) {
+            const bool onBoard = r >= 0 && r < board->width && c >= 0 && c < board->height;
+            const bool diagonal = r != row && c != col;
+            if (onBoard && (diagonals || !diagonal)) cells.emplace_back(board->GetBlock(r, c));
+        }
+    return cells;
+}
+
+engine::Vector3 ItemInterface::CellPosition(int row, int col) {
+    BoardManager* board = BoardManager::instance;
+    if (!board) return {};
+    if (Block* tile = board->GetBlock(row, col)) return tile->gameObject().position();
+    const engine::Vector3 boardAt = board->gameObject().position();
+    const engine::Vector2 local = board->ToScreen(row, col);
+    return {boardAt.x + local.x, boardAt.y + local.y, boardAt.z};
+}
+
+void ItemInterface::ClearPath(const std::shared_ptr<SpecialBlockEffect>& chain) {
+    BoardManager* board = BoardManager::instance;
+    const bool chainWaits = chain && !chain->specialBlocks.empty();
+    // An empty clear would never land and leave the round in EFFECT: nothing to clear means the animals
+    // of the area fire at once, or the round simply goes on.
+    if (!board || board->GetPath().empty()) {
+        if (chainWaits)
+            chain->Execute();
+        else
+            SetRoundState(GameState::PLAYING);
+        return;
+    }
+    Block::observers.clear();
+    Block::PrepareEatBlock();
+    if (chainWaits)
+        Block::AddObserver(chain);
+    else if (GameManager::instance)
+        Block::AddObserver(*GameManager::instance);
+    board->EatBlocks(EatType::SpecialEat);
+}
+
+void ItemInterface::Show(bool on) { gameObject().SetActive(on); }
+
+void ItemInterface::Restart(engine::Animator* animation) {
+    if (animation && animation->controller && !animation->controller->states.empty())
+        animation->Play(animation->controller->states.front().name);
+}
+
+void ItemInterface::SetRoundState(GameState state) {
+    if (GameManager::instance) GameManager::instance->SetGameState(state);
+}

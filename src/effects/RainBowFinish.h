@@ -1,0 +1,10 @@
+#pragma once
+// RainBowFinish: on the bottle's rainbow animation; its end event ("Finish") ends the bottle's effect.
+
+#include "platform/core/Component.h"
+
+class RainBowFinish final : public engine::Component {
+public:
+    void Awake() override;
+    void Finish();
+};
