@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardManager.h"
+#include "effects/ItemEffect.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -11,12 +12,6 @@
 #include "round/GameManager.h"
 #include "round/HUDController.h"
 #include "sound/SoundManager.h"
-
-// Workaround until the items land in effects/: without them there is no item to unlock.
-#if __has_include("effects/ItemEffect.h")
-#include "effects/ItemEffect.h"
-#define TUMBLETON_HAS_ITEM_EFFECT 1
-#endif
 
 namespace {
 constexpr float LastSecondsVoiceAt = 7;  // the hurry-up voice
@@ -61,9 +56,7 @@ void LoadTime::Tick() {
         if (viewItem) return;
         if (HUDController::instance) HUDController::instance->LoadItem();
         viewItem = true;
-#ifdef TUMBLETON_HAS_ITEM_EFFECT
         if (ItemEffect::instance) ItemEffect::instance->LoadItem();
-#endif
     }
     if (timeOver <= 0) {
         timeOver = 0;
