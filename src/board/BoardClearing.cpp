@@ -1,0 +1,201 @@
+// BoardManager, clearing and refill: the size check, the special tile of a long path, the reports to
+// the combo counter and the score, new tiles in the staging rows, compaction, the falls, the no-moves
+// rebuild, and the end of play at time over.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/Block.h"
+#include "board/BlockMaker.h"
+#include "board/BoardManager.h"
+#include "board/BoardSound.h"
+#include "board/LineRenderPooling.h"
+#include "board/SuggestionMove.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "round/ComboManager.h"
+#include "round/GameManager.h"
+#include "round/LoadTime.h"
+#include "round/ScoreCalculator.h"
+
+namespace {
+constexpr int MinimumPath = 3;
+constexpr int StagingRow = 7;  // the first row above the board
+
+// The special tile a player's path of `length` tiles leaves in its last cell, if any.
+std::optional<BlockType> SpecialForLength(size_t length) {
+    if (length >= 8) return BlockType::Bird;
+    if (length == 7) return BlockType::Puppy;
+    if (length == 6) return BlockType::Bunny;
+    if (length == 5) return BlockType::Sun;
+    return std::nullopt;
+}
+
+void SetState(GameState state) {
+    if (GameManager::instance) GameManager::instance->SetGameState(state);
+}
+
+bool Contains(const std::vector<engine::Ref<Block>>& list, const Block* block) {
+    return std::any_of(list.begin(), list.end(), [block](const engine::Ref<Block>& b) { return b == block; });
+}
+
+void ReportToCombo() {
+    ComboManager* combo = ComboManager::instance;
+    if (!combo) return;
+    combo->Count();
+    combo->startTime = 0;
+    combo->CheckCombo();
+}
+}  // namespace
+
+BoardManager::Offsets BoardManager::FreshOffsets() {
+    Offsets offsets;
+    for (int col = 0; col < GridSize; ++col) offsets[col] = StagingRow;
+    return offsets;
+}
+
+void BoardManager::EatBlocks(EatType type) {
+    const size_t n = path.size();
+    if (type == EatType::NormalEat && n < MinimumPath) {
+        UnSelectBlockOnPath();
+        PlayBoardSfx(SFX::EAT_BLOCK_FAIL);
+        return;
+    }
+    if (n == 0) {
+        // Nothing would fall, so no landing could end the clear and the round would stay in EFFECT:
+        // an empty effect clear settles at once instead.
+        engine::Log::Debug("EatBlocks: an effect handed over no tiles");
+        Block::NotifyLandedNow();
+        return;
+    }
+    if (suggetionMove) suggetionMove->Disable();
+    if (type == EatType::NormalEat && !MakeSpecialBlockAtPathEnd()) return;
+    SetState(GameState::EFFECT);
+    ReportToCombo();
+    const int currentCombo = ComboManager::instance ? ComboManager::instance->GetCombo() : 1;
+    if (ScoreCalculator::instance) ScoreCalculator::instance->CalculateScore(path, currentCombo);
+    Offsets offsets = FreshOffsets();
+    CreatBlockAfterEat(offsets);
+    DestroyBlockOnPath(offsets);
+    if (suggetionMove && !suggetionMove->CheckPath()) {
+        engine::Log::Debug("HET DUONG DI");
+        RecreateBoardGame();
+    }
+    if (LineRenderPooling::current) LineRenderPooling::current->UnUsedAllPooledObject();
+    if (suggetionMove) suggetionMove->ResetTime();
+}
+
+bool BoardManager::MakeSpecialBlockAtPathEnd() {
+    const std::optional<BlockType> kind = SpecialForLength(path.size());
+    if (!kind) return true;
+    if (*kind == BlockType::Bird) {
+        const int seconds = 2 * static_cast<int>(path.size()) - 16;
+        if (seconds != 0) {
+            if (LoadTime::instance) LoadTime::instance->AddTime(seconds);
+            // Shown at the path's last tile, which is still on the path here.
+            if (ComboManager::instance) ComboManager::instance->ActiveCombos("+" + std::to_string(seconds) + "s");
+        }
+    }
+    Block* special = BlockMaker::instance ? BlockMaker::instance->InstanceBlock(*kind) : nullptr;
+    if (!special) {
+        engine::Log::Debug("Chua tao duoc quan dac biet");
+        return false;
+    }
+    Block& last = *path.back();
+    special->SetState(BlockState::Normal);
+    special->gameObject().SetParent(&gameObject());
+    special->gameObject().SetPosition(last.gameObject().position());
+    special->x = last.x;
+    special->y = last.y;
+    Cell(last.y, last.x) = special;
+    last.SetState(BlockState::Destroy);
+    path.pop_back();
+    return true;
+}
+
+void BoardManager::CreatBlockAfterEat(Offsets& offsets) {
+    const std::vector<engine::Ref<Block>> tiles = path;
+    for (const auto& block : tiles) {
+        if (!block) continue;
+        const int col = block->x;
+        if (offsets[col] >= GridSize) {
+            engine::Log::Debug("CreatBlockAfterEat: no staging row left in column " + std::to_string(col));
+            continue;
+        }
+        CreateRandomBlock(offsets[col], col);
+        offsets[col] += 1;
+    }
+}
+
+void BoardManager::DestroyBlockOnPath(Offsets& offsets) {
+    std::vector<engine::Ref<Block>> moveList;
+    std::vector<engine::Ref<Block>> deleteList;
+    // The cells above one path tile, up to the column's last filled cell.
+    auto forEachAbove = [&](const Block& tile, auto&& fn) {
+        for (int row = tile.y + 1; row <= offsets[tile.x] - 1; ++row)
+            if (Block* above = GetBlock(row, tile.x)) fn(*above);
+    };
+    const std::vector<engine::Ref<Block>> tiles = path;
+    for (const auto& tile : tiles)
+        if (tile) forEachAbove(*tile, [](Block& above) { above.SetDerection(above.gameObject().position()); });
+    // One row lower for every path tile below it in its column.
+    for (const auto& tile : tiles)
+        if (tile)
+            forEachAbove(*tile, [&](Block& above) {
+                if (!Contains(moveList, &above)) moveList.emplace_back(above);
+                above.MoveDown();
+            });
+    for (const auto& tile : tiles) {
+        if (!tile) continue;
+        const int col = tile->x;
+        const int row = tile->y;
+        deleteList.emplace_back(GetBlock(row, col));
+        for (int i = row; i <= offsets[col] - 2; ++i) {
+            Cell(i, col) = Cell(i + 1, col);
+            if (Cell(i, col)) Cell(i, col)->y = i;
+        }
+        offsets[col] -= 1;
+    }
+    engine::Log::Debug("BLock to delete: " + std::to_string(deleteList.size()));
+    std::erase_if(moveList, [&](const engine::Ref<Block>& b) { return Contains(deleteList, b.Get()); });
+    for (const auto& moving : moveList) {
+        if (!moving) continue;
+        if (moving->gameObject().position().y <= moving->direction.y) engine::Log::Debug("WTF");
+        if (Contains(deleteList, moving.Get())) engine::Log::Debug("WTFFFF");
+    }
+    for (const auto& doomed : deleteList)
+        if (doomed) doomed->SetState(BlockState::Destroy);
+    for (const auto& moving : moveList)
+        if (moving) moving->SetMove();
+    path.clear();
+    PlayBoardSfx(SFX::EAT_1);
+}
+
+void BoardManager::EatAllBlockInPath() {
+    Block::observers.clear();
+    if (GameManager::instance) Block::AddObserver(*GameManager::instance);
+    Block::PrepareEatBlock();
+    Offsets offsets = FreshOffsets();
+    CreatBlockAfterEat(offsets);
+    DestroyBlockOnPath(offsets);
+}
+
+void BoardManager::EatBlock(Block& block) {
+    path.emplace_back(block);
+    EatAllBlockInPath();
+}
+
+void BoardManager::AutoEatSpecialBlock() {
+    std::vector<engine::Ref<Block>> animals;
+    for (int row = 0; row < width; ++row)
+        for (int col = 0; col < height; ++col)
+            if (Block* block = GetBlock(row, col); block && Block::IsSpecialBlock(*block)) animals.emplace_back(block);
+    // The animals left on the board fire one after another (SpecialBlockEffect with the end state
+    // GAMEOVER) once the special tile effects exist; until then the round ends at once.
+    if (!animals.empty()) engine::Log::Debug("AutoEatSpecialBlock: the animal chain is not in the game yet");
+    UnSelectBlockOnPath();
+    if (suggetionMove) suggetionMove->Disable();
+    SetState(GameState::GAMEOVER);
+}

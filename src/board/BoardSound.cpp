@@ -1,0 +1,11 @@
+#include "board/BoardSound.h"
+
+#include "sound/SoundManager.h"
+
+void PlayBoardSfx(SFX cue) {
+    if (SoundManager::instance) SoundManager::instance->PlaySFX(cue);
+}
+
+void PlayBoardVoice(BLOCKSOUND voice) {
+    if (SoundManager::instance) SoundManager::instance->PlayBLOCKSOUND(voice);
+}

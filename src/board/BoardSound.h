@@ -1,0 +1,8 @@
+#pragma once
+// The board's sound requests. Each is skipped when the scene has no sound manager; the manager itself
+// drops them when the player switched effects off.
+
+#include "sound/SoundTypes.h"
+
+void PlayBoardSfx(SFX cue);
+void PlayBoardVoice(BLOCKSOUND voice);

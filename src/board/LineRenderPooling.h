@@ -1,0 +1,36 @@
+#pragma once
+// LineRenderPooling: the scene's pool of path connectors. It makes `pooledAmount` connectors at start
+// and one more whenever every connector is taken; the pool only grows.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Template.h"
+
+namespace engine {
+class SceneObject;
+}  // namespace engine
+class LineRender;
+
+class LineRenderPooling final : public engine::Component {
+public:
+    int pooledAmount = 0;  // authored
+    static inline LineRenderPooling* current = nullptr;
+    engine::Template renderPrefab;  // the connector template; its root carries a LineRender
+    std::vector<engine::Ref<engine::SceneObject>> pooledObjects;  // every connector made, in order
+
+    // The first free connector, now taken; a new one when all are taken. nullptr only without a template.
+    engine::SceneObject* GetPooledObject();
+    // The connector component of a connector taken from the current pool; nullptr without a pool.
+    static LineRender* TakeLineRender();
+    // Frees every connector of the pool.
+    void UnUsedAllPooledObject();
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::SceneObject* Make();
+};

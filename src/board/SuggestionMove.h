@@ -1,0 +1,42 @@
+#pragma once
+// SuggestionMove: finds one move on the board. The board uses it as its no-moves test after it is built
+// and after every clear; after 3 seconds of play without an accepted clear the move found is shown as
+// the hint. A move is an animal tile (it can be tapped), or exactly three matching neighbours found by a
+// fixed greedy walk; a walk that reaches four tiles does not count.
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+class Block;
+class BoardManager;
+
+class SuggestionMove final : public engine::Component {
+public:
+    engine::Ref<BoardManager> boardManager;
+    std::vector<engine::Ref<Block>> searchPath;  // the last move found, which is also the hint on show
+    float waitingTime = 0;                        // seconds of PLAYING time since the last reset
+    bool isHinted = false;                        // a hint was shown since the last reset
+
+    void SetBoardManager(BoardManager& board);
+    // Searches afresh; true when the board holds a move. Leaves the timer alone.
+    bool CheckPath();
+    // Shows the move found as selected tiles; nothing when there is none.
+    void GetHint();
+    // Takes the hint back (its tiles to Normal); the list is kept.
+    void Disable();
+    // Restarts the idle timer (an accepted clear).
+    void ResetTime();
+
+    std::vector<engine::Ref<Block>> SearchPath();
+    // The next step of the walk from the last tile of `walk`, or nullptr.
+    Block* CheckNextBlockToPath(const std::vector<engine::Ref<Block>>& walk);
+    bool isDrawNextBlock(const Block& currentBlock, const Block& nextBlock) const;
+
+    // The hint timer.
+    void Update() override;
+
+private:
+    bool InSearchPath(const Block& block) const;
+};

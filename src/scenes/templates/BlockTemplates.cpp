@@ -1,0 +1,174 @@
+#include "scenes/templates/BlockTemplates.h"
+
+#include <memory>
+#include <string>
+
+#include "board/LineRender.h"
+#include "board/NormalBlock.h"
+#include "board/SpecialBlock.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/templates/BoardAssets.h"
+
+namespace {
+using engine::AnimProperty;
+using engine::Color;
+
+constexpr float Cell = 0.94428575f;
+
+// Draw order on the board: the square under a tile, connector shadows, connectors, the tile's face.
+constexpr int CellOrder = 0;
+constexpr int ShadowOrder = 1;
+constexpr int ConnectorOrder = 2;
+constexpr int FaceOrder = 3;
+
+struct Art {
+    const char* emoji;
+    const char* letters;  // on the coloured shape drawn when the emoji font is missing
+    Color fallback;
+    Color tint = Color::White();
+};
+
+Art ArtOf(BlockType type) {
+    switch (type) {
+        case BlockType::Apple: return {"🍎", "A", Color::Hex(0xe0393e)};
+        case BlockType::Carrot: return {"🥕", "C", Color::Hex(0xf28c28)};
+        case BlockType::Corn: return {"🌽", "Co", Color::Hex(0xf5d142)};
+        case BlockType::Pineapple: return {"🍍", "Pi", Color::Hex(0xe8b730)};
+        case BlockType::Pumpkin: return {"🎃", "Pu", Color::Hex(0xd9661f)};
+        case BlockType::Strawberry: return {"🍓", "S", Color::Hex(0xe8345a)};
+        case BlockType::Tomato: return {"🍅", "T", Color::Hex(0xd8322a)};
+        case BlockType::Eggplant: return {"🍆", "E", Color::Hex(0x7b3fa0)};
+        case BlockType::Chili: return {"🌶", "Ch", Color::Hex(0xc21d1d)};
+        case BlockType::Purpleonion:
+            return {"🧅", "O", Color::Hex(0x9b59b6), Color{0.78f, 0.55f, 0.95f, 1}};
+        case BlockType::Sun: return {"☀", "Su", Color::Hex(0xffc83d)};
+        case BlockType::Bird: return {"🐦", "B", Color::Hex(0x45a6e6)};
+        case BlockType::Bunny: return {"🐰", "Bu", Color::Hex(0xe8e1dc)};
+        case BlockType::Puppy: return {"🐶", "Pp", Color::Hex(0xb07a4f)};
+    }
+    return {"?", "?", Color::White()};
+}
+
+// SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %; EXCITED: a bouncy
+// hop. Every clip sets the face's height and scale, so switching clips never leaves a pose behind.
+std::shared_ptr<const engine::AnimatorController> TileController() {
+    static const auto controller = [] {
+        auto sleep = std::make_shared<engine::AnimationClip>();
+        sleep->name = "Sleep";
+        sleep->length = 2.4f;
+        sleep->loop = true;
+        sleep->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {1.2f, 1.02f}, {2.4f, 1}});
+        sleep->Track("Face", AnimProperty::PositionY, {{0, 0}});
+
+        auto wake = std::make_shared<engine::AnimationClip>();
+        wake->name = "WakeUp";
+        wake->length = 0.22f;
+        wake->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {0.1f, 1.15f}, {0.22f, 1.08f}});
+        wake->Track("Face", AnimProperty::PositionY, {{0, 0}});
+
+        auto excited = std::make_shared<engine::AnimationClip>();
+        excited->name = "Excited";
+        excited->length = 0.6f;
+        excited->loop = true;
+        excited->Track("Face", AnimProperty::PositionY, {{0, 0}, {0.18f, 0.14f}, {0.36f, 0}, {0.6f, 0}});
+        excited->Track("Face", AnimProperty::ScaleX, {{0, 1}, {0.36f, 1}, {0.42f, 1.1f}, {0.6f, 1}});
+        excited->Track("Face", AnimProperty::ScaleY, {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
+
+        auto ctl = std::make_shared<engine::AnimatorController>();
+        ctl->AddState("Sleep", sleep).AddState("WakeUp", wake).AddState("Excited", excited);
+        ctl->AddTransition("Excited", "Excited", true)
+            .AddTransition("WakeUp", "WakeUp", true)
+            .AddTransition("Sleep", "Sleep", true);
+        return ctl;
+    }();
+    return controller;
+}
+
+// A head start for the looping clips, different for each tile made, so the board does not move in
+// lockstep; counted rather than drawn, so making tiles never disturbs the game's random sequence.
+float NextTimeOffset() {
+    static unsigned made = 0;
+    return static_cast<float>(made++ % 17) * 0.137f;
+}
+
+void BuildTile(engine::SceneObject& root, BlockType type, int score) {
+    const Art art = ArtOf(type);
+    const bool special = Block::IsSpecialBlock(type);
+    root.tag = special ? "SpecialBlock" : "NormalBlock";
+    Block& block = special ? static_cast<Block&>(root.AddComponent<SpecialBlock>())
+                           : static_cast<Block&>(root.AddComponent<NormalBlock>());
+    block.type = type;
+    block.score = score;
+    // A little smaller than the cell, so a diagonal drag passes the corner without touching the sides.
+    root.AddComponent<engine::CircleCollider2D>().radius = Cell * 0.42f;
+    auto& animator = root.AddComponent<engine::Animator>();
+    animator.controller = TileController();
+    animator.timeOffset = NextTimeOffset();
+
+    auto& square = root.scene().CreateObject("Cell", &root);
+    auto& squareSprite = square.AddComponent<engine::SpriteRenderer>();
+    squareSprite.sprite = engine::Sprite::Box(Color::Hex(0xa9795a), 0.28f);
+    squareSprite.color = Color{1, 1, 1, 0.9f};
+    squareSprite.size = {Cell * 0.9f, Cell * 0.9f};
+    squareSprite.sortingOrder = CellOrder;
+
+    auto& face = root.scene().CreateObject("Face", &root);
+    auto& faceSprite = face.AddComponent<engine::SpriteRenderer>();
+    faceSprite.sprite = engine::Sprite::Emoji(art.emoji, art.letters, art.fallback);
+    faceSprite.color = art.tint;
+    faceSprite.size = {Cell * 0.78f, Cell * 0.78f};
+    faceSprite.sortingOrder = FaceOrder;
+}
+
+// One connector piece: a rounded white bar at 80 % with a soft shadow, hidden until it is drawn.
+engine::SceneObject& BuildPiece(engine::SceneObject& root, const char* name, float length, float degrees) {
+    constexpr float Thickness = Cell * 0.16f;
+    auto& piece = root.scene().CreateObject(name, &root);
+    piece.localRotation = degrees;
+    auto& bar = piece.AddComponent<engine::SpriteRenderer>();
+    bar.sprite = engine::Sprite::RoundBar(Color::White());
+    bar.color = Color{1, 1, 1, 0.8f};
+    bar.size = {length, Thickness};
+    bar.sortingOrder = ConnectorOrder;
+
+    auto& shadow = root.scene().CreateObject("Shadow", &piece);
+    shadow.localPosition = {0.03f, -0.04f, 0};
+    shadow.localRotation = degrees;  // rotation is not inherited
+    auto& shade = shadow.AddComponent<engine::SpriteRenderer>();
+    shade.sprite = engine::Sprite::RoundBar(Color::Black());
+    shade.color = Color{0, 0, 0, 0.22f};
+    shade.size = {length + 0.04f, Thickness + 0.04f};
+    shade.sortingOrder = ShadowOrder;
+
+    piece.SetActive(false);
+    return piece;
+}
+}  // namespace
+
+BlockTemplate MakeBlockTemplate(BlockType type, int score) {
+    return BlockTemplate{type, engine::Template{std::string(ToString(type)), [type, score](engine::SceneObject& root) {
+                                                    BuildTile(root, type, score);
+                                                }}};
+}
+
+std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds, const BoardAssets& assets) {
+    std::vector<BlockTemplate> templates;
+    for (BlockType kind : kinds) templates.push_back(MakeBlockTemplate(kind, assets.ScoreOf(kind)));
+    return templates;
+}
+
+engine::Template MakeConnectorTemplate() {
+    return engine::Template{"LineRender", [](engine::SceneObject& root) {
+                                auto& line = root.AddComponent<LineRender>();
+                                const float straight = Cell;
+                                const float diagonal = Cell * 1.41421356f;
+                                line.TopDown = BuildPiece(root, "TopDown", diagonal, -45);
+                                line.BottomUp = BuildPiece(root, "BottomUp", diagonal, 45);
+                                line.Verical = BuildPiece(root, "Verical", straight, 90);
+                                line.Horizontal = BuildPiece(root, "Horizontal", straight, 0);
+                                line.Center = BuildPiece(root, "Center", Cell * 0.3f, 0);
+                            }};
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The tile templates and the connector template of the gameplay scene: what a tile looks like (an emoji
+// face on a soft rounded square), how it breathes, wakes up and dances, and the five connector pieces.
+//
+//   BlockTemplate apple = MakeBlockTemplate(BlockType::Apple, 500);
+//   Block* tile = maker.InstanceBlock(BlockType::Apple);
+
+#include <vector>
+
+#include "board/BlockTemplate.h"
+#include "platform/core/Template.h"
+
+namespace engine {
+struct AnimatorController;
+}  // namespace engine
+struct BoardAssets;
+
+// A tile of one kind: NormalBlock (tag "NormalBlock") for produce and the Sun, SpecialBlock (tag
+// "SpecialBlock") for the animals, with a touch collider and the tile animator.
+BlockTemplate MakeBlockTemplate(BlockType type, int score);
+// The templates of a list of kinds, scored from the board's data.
+std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds, const BoardAssets& assets);
+// The connector: a LineRender with its five hidden pieces.
+engine::Template MakeConnectorTemplate();
