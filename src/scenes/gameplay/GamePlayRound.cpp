@@ -36,7 +36,7 @@ using engine::Vector2;
 // Canvas layout (720 x 1280, y down). The HUD takes the top; the board sits below it.
 constexpr float CanvasWidth = 720;
 constexpr float CanvasHeight = 1280;
-constexpr Vector2 BoardCentre{360, 700};
+constexpr Vector2 BoardCentre{360, 744};  // where the board part puts the middle cell
 constexpr float TimeBarWidth = 400;
 constexpr float TimeBarHeight = 30;
 constexpr Vector2 PopupCentre{360, 640};

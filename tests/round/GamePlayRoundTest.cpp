@@ -1,0 +1,138 @@
+// The round in the real "GamePlay" scene, played headless through the pointer and the back key.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/Block.h"
+#include "board/BoardManager.h"
+#include "board/SuggestionMove.h"
+#include "harness/BoardDriver.h"
+#include "harness/GameHarness.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "round/CountDown.h"
+#include "round/GameManager.h"
+#include "round/HUDController.h"
+#include "round/LoadTime.h"
+#include "round/ScoreCalculator.h"
+
+namespace {
+bool InState(GameState state) {
+    return GameManager::instance && GameManager::instance->gameState == state;
+}
+
+// The move the board's search found last, as cells; empty when there is none.
+std::vector<harness::Cell> FoundMove() {
+    std::vector<harness::Cell> cells;
+    if (!BoardManager::instance || !BoardManager::instance->suggetionMove) return cells;
+    for (const auto& block : BoardManager::instance->suggetionMove->searchPath)
+        if (block) cells.push_back({block->y, block->x});
+    return cells;
+}
+
+const std::string& Shown(const char* objectName) {
+    auto* object = engine::Engine::ActiveScene()->FindIncludingInactive(objectName);
+    return object->GetComponent<engine::Label>()->text();
+}
+}  // namespace
+
+class GamePlayRoundTest : public ::testing::Test {
+protected:
+    harness::GameHarness game{{.seed = 11, .hour = 10}};
+    harness::BoardDriver board{game};
+};
+
+TEST_F(GamePlayRoundTest, TheCountdownStepsEveryPointSevenSecondsAndThenFillsTheBoard) {
+    game.Boot("GamePlay");
+    game.Step();
+    EXPECT_TRUE(InState(GameState::STARTGAMEPLAY));
+    EXPECT_EQ(BoardManager::instance->IsEmptyBoardGameStatus(), true);
+    EXPECT_EQ(Shown("Seconds"), "60");
+
+    std::vector<std::string> pictures;
+    int frames = 0;
+    while (!InState(GameState::PLAYING) && frames < 600) {
+        game.Step();
+        ++frames;
+        if (auto* countdown = game.scene().FindObjectOfType<CountDown>()) {
+            const std::string& now = countdown->image->text();
+            if (!now.empty() && (pictures.empty() || pictures.back() != now)) pictures.push_back(now);
+        }
+    }
+    EXPECT_EQ(pictures, (std::vector<std::string>{"Ready?", "3", "2", "1", "Go!"}));
+    // Six steps 0.7 s apart: play starts some 3.5 s after the scene opens.
+    EXPECT_NEAR(frames, 213, 4);
+    EXPECT_EQ(game.scene().FindObjectOfType<CountDown>(), nullptr);
+    EXPECT_FALSE(BoardManager::instance->IsEmptyBoardGameStatus());
+}
+
+TEST_F(GamePlayRoundTest, TheBackKeyDuringTheCountdownPausesAndTheBoardIsFilledOnlyOnce) {
+    game.Boot("GamePlay");
+    game.Step(60);
+    game.PressBack();
+    ASSERT_TRUE(InState(GameState::PAUSE));
+    EXPECT_TRUE(engine::Engine::ActiveScene()->Find("PausePanel") != nullptr);
+    // The countdown goes on under the panel and starts play by itself.
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    const auto filled = board.Letters();
+    EXPECT_TRUE(game.TapControl("Continue"));
+    game.Step();
+    EXPECT_TRUE(InState(GameState::PLAYING));
+    EXPECT_EQ(board.Letters(), filled);
+    EXPECT_EQ(engine::Engine::ActiveScene()->Find("PausePanel"), nullptr);
+    // A second press is ignored for the rest of the scene.
+    game.PressBack();
+    EXPECT_TRUE(InState(GameState::PLAYING));
+}
+
+TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
+    game.Boot("GamePlay");
+    game.Step(2);
+    auto* avatar = game.scene().FindIncludingInactive("Avatar")->GetComponent<engine::Image>();
+    EXPECT_EQ(avatar->sprite.glyph, "🧑‍🌾");
+    EXPECT_NE(game.scene().Find("DayBackGround"), nullptr);
+    EXPECT_EQ(game.scene().Find("NightBackGround"), nullptr);
+    EXPECT_EQ(game.scene().Find("ItemPopup"), nullptr);
+}
+
+TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
+    game.Boot("GamePlay");
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    int paths = 0;
+    int frames = 0;
+    bool sawEffect = false;
+    while (!InState(GameState::RESULT) && frames < 60 * 200) {
+        if (InState(GameState::PLAYING)) {
+            const auto move = FoundMove();
+            if (move.size() >= 3 && paths < 400) {
+                board.DragCells(move);
+                frames += static_cast<int>(move.size());
+                ++paths;
+                continue;
+            }
+        }
+        sawEffect = sawEffect || InState(GameState::EFFECT);
+        game.Step();
+        ++frames;
+    }
+    ASSERT_TRUE(InState(GameState::RESULT)) << "stuck in " << ToString(GameManager::instance->gameState);
+    EXPECT_TRUE(sawEffect);
+    EXPECT_GT(paths, 10);
+    const int score = ScoreCalculator::instance->GetScore();
+    EXPECT_GT(score, 0);
+    EXPECT_EQ(GameManager::instance->currentScore, score);
+    const std::string figures = "Result: score " + std::to_string(score) + ", gold " +
+                                std::to_string(GameManager::instance->CalGold(score)) + ", exp " +
+                                std::to_string(GameManager::instance->CalExp(score));
+    EXPECT_TRUE(engine::Log::Contains(figures)) << figures;
+    EXPECT_TRUE(engine::Log::Contains("Game State: GAMEOVER"));
+    EXPECT_EQ(LoadTime::instance->timeOver, 0);
+    EXPECT_EQ(game.scene().Find("HUD"), nullptr);
+    EXPECT_NE(game.scene().Find("ResultPanel"), nullptr);
+    EXPECT_NE(game.scene().Find("ResultBackGround"), nullptr);
+}
