@@ -1,0 +1,242 @@
+// The effects part of the "GamePlay" scene: what the animal tiles show when they fire (the flying birds,
+// the running bunny, the puppy's jump), the four power-up items with their animations, the item handler
+// and the sparkle trail under the finger. Built after the board, whose animal templates it completes.
+//
+// Index: animal parts (FlyingBirdTemplate, AddRunningBunny, AddPuppyAnimation, CompleteAnimalTemplates)
+//        -> items (BuildCar, BuildBottle, BuildScythe, BuildScarecrow) -> trail (BuildFingerTrail).
+
+#include <memory>
+#include <utility>
+
+#include "board/BlockMaker.h"
+#include "board/SpecialBlock.h"
+#include "effects/BirdEffect.h"
+#include "effects/Bottle.h"
+#include "effects/BunnyAniControl.h"
+#include "effects/CarController.h"
+#include "effects/ItemEffect.h"
+#include "effects/MouseFollow.h"
+#include "effects/PuppyAniControl.h"
+#include "effects/RainBowFinish.h"
+#include "effects/Scaresrow.h"
+#include "effects/Scythe.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "scenes/gameplay/GamePlayParts.h"
+
+// Declared with the other parts in GamePlayParts.h once the scene calls it; repeated here so this file
+// stands on its own until then.
+void BuildGamePlayEffects(GamePlayContext& context);
+
+namespace {
+using engine::AnimProperty;
+using engine::Color;
+
+constexpr float Cell = 0.94428575f;
+// Above the tiles' faces (0 to 3), below the HUD canvas.
+constexpr int AnimalOrder = 5;
+constexpr int ItemOrder = 7;
+constexpr int FlyerOrder = 8;
+
+engine::SpriteRenderer& AddEmoji(engine::SceneObject& object, const char* emoji, const char* letters,
+                                 Color fallback, float size, int order) {
+    auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+    renderer.sprite = engine::Sprite::Emoji(emoji, letters, fallback);
+    renderer.size = {size, size};
+    renderer.sortingOrder = order;
+    return renderer;
+}
+
+// An animator playing one clip, shared by every object built with it.
+engine::Animator& AddAnimation(engine::SceneObject& object, std::shared_ptr<engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->AddState(clip->name, std::move(clip));
+    auto& animator = object.AddComponent<engine::Animator>();
+    animator.controller = std::move(controller);
+    return animator;
+}
+
+std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = name;
+    clip->length = length;
+    clip->loop = loop;
+    return clip;
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Animal parts
+
+// A bird that flaps as it glides down to its tile.
+engine::Template FlyingBirdTemplate() {
+    return engine::Template{"FlyingBird", [](engine::SceneObject& root) {
+                                AddEmoji(root, "🐦", "B", Color::Hex(0x45a6e6), Cell * 0.7f, FlyerOrder);
+                                root.AddComponent<BirdEffect>();
+                                auto flap = Clip("Flap", 0.24f, true);
+                                flap->Track("", AnimProperty::ScaleY, {{0, 1}, {0.12f, 0.72f}, {0.24f, 1}});
+                                flap->Track("", AnimProperty::Rotation, {{0, -8}, {0.12f, 8}, {0.24f, -8}});
+                                AddAnimation(root, std::move(flap));
+                            }};
+}
+
+// The bunny that runs along the row; it hides itself until its tile fires.
+void AddRunningBunny(engine::SceneObject& tile) {
+    auto& runner = tile.scene().CreateObject("RunningBunny", &tile);
+    runner.localPosition = {0, 0, -0.5f};
+    AddEmoji(runner, "🐇", "Bu", Color::Hex(0xe8e1dc), Cell * 1.1f, AnimalOrder).flipX = true;
+    runner.AddComponent<BunnyAniControl>();
+    auto hop = Clip("Hop", 0.2f, true);
+    hop->Track("Dust", AnimProperty::Alpha, {{0, 0.6f}, {0.2f, 0}});
+    hop->Track("Dust", AnimProperty::ScaleXY, {{0, 0.4f}, {0.2f, 1}});
+    AddAnimation(runner, std::move(hop));
+    auto& dust = tile.scene().CreateObject("Dust", &runner);
+    dust.localPosition = {-0.4f, -0.3f, 0};
+    AddEmoji(dust, "💨", "~", Color::Hex(0xdddddd), Cell * 0.5f, AnimalOrder);
+}
+
+// The puppy's jump: it leaps, barks over its 3 x 3 square and lands; the square's glow marks the area.
+// The two Count events (mid-leap and on landing) end the effect.
+void AddPuppyAnimation(engine::SceneObject& tile) {
+    auto& jump = tile.scene().CreateObject("PuppyAnimation", &tile);
+    jump.localPosition = {0, 0, -0.5f};
+    jump.AddComponent<PuppyAniControl>();
+    auto& glow = tile.scene().CreateObject("Area", &jump);
+    auto& square = glow.AddComponent<engine::SpriteRenderer>();
+    square.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.12f);
+    square.size = {Cell * 3, Cell * 3};
+    square.sortingOrder = AnimalOrder - 1;
+    auto& puppy = tile.scene().CreateObject("Puppy", &jump);
+    AddEmoji(puppy, "🐶", "Pp", Color::Hex(0xb07a4f), Cell * 0.9f, AnimalOrder);
+
+    auto clip = Clip("Jump", 0.9f, false);
+    clip->Track("Puppy", AnimProperty::PositionY, {{0, 0}, {0.35f, 0.7f}, {0.7f, 0}, {0.9f, 0}});
+    clip->Track("Puppy", AnimProperty::ScaleXY, {{0, 1}, {0.35f, 1.5f}, {0.7f, 1}, {0.8f, 1.2f}, {0.9f, 1}});
+    clip->Track("Area", AnimProperty::Alpha, {{0, 0}, {0.35f, 0.55f}, {0.9f, 0.2f}});
+    clip->AddEvent(0.35f, "Count").AddEvent(0.7f, "Count");
+    AddAnimation(jump, std::move(clip));
+    jump.SetActive(false);  // shown when the puppy fires
+}
+
+void AddAnimalParts(engine::SceneObject& tile, BlockType type) {
+    switch (type) {
+        case BlockType::Bird:
+            if (auto* bird = tile.GetComponent<SpecialBlock>()) bird->effectPrefab = FlyingBirdTemplate();
+            break;
+        case BlockType::Bunny: AddRunningBunny(tile); break;
+        case BlockType::Puppy: AddPuppyAnimation(tile); break;
+        default: break;
+    }
+}
+
+// The board's animal templates make the tile itself; each gets its effect's parts added here.
+void CompleteAnimalTemplates(engine::Scene& scene) {
+    auto* maker = scene.FindObjectOfType<BlockMaker>();
+    if (!maker) return;
+    for (BlockTemplate& animal : maker->specialBlocks) {
+        if (!animal) continue;
+        auto tile = std::move(animal.prefab.build);
+        animal.prefab.build = [tile = std::move(tile), type = animal.type](engine::SceneObject& root) {
+            tile(root);
+            AddAnimalParts(root, type);
+        };
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Items
+
+// The tractor drives its row from left to right, rocking a little.
+void BuildCar(engine::Scene& scene) {
+    auto& car = scene.CreateObject("Car");
+    car.localPosition = {0, 0, -2};
+    auto& body = scene.CreateObject("Body", &car);
+    AddEmoji(body, "🚜", "Tr", Color::Hex(0x4caf50), Cell * 1.2f, ItemOrder).flipX = true;
+    auto rock = Clip("Drive", 0.3f, true);
+    rock->Track("Body", AnimProperty::Rotation, {{0, -4}, {0.15f, 4}, {0.3f, -4}});
+    rock->Track("Body", AnimProperty::PositionY, {{0, 0}, {0.15f, 0.05f}, {0.3f, 0}});
+    AddAnimation(car, std::move(rock));
+    car.AddComponent<CarController>();
+}
+
+// The bottle pops and a rainbow grows over the board; the rainbow's last frame ends the effect.
+void BuildBottle(engine::Scene& scene, engine::Vector3 boardCentre) {
+    auto& rainbow = scene.CreateObject("Bottle");
+    rainbow.localPosition = {boardCentre.x, boardCentre.y, -2};
+    auto& bottle = rainbow.AddComponent<Bottle>();
+    rainbow.AddComponent<RainBowFinish>();
+
+    auto& arc = scene.CreateObject("Arc", &rainbow);
+    arc.localPosition = {0, 0.6f, 0};
+    AddEmoji(arc, "🌈", "R", Color::Hex(0xff6fa8), Cell * 6, ItemOrder);
+    auto& glass = scene.CreateObject("Glass", &rainbow);
+    glass.localPosition = {-2.2f, -2.2f, 0};
+    AddEmoji(glass, "🍾", "Bo", Color::Hex(0x2e7d32), Cell * 1.3f, ItemOrder + 1);
+
+    auto grow = Clip("Rainbow", 1.6f, false);
+    grow->Track("Arc", AnimProperty::ScaleXY, {{0, 0.1f}, {0.6f, 1.05f}, {0.8f, 1}});
+    grow->Track("Arc", AnimProperty::Alpha, {{0, 0}, {0.4f, 0.95f}, {1.3f, 0.95f}, {1.6f, 0}});
+    grow->Track("Glass", AnimProperty::Rotation, {{0, 0}, {0.2f, -25}, {0.4f, 15}, {0.6f, 0}});
+    grow->AddEvent(1.6f, "Finish");
+    bottle.rainbow = &AddAnimation(rainbow, std::move(grow));
+}
+
+// The scythe swings through an arc over its square, twice; each pass sends a Count event.
+void BuildScythe(engine::Scene& scene) {
+    auto& holder = scene.CreateObject("Scythe");
+    holder.localPosition = {0, 0, -2};
+    holder.AddComponent<Scythe>();
+    auto& blade = scene.CreateObject("Blade", &holder);
+    AddEmoji(blade, "🌾", "Sc", Color::Hex(0xd9b44a), Cell * 1.6f, ItemOrder);
+    auto sweep = Clip("Sweep", 1.2f, false);
+    sweep->Track("Blade", AnimProperty::Rotation, {{0, 70}, {0.5f, -70}, {0.6f, -70}, {1.1f, 70}, {1.2f, 70}});
+    sweep->Track("Blade", AnimProperty::PositionX, {{0, -0.9f}, {0.25f, 0}, {0.5f, 0.9f}, {0.85f, 0}, {1.1f, -0.9f}});
+    sweep->Track("Blade", AnimProperty::PositionY, {{0, 0.3f}, {0.25f, 0.8f}, {0.5f, 0.3f}, {0.85f, 0.8f}, {1.1f, 0.3f}});
+    sweep->AddEvent(0.5f, "Count").AddEvent(1.1f, "Count");
+    AddAnimation(holder, std::move(sweep));
+}
+
+// The scarecrow pops up beside its cell, waves, and its last frame ends the effect.
+void BuildScarecrow(engine::Scene& scene) {
+    auto& holder = scene.CreateObject("Scaresrow");
+    holder.localPosition = {0, 0, -3};
+    holder.AddComponent<Scaresrow>();
+    auto& figure = scene.CreateObject("Figure", &holder);
+    AddEmoji(figure, "🧑‍🌾", "Sw", Color::Hex(0xc08a3e), Cell * 1.5f, ItemOrder);
+    auto wave = Clip("Wave", 1.4f, false);
+    wave->Track("Figure", AnimProperty::ScaleXY, {{0, 0}, {0.25f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.4f, 0.2f}});
+    wave->Track("Figure", AnimProperty::Rotation, {{0.35f, 0}, {0.55f, 12}, {0.75f, -12}, {0.95f, 12}, {1.15f, 0}});
+    wave->AddEvent(1.4f, "Finish");
+    AddAnimation(holder, std::move(wave));
+}
+
+// ---------------------------------------------------------------------------------------------------------
+// Finger trail
+
+void BuildFingerTrail(engine::Scene& scene) {
+    auto& trail = scene.CreateObject("FingerTrail");
+    auto& sparkle = trail.AddComponent<engine::ParticleEmitter>();
+    sparkle.sprite = engine::Sprite::Disc(Color::White());
+    sparkle.color = Color::Hex(0xfff3b0, 0.9f);
+    sparkle.ratePerSecond = 90;
+    sparkle.lifetime = 0.45f;
+    sparkle.startSize = 0.22f;
+    sparkle.speed = 0.4f;
+    sparkle.sortingOrder = FlyerOrder + 1;
+    trail.AddComponent<MouseFollow>().effect = &sparkle;
+}
+}  // namespace
+
+void BuildGamePlayEffects(GamePlayContext& context) {
+    engine::Scene& scene = context.scene;
+    engine::Animator::InstallSystem();
+    CompleteAnimalTemplates(scene);
+    scene.CreateObject("ItemEffect").AddComponent<ItemEffect>();
+    BuildCar(scene);
+    const engine::Vector3 boardCentre = context.boardGame ? context.boardGame->position() : engine::Vector3{};
+    BuildBottle(scene, boardCentre);
+    BuildScythe(scene);
+    BuildScarecrow(scene);
+    BuildFingerTrail(scene);
+}
