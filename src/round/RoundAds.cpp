@@ -14,6 +14,10 @@ void RoundAds::RequestInterstitial() {
 }
 
 void RoundAds::ShowInterstitial() {
-    if (interstitial && interstitial->IsLoaded()) interstitial->Show();
+    if (interstitial && interstitial->IsLoaded()) {
+        interstitial->Show();
+        // The next request makes a new one; this one stays until then and the one after.
+        shown = std::move(interstitial);
+    }
     engine::Log::Debug("ad shownnnnnnnnnnn  ");
 }

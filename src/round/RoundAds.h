@@ -25,5 +25,6 @@ public:
     ~RoundAds() override;
 
 private:
-    std::unique_ptr<engine::Interstitial> interstitial;
+    std::unique_ptr<engine::Interstitial> interstitial;  // the one being loaded, or loaded
+    std::unique_ptr<engine::Interstitial> shown;         // kept alive while it may still be on screen
 };

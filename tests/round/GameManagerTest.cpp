@@ -252,3 +252,14 @@ TEST_F(GameManagerTest, ASelectedIdOfZeroOrAMissingCatalogueLeavesTheRecordEmpty
     EXPECT_EQ(r.manager->selectedAvatar, nullptr);
     EXPECT_EQ(r.manager->selectedItem, nullptr);
 }
+
+TEST_F(GameManagerTest, AnInterstitialIsShownOnlyOnceItHasLoaded) {
+    RoundScene& r = BuildWithPanels();
+    Step();  // start: the first interstitial is requested
+    r.manager->SetGameState(GameState::PAUSE);
+    EXPECT_FALSE(engine::Log::Contains("Ads: interstitial shown"));
+    EXPECT_EQ(r.manager->gameState, GameState::PAUSE) << "the round does not wait for an advertisement";
+    Step(60);
+    r.manager->SetGameState(GameState::GAMEOVER);
+    EXPECT_EQ(engine::Log::Count("Ads: interstitial shown"), 1);
+}
