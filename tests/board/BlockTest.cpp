@@ -185,7 +185,7 @@ TEST_F(TileTest, ChangeAnimationSetsOneFlagAndTheAnimatorParameters) {
 }
 
 TEST_F(TileTest, ATileWithoutAnimatorSaysSoAtCreationAndOnEveryChange) {
-    engine::Scene& scene = *engine::Engine::ActiveScene();
+    engine::Scene& scene = game->scene();
     auto& object = scene.CreateObject("Bare");
     auto& tile = object.AddComponent<NormalBlock>();
     EXPECT_TRUE(engine::Log::Contains("Chua gan animation cho block!"));
@@ -195,8 +195,8 @@ TEST_F(TileTest, ATileWithoutAnimatorSaysSoAtCreationAndOnEveryChange) {
 }
 
 TEST_F(TileTest, BackToNormalDancesDuringAComboAndSleepsOtherwise) {
-    Draw({"AN"});
-    auto& combo = engine::Engine::ActiveScene()->CreateObject("Combo").AddComponent<ComboManager>();
+    Draw({"AU"});
+    auto& combo = game->scene().CreateObject("Combo").AddComponent<ComboManager>();
     for (int col = 0; col < 2; ++col) {
         Block& tile = At(0, col);
         combo.isCombo = true;

@@ -56,7 +56,7 @@ TEST_F(BoardTest, FillingDrawsEveryProduceKindOfThePoolButNeverTheSun) {
         for (int row = 0; row < 7; ++row)
             for (int col = 0; col < 7; ++col) {
                 seen.insert(At(row, col).type);
-                engine::Engine::ActiveScene()->Destroy(At(row, col).gameObject());
+                game->scene().Destroy(At(row, col).gameObject());
             }
     }
     EXPECT_EQ(seen, (std::set<BlockType>{Apple, Carrot, Strawberry, Tomato, Purpleonion}));
@@ -70,11 +70,11 @@ TEST_F(BoardTest, APoolOfSunAndOneKindFillsTheBoardWithThatKind) {
 
 TEST_F(BoardTest, FillingLeavesTilesAlreadyPlacedWhereTheyAre) {
     Load({.pool = {Sun, Apple}});
-    Draw({"B......", ".......", ".......", "...N...", ".......", ".......", "......P"});
+    Draw({"B......", ".......", ".......", "...U...", ".......", ".......", "......D"});
     const Block* bunny = board().GetBlock(3, 3);
     board().CreateBoardGame();
-    EXPECT_EQ(Letters(), (std::vector<std::string>{"BAAAAAA", "AAAAAAA", "AAAAAAA", "AAANAAA", "AAAAAAA",
-                                                   "AAAAAAA", "AAAAAAP"}));
+    EXPECT_EQ(Letters(), (std::vector<std::string>{"BAAAAAA", "AAAAAAA", "AAAAAAA", "AAAUAAA", "AAAAAAA",
+                                                   "AAAAAAA", "AAAAAAD"}));
     EXPECT_EQ(board().GetBlock(3, 3), bunny);
 }
 
@@ -96,14 +96,14 @@ TEST_F(BoardTest, AKindWithoutTemplateLeavesTheCellEmptyAndSaysSo) {
 
 TEST_F(BoardTest, GetRowGivesTheSevenTilesOfARowFromLeftToRight) {
     Load();
-    Draw({"ACWTOSB", "KIUEHAC", "NPSAAAA", "ACWTOSB", "AAAAAAA", "AAAAAAA", "AAAAAAA"});
+    Draw({"ACWTOSB", "RNPEHAC", "UDSAAAA", "ACWTOSB", "AAAAAAA", "AAAAAAA", "AAAAAAA"});
     const auto row = board().GetRow(3);
     ASSERT_EQ(row.size(), 7u);
     std::string letters;
     for (const auto& tile : row) {
         ASSERT_TRUE(tile);
         EXPECT_EQ(tile->y, 3);
-        letters += LetterOf(tile->type);
+        letters += harness::BoardDriver::LetterOf(tile->type);
     }
     EXPECT_EQ(letters, "ACWTOSB");
     EXPECT_TRUE(board().GetRow(7).empty());
@@ -171,7 +171,7 @@ TEST_F(BoardTest, RecreateReplacesAll49TilesWithNewOnesFallingFromAbove) {
         EXPECT_FALSE(old->GetComponent<engine::Collider2D>()->enabled()) << "falling away";
     }
     TickUntilSettled();
-    EXPECT_EQ(game().gameState, GameState::PLAYING);
+    EXPECT_EQ(manager().gameState, GameState::PLAYING);
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 7; ++col)
             EXPECT_NEAR(At(row, col).gameObject().localPosition.y, board().ToScreen(row, col).y, 1e-4f);

@@ -1,21 +1,17 @@
 #pragma once
-// Fixture for board tests: a small scene with the round's state machine, the board with its move
-// search, the tile factory (real tile templates), the connector pool and, on request, the input handler
-// and a camera. Boards are drawn as rows of letters, top row first:
+// Fixture for board tests: a small scene on the headless harness with a camera, the round's state
+// machine, the board with its move search, the tile factory (the real tile templates), the input handler
+// and the connector pool. Boards are laid out as rows of letters, top row first, in the harness's
+// alphabet (harness/BoardDriver.h: A Apple, C Carrot, S Sun, B Bird, U Bunny, D Puppy, ...).
 //
-//   Draw({"AAC....",     row 6
-//         ...
-//         "S.B...."});   row 0
-//
-// Letters: A Apple, C Carrot, K Corn, I Pineapple, U Pumpkin, W Strawberry, T Tomato, E Eggplant,
-// H Chili, O Purpleonion, S Sun, B Bird, N Bunny, P Puppy; '.' leaves the cell empty.
+//   Load();
+//   Draw({"AAC....", ..., "S.B...."});   // row 6 first, row 0 last
+//   cells.DragCells({{0, 0}, {0, 1}, {1, 1}});
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "board/Block.h"
@@ -23,15 +19,16 @@
 #include "board/BoardManager.h"
 #include "board/LineRenderPooling.h"
 #include "board/SuggestionMove.h"
-#include "platform/device/TestDataFolder.h"
+#include "harness/BoardDriver.h"
+#include "harness/GameHarness.h"
 #include "round/GameManager.h"
+#include "sound/SoundTypes.h"
 
 struct BoardSceneOptions {
     // The draw pool at round start.
     std::vector<BlockType> pool{BlockType::Sun, BlockType::Apple, BlockType::Carrot, BlockType::Strawberry,
                                 BlockType::Tomato, BlockType::Purpleonion};
     int pooledAmount = 16;
-    bool withSuggestionMove = true;
 };
 
 class BoardScene : public ::testing::Test {
@@ -43,25 +40,27 @@ protected:
     // until a test sets another state, so nothing fills the board by itself.
     void Load(BoardSceneOptions options = {});
 
-    // Puts the drawn tiles into their cells (through CreateRandomBlock with a kind).
-    void Draw(std::initializer_list<std::string_view> rows);
-    // The board as letters, top row first, in Draw's alphabet.
-    std::vector<std::string> Letters() const;
+    // Lays the drawn tiles into their cells; '.' leaves a cell as it is.
+    void Draw(const std::vector<std::string>& rows) { cells->Lay(rows); }
+    std::vector<std::string> Letters() const { return cells->Letters(); }
 
-    void Tick(int frames = 1);
+    void Tick(int frames = 1) { game->Step(frames); }
     // Ticks until no tile falls any more (at most `limit` ticks); returns the ticks taken.
     int TickUntilSettled(int limit = 200);
-    void SetState(GameState state);
+    void SetState(GameState state) { manager().SetGameState(state); }
 
     BoardManager& board() const { return *BoardManager::instance; }
     BlockMaker& maker() const { return *BlockMaker::instance; }
     LineRenderPooling& pool() const { return *LineRenderPooling::current; }
-    GameManager& game() const { return *GameManager::instance; }
+    GameManager& manager() const { return *GameManager::instance; }
     Block& At(int row, int col) const;
+    // The kinds of the path, as letters.
+    std::string PathLetters() const;
+    // Whether an effect source of the scene's sound manager is playing that cue now.
+    static bool Playing(SFX cue);
+    // Lays a full board (so entering PLAYING does not fill it) and starts play.
+    void Play(const std::vector<std::string>& rows);
 
-    static char LetterOf(BlockType type);
-    static std::optional<BlockType> KindOf(char letter);
-
-private:
-    std::optional<TestDataFolder> folder;
+    std::optional<harness::GameHarness> game;
+    std::optional<harness::BoardDriver> cells;
 };

@@ -1,0 +1,221 @@
+// The path under the finger, driven through the pointer: what joins, stepping back, what is ignored, and
+// when the input step listens at all.
+
+#include <gtest/gtest.h>
+
+#include "board/BoardScene.h"
+#include "board/LineRender.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/physics/Collider2D.h"
+
+namespace {
+using harness::Cell;
+
+class PathTest : public BoardScene {
+protected:
+    void SetUp() override {
+        BoardScene::SetUp();
+        Load();
+    }
+    // Counts the connectors of the pool that are taken, and those that show a piece.
+    int TakenConnectors() const {
+        int taken = 0;
+        for (const auto& object : pool().pooledObjects) taken += object->GetComponent<LineRender>()->isUsed;
+        return taken;
+    }
+    int ShownPieces() const {
+        int shown = 0;
+        for (const auto& object : pool().pooledObjects) {
+            const LineRender& line = *object->GetComponent<LineRender>();
+            for (const auto* piece : {&line.TopDown, &line.BottomUp, &line.Verical, &line.Horizontal, &line.Center})
+                shown += (*piece)->activeSelf();
+        }
+        return shown;
+    }
+};
+
+// Row 0 at the bottom. Strawberries and tomatoes in a checker keep the rest of the board out of the way.
+const std::vector<std::string> Field{
+    "WTWTWTW",
+    "TWTWTWT",
+    "WTWTWTW",
+    "TWTWTWT",
+    "ASCTWTW",
+    "AACCBTW",
+    "AAACUDW",
+};
+
+TEST_F(PathTest, ThreeApplesMakeAPathAndACarrotNextToTheLastIsIgnored) {
+    Play(Field);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    cells->MoveToCell({0, 2});
+    EXPECT_EQ(PathLetters(), "AAA");
+    cells->MoveToCell({0, 3});
+    EXPECT_EQ(PathLetters(), "AAA");
+    for (const auto& tile : board().path) EXPECT_TRUE(tile->wakeup);
+}
+
+TEST_F(PathTest, ASunJoinsTwoKindsAndSuchAPathReportsToTheRound) {
+    Play(Field);
+    cells->PressCell({2, 0});
+    cells->MoveToCell({2, 1});  // the Sun
+    cells->MoveToCell({2, 2});
+    cells->MoveToCell({1, 2});
+    EXPECT_EQ(PathLetters(), "ASCC");
+    EXPECT_FALSE(board().CheckSameTypeInPath());
+    game->Release();
+    ASSERT_EQ(Block::observers.size(), 1u);
+    EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(GameManager::instance));
+}
+
+TEST_F(PathTest, SteppingBackTakesTheLastTileOffOneAtATime) {
+    Play(Field);
+    cells->PressCell({0, 0});  // A
+    cells->MoveToCell({0, 1});  // B
+    cells->MoveToCell({0, 2});  // C
+    const engine::Ref<Block> a = &At(0, 0), b = &At(0, 1), c = &At(0, 2);
+    EXPECT_EQ(ShownPieces(), 2);
+
+    cells->MoveToCell({0, 1});
+    ASSERT_EQ(board().path.size(), 2u);
+    EXPECT_TRUE(board().path[1] == b.Get());
+    EXPECT_TRUE(c->sleep) << "C is Normal again";
+    EXPECT_FALSE(c->lineRender);
+    EXPECT_EQ(ShownPieces(), 1) << "the piece from B to C is gone";
+    EXPECT_TRUE(b->lineRender);
+    EXPECT_EQ(TakenConnectors(), 2);
+
+    cells->MoveToCell({0, 0});
+    ASSERT_EQ(board().path.size(), 1u);
+    EXPECT_TRUE(board().path[0] == a.Get());
+    EXPECT_EQ(ShownPieces(), 0);
+
+    cells->MoveToCell({0, 1});
+    EXPECT_EQ(board().path.size(), 2u);
+    EXPECT_EQ(ShownPieces(), 1);
+}
+
+TEST_F(PathTest, ReturningToAnEarlierTileThanThePreviousChangesNothing) {
+    Play(Field);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({1, 1});
+    cells->MoveToCell({0, 2});
+    ASSERT_EQ(PathLetters(), "AAA");
+    cells->MoveToCell({0, 1});  // next to the last but a fresh Apple: it joins
+    ASSERT_EQ(board().path.size(), 4u);
+    cells->MoveToCell({0, 0});  // the first tile, neither last nor previous
+    EXPECT_EQ(board().path.size(), 4u);
+    cells->MoveToCell({0, 1});  // the last tile again
+    EXPECT_EQ(board().path.size(), 4u);
+}
+
+TEST_F(PathTest, DiagonalsJoinAndATileTwoCellsAwayDoesNot) {
+    Play(Field);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({1, 1});
+    EXPECT_EQ(board().path.size(), 2u) << "diagonal";
+    game->Release();
+    Tick();
+    cells->PressCell({0, 0});
+    // Straight to a cell two columns away: the tile in between is never entered.
+    cells->MoveToCell({0, 2});
+    EXPECT_EQ(board().path.size(), 1u);
+}
+
+TEST_F(PathTest, AnimalsNeverJoinAPath) {
+    Play(Field);
+    cells->PressCell({1, 3});  // C
+    cells->MoveToCell({1, 4});  // Bird
+    cells->MoveToCell({0, 4});  // Bunny
+    EXPECT_EQ(PathLetters(), "C");
+    cells->MoveToCell({0, 3});
+    EXPECT_EQ(PathLetters(), "CC");
+}
+
+TEST_F(PathTest, AShortReleaseDeselectsEverythingAndPlaysTheFailSound) {
+    Play(Field);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    game->Release();
+    EXPECT_TRUE(board().path.empty());
+    EXPECT_TRUE(At(0, 0).sleep && At(0, 1).sleep);
+    EXPECT_TRUE(Playing(SFX::EAT_BLOCK_FAIL));
+    EXPECT_EQ(manager().gameState, GameState::PLAYING);
+    EXPECT_EQ(TakenConnectors(), 0);
+    EXPECT_EQ(Letters(), Field);
+}
+
+TEST_F(PathTest, ATapOnNothingHandsAnEmptyPathOverAndFails) {
+    Play(Field);
+    game->TapInOneFrame({0, 6, 0});  // above the board
+    EXPECT_TRUE(board().path.empty());
+    EXPECT_TRUE(Playing(SFX::EAT_BLOCK_FAIL));
+}
+
+TEST_F(PathTest, OutsidePlayTheFingerIsNotSeen) {
+    Play(Field);
+    for (GameState state : {GameState::EFFECT, GameState::PAUSE, GameState::GAMEOVER, GameState::STARTGAMEPLAY}) {
+        SetState(state);
+        cells->DragCells({{0, 0}, {0, 1}, {0, 2}});
+        EXPECT_TRUE(board().path.empty()) << ToString(state);
+        EXPECT_EQ(Letters(), Field) << ToString(state);
+    }
+}
+
+TEST_F(PathTest, APathHeldAcrossAPauseIsClearedByTheNextReleaseInPlay) {
+    Play(Field);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    SetState(GameState::PAUSE);
+    cells->MoveToCell({0, 2});
+    game->Release();
+    EXPECT_EQ(PathLetters(), "AA") << "neither the move nor the release was seen";
+    SetState(GameState::PLAYING);
+    cells->PressCell({1, 0});  // the finger comes back down on another Apple next to the last
+    game->Release();
+    EXPECT_TRUE(board().path.empty());
+    EXPECT_EQ(manager().gameState, GameState::EFFECT) << "three tiles were cleared";
+}
+
+TEST_F(PathTest, ABlockingColliderSwallowsTheTouch) {
+    Play(Field);
+    auto& cover = game->scene().CreateObject("Cover");
+    cover.tag = "BlockingMaterial";
+    cover.SetPosition(cells->CellWorld(0, 1) + engine::Vector3{0, 0, -1});
+    cover.AddComponent<engine::BoxCollider2D>().size = {0.5f, 0.5f};
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    EXPECT_EQ(board().path.size(), 1u);
+    cells->MoveToCell({1, 1});
+    EXPECT_EQ(board().path.size(), 2u);
+}
+
+TEST_F(PathTest, AColliderWithoutATileIsReportedAndSkipsTheRestOfTheStep) {
+    Play(Field);
+    auto& stone = game->scene().CreateObject("Stone");
+    stone.SetPosition(cells->CellWorld(0, 0) + engine::Vector3{0, 0, -1});
+    stone.AddComponent<engine::BoxCollider2D>();
+    cells->PressCell({0, 0});
+    EXPECT_TRUE(engine::Log::Contains("Get component Block false"));
+    EXPECT_TRUE(board().path.empty());
+    cells->MoveToCell({0, 0});
+    EXPECT_TRUE(engine::Log::Contains("Get component NormalBlock false"));
+}
+
+TEST_F(PathTest, APathOfFourShowsThreePiecesAndAllConnectorsComeBackAfterTheRelease) {
+    Play(Field);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    cells->MoveToCell({1, 1});
+    cells->MoveToCell({1, 0});
+    ASSERT_EQ(board().path.size(), 4u);
+    EXPECT_EQ(ShownPieces(), 3);
+    EXPECT_EQ(TakenConnectors(), 4);
+    game->Release();
+    EXPECT_EQ(ShownPieces(), 0);
+    EXPECT_EQ(TakenConnectors(), 0);
+}
+
+}  // namespace
