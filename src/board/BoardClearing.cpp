@@ -3,6 +3,7 @@
 // rebuild, and the end of play at time over.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "board/BoardSound.h"
 #include "board/LineRenderPooling.h"
 #include "board/SuggestionMove.h"
+#include "effects/SpecialBlockEffect.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "round/ComboManager.h"
@@ -188,13 +190,18 @@ void BoardManager::EatBlock(Block& block) {
 }
 
 void BoardManager::AutoEatSpecialBlock() {
-    std::vector<engine::Ref<Block>> animals;
+    auto chain = std::make_shared<SpecialBlockEffect>(*this, GameState::GAMEOVER);
     for (int row = 0; row < width; ++row)
         for (int col = 0; col < height; ++col)
-            if (Block* block = GetBlock(row, col); block && Block::IsSpecialBlock(*block)) animals.emplace_back(block);
-    // The animals left on the board fire one after another (SpecialBlockEffect with the end state
-    // GAMEOVER) once the special tile effects exist; until then the round ends at once.
-    if (!animals.empty()) engine::Log::Debug("AutoEatSpecialBlock: the animal chain is not in the game yet");
+            if (Block* block = GetBlock(row, col); block && Block::IsSpecialBlock(*block))
+                chain->AddSpecialBlock(block);
+    if (!chain->specialBlocks.empty()) {
+        // The chain fires the animals one after another and ends the round with GAMEOVER.
+        Block* first = chain->specialBlocks.front().Get();
+        chain->specialBlocks.pop_front();
+        chain->Effect(first);
+        return;
+    }
     UnSelectBlockOnPath();
     if (suggetionMove) suggetionMove->Disable();
     SetState(GameState::GAMEOVER);

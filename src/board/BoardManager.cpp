@@ -9,6 +9,7 @@
 #include "board/Block.h"
 #include "board/BlockMaker.h"
 #include "board/SuggestionMove.h"
+#include "effects/AvatarActiveController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "round/GameManager.h"
@@ -37,8 +38,8 @@ void BoardManager::Start() {
 }
 
 void BoardManager::BoardInit() {
-    // The equipped avatar's power (AvatarActiveController::AvatarEffect) places its tiles or narrows the
-    // draw pool here, before the filling; it arrives with the special tiles and avatar powers.
+    // The equipped avatar may place animals or narrow the draw pool before the filling.
+    AvatarActiveController::AvatarEffect();
     CreateBoardGame();
     suggetionMove = GetComponent<SuggestionMove>();
     if (!suggetionMove) {

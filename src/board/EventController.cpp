@@ -1,7 +1,11 @@
 #include "board/EventController.h"
 
 #include "board/Block.h"
+#include <memory>
+
 #include "board/BoardManager.h"
+#include "effects/ItemEffect.h"
+#include "effects/SpecialBlockEffect.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
@@ -36,10 +40,12 @@ bool EventController::Pressed() {
     return true;
 }
 
-void EventController::FireSpecialBlock(Block&) {
-    // A SpecialBlockEffect for the board sets the animal Selected and runs its Effect (the round goes to
-    // EFFECT). The effects come with the special tiles; until then a tap on an animal only says so.
-    engine::Log::Debug("EventController: animal effects are not in the game yet");
+void EventController::FireSpecialBlock(Block& block) {
+    if (!BoardManager::instance) return;
+    // The chain keeps itself alive through the animations and the observer list it joins.
+    auto chain = std::make_shared<SpecialBlockEffect>(*BoardManager::instance);
+    block.SetState(BlockState::Selected);
+    chain->Effect(&block);
 }
 
 bool EventController::Held() {
@@ -54,9 +60,14 @@ void EventController::Released() {
     BoardManager* board = BoardManager::instance;
     if (!board) return;
     Block::observers.clear();
-    // A path of one kind goes to the item handler (ItemEffect, with that kind) so the equipped item can
-    // count it; the items come with the special tiles, so until then every clear reports to the round.
-    if (GameManager::instance) Block::AddObserver(*GameManager::instance);
+    // A path of one kind goes to the item handler, so the equipped item can count it. A scene without
+    // one reports every clear to the round, which is what the item handler ends with as well.
+    if (board->CheckSameTypeInPath() && ItemEffect::instance) {
+        ItemEffect::instance->type = board->path.front()->type;
+        Block::AddObserver(*ItemEffect::instance);
+    } else if (GameManager::instance) {
+        Block::AddObserver(*GameManager::instance);
+    }
     Block::PrepareEatBlock();
     board->EatBlocks(EatType::NormalEat);
 }
