@@ -1,8 +1,9 @@
 #pragma once
 // EventController: turns the finger into board actions, once per frame tick and only while the round is
-// PLAYING. A press on an animal fires it (a SpecialBlockEffect chain); holding over produce offers each tile to the path; lifting the
-// finger hands the path to the clearing step with its observer chosen. Press, hold and release are
-// tested one after the other in the same tick (the tick of a press also runs the hold step).
+// PLAYING. A press on an animal fires it (a SpecialBlockEffect chain); holding over produce offers each
+// tile to the path; lifting the finger hands the path to the clearing step with its observer chosen.
+// Press, hold and release are tested one after the other in the same tick (the tick of a press also
+// runs the hold step).
 
 #include "platform/core/Component.h"
 
