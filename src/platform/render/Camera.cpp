@@ -4,20 +4,27 @@
 
 namespace engine {
 namespace {
-Camera* mainCamera = nullptr;
+
+// A checked handle, so a camera destroyed without its OnDestroy having run is never dereferenced.
+Ref<Camera>& MainCamera() {
+    static Ref<Camera> camera;
+    return camera;
 }
+
+}  // namespace
 
 Camera* Camera::main() {
-    if (mainCamera && mainCamera->IsAlive()) return mainCamera;
+    Ref<Camera>& camera = MainCamera();
+    if (camera && camera->gameObject().activeInHierarchy()) return camera.Get();
     Scene* scene = Engine::ActiveScene();
-    mainCamera = scene ? scene->FindObjectOfType<Camera>() : nullptr;
-    return mainCamera;
+    camera = scene ? scene->FindObjectOfType<Camera>() : nullptr;
+    return camera.Get();
 }
 
-void Camera::Awake() { mainCamera = this; }
+void Camera::Awake() { MainCamera() = this; }
 
 void Camera::OnDestroy() {
-    if (mainCamera == this) mainCamera = nullptr;
+    if (MainCamera() == this) MainCamera().Reset();
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector2 canvas) const {

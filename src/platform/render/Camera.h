@@ -1,6 +1,8 @@
 #pragma once
 // Camera: an orthographic view of the world onto the 720 x 1280 canvas. The camera's object position is
 // the world point at the centre of the screen; orthographicSize is half the visible height in world units.
+// "Screen" points here are canvas units (origin top left, y down); the letterbox maps them to window
+// pixels. The background colour fills the canvas and the letterbox bars around it.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -15,11 +17,13 @@ public:
     float orthographicSize = 6.75f;
     Color background = Color::Hex(0x8fd3ff);
 
-    // The main camera: the last one woken in the loaded scene (nullptr without one).
+    // The main camera: the last one woken in the loaded scene, else the first active one found
+    // (nullptr without one).
     static Camera* main();
 
     Vector3 ScreenToWorldPoint(Vector2 canvas) const;  // z of the result is 0
     Vector2 WorldToScreenPoint(Vector3 world) const;
+    // Canvas units per world unit.
     float PixelsPerUnit() const { return CanvasHeight / (2 * orthographicSize); }
 
     void Awake() override;

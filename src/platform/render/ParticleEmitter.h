@@ -30,11 +30,17 @@ public:
     void Stop();
     bool isPlaying() const { return playing_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // 0 when a particle is born, 1 at the end of its life: its size is startSize * (1 - f), its alpha
+    // color.a * (1 - f).
+    float AgeFraction(const Particle& p) const;
 
     void Update() override;
 
 private:
+    float NextUnit();  // 0..1
+
     std::vector<Particle> particles_;
+    unsigned long long noise_ = 0x9e3779b97f4a7c15ull;
     float carry_ = 0;
     bool playing_ = false;
 };

@@ -1,24 +1,46 @@
 #include "platform/ui/UiElement.h"
 
+#include <cmath>
+
 #include "platform/ui/Canvas.h"
 
 namespace engine {
+namespace {
+
+bool IsCanvasRoot(const SceneObject& o) { return o.GetComponent<Canvas>() != nullptr; }
+
+}  // namespace
+
+Canvas* UiElement::canvas() const { return Canvas::Of(gameObject()); }
 
 Vector2 UiElement::CanvasCenter() const {
-    // Positions add up from this object to the canvas root (the canvas object's own position is its origin).
+    // Walk up from the element: each position is scaled by the scales of the objects above it.
     Vector2 at{};
-    for (const SceneObject* o = &gameObject(); o; o = o->parent()) {
-        if (o->GetComponent<Canvas>()) break;
-        at = at + Vector2{o->localPosition.x, o->localPosition.y};
+    for (const SceneObject* o = &gameObject(); o && !IsCanvasRoot(*o); o = o->parent()) {
+        Vector2 step{o->localPosition.x, o->localPosition.y};
+        for (const SceneObject* p = o->parent(); p && !IsCanvasRoot(*p); p = p->parent())
+            step = {step.x * p->localScale.x, step.y * p->localScale.y};
+        at = at + step;
     }
     return at;
 }
 
+Vector2 UiElement::CanvasScale() const {
+    Vector2 s{1, 1};
+    for (const SceneObject* o = &gameObject(); o && !IsCanvasRoot(*o); o = o->parent())
+        s = {s.x * o->localScale.x, s.y * o->localScale.y};
+    return s;
+}
+
+Vector2 UiElement::ScaledSize() const {
+    const Vector2 s = CanvasScale();
+    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+}
+
 bool UiElement::Contains(Vector2 p) const {
     const Vector2 c = CanvasCenter();
-    const Vector3 s = gameObject().lossyScale();
-    const float halfW = size.x * s.x / 2, halfH = size.y * s.y / 2;
-    return p.x >= c.x - halfW && p.x <= c.x + halfW && p.y >= c.y - halfH && p.y <= c.y + halfH;
+    const Vector2 half = ScaledSize() * 0.5f;
+    return p.x >= c.x - half.x && p.x <= c.x + half.x && p.y >= c.y - half.y && p.y <= c.y + half.y;
 }
 
 }  // namespace engine

@@ -1,17 +1,21 @@
 #include "platform/ui/UiSystem.h"
 
+#include <vector>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Toggle.h"
 
 namespace engine {
 namespace {
 
+// The touch in progress. Kept across ticks from the press to the release.
 struct Touch {
     Ref<UiElement> pressed;
-    bool taken = false;  // the current touch began on a UI target
+    bool taken = false;           // the touch began on a UI target
+    const Scene* scene = nullptr;  // a new scene starts with the pointer free
 };
 
 Touch& CurrentTouch() {
@@ -19,48 +23,48 @@ Touch& CurrentTouch() {
     return touch;
 }
 
-const Canvas* CanvasOf(const UiElement& e) {
-    for (const SceneObject* o = &e.gameObject(); o; o = o->parent())
-        if (auto* c = o->GetComponent<Canvas>()) return c;
-    return nullptr;
+void Click(UiElement& element) {
+    if (auto* button = dynamic_cast<Button*>(&element))
+        button->Click();
+    else if (auto* toggle = dynamic_cast<Toggle*>(&element))
+        toggle->Click();
 }
 
 }  // namespace
 
-UiElement* UiSystem::HitTest(Scene& scene, float x, float y) {
-    UiElement* best = nullptr;
-    int bestOrder = 0;
-    // Later elements are drawn later (on top) within a canvas; higher canvases are on top of lower ones.
-    scene.ForEach<UiElement>([&](UiElement& e) {
-        if (!e.raycastTarget || !e.Contains({x, y})) return;
-        const Canvas* canvas = CanvasOf(e);
-        if (!canvas || canvas->worldSpace || !canvas->isActiveAndEnabled()) return;
-        if (!best || canvas->sortingOrder >= bestOrder) {
-            best = &e;
-            bestOrder = canvas->sortingOrder;
-        }
-    });
-    return best;
+UiElement* UiSystem::HitTest(const Scene& scene, Vector2 p) {
+    static std::vector<Canvas*> canvases;  // reused: hit-testing every press must not allocate
+    CanvasOrder::Collect(scene, canvases);
+    UiElement* top = nullptr;
+    for (Canvas* canvas : canvases) {
+        if (canvas->worldSpace) continue;
+        // Everything walked later is drawn later, so the last hit is the one on top.
+        CanvasOrder::Walk(*canvas, [&](SceneObject& object, bool) {
+            for (const auto& c : object.components()) {
+                auto* e = dynamic_cast<UiElement*>(c.get());
+                if (e && e->raycastTarget && e->isActiveAndEnabled() && e->Contains(p)) top = e;
+            }
+        });
+    }
+    return top;
 }
 
 void UiSystem::Dispatch(Scene& scene) {
     Touch& touch = CurrentTouch();
+    if (touch.scene != &scene) touch = Touch{{}, false, &scene};
     const Vector2 p = Input::mousePosition();
     if (Input::GetMouseButtonDown()) {
-        UiElement* hit = HitTest(scene, p.x, p.y);
-        touch.pressed = Ref<UiElement>(hit);
+        UiElement* hit = HitTest(scene, p);
+        touch.pressed = hit;
         touch.taken = hit != nullptr;
     }
     Input::SetPointerOverUi(touch.taken);
     if (Input::GetMouseButtonUp()) {
-        if (touch.pressed && touch.pressed->Contains(p)) {
-            if (auto* button = dynamic_cast<Button*>(touch.pressed.Get()))
-                button->Click();
-            else if (auto* toggle = dynamic_cast<Toggle*>(touch.pressed.Get()))
-                toggle->Click();
-        }
+        // Copied out first: a click may load a scene or destroy the control.
+        Ref<UiElement> pressed = touch.pressed;
         touch.pressed.Reset();
         touch.taken = false;
+        if (pressed && pressed->Contains(p)) Click(*pressed);
     }
 }
 
