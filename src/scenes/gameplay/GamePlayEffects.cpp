@@ -6,6 +6,7 @@
 //        -> items (BuildCar, BuildBottle, BuildScythe, BuildScarecrow) -> trail (BuildFingerTrail).
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "board/BlockMaker.h"
@@ -52,7 +53,8 @@ engine::SpriteRenderer& AddEmoji(engine::SceneObject& object, const char* emoji,
 // An animator playing one clip, shared by every object built with it.
 engine::Animator& AddAnimation(engine::SceneObject& object, std::shared_ptr<engine::AnimationClip> clip) {
     auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState(clip->name, std::move(clip));
+    std::string state = clip->name;
+    controller->AddState(std::move(state), std::move(clip));
     auto& animator = object.AddComponent<engine::Animator>();
     animator.controller = std::move(controller);
     return animator;

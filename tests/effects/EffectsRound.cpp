@@ -1,0 +1,71 @@
+#include "effects/EffectsRound.h"
+
+#include "effects/ItemEffect.h"
+#include "platform/core/Scene.h"
+#include "profile/Attributes.h"
+#include "round/LoadTime.h"
+#include "scenes/gameplay/GamePlayParts.h"
+
+void BuildGamePlayEffects(GamePlayContext& context);
+
+namespace {
+// The scene joins the effects part once GamePlayScene calls it; until then the fixture adds it, right
+// after the scene is built and before the first board is filled, exactly as the scene would.
+void JoinEffectsPart(engine::Scene& scene) {
+    if (ItemEffect::instance) return;
+    engine::BuildScope building(scene);
+    GamePlayContext context{scene};
+    context.boardGame = scene.FindIncludingInactive("BoardGame");
+    BuildGamePlayEffects(context);
+}
+}  // namespace
+
+void EffectsRound::StartRound(int avatar, int item) {
+    Attributes::ActiveAvatar(avatar);
+    Attributes::ActiveItem(item);
+    game.Boot("GamePlay");
+    JoinEffectsPart(game.scene());
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 60 * 10));
+    ASSERT_FALSE(Board().IsEmptyBoardGameStatus());
+}
+
+void EffectsRound::Settle(int maxFrames) {
+    // A chain or an item moves the round on within the landing that ends each clear, so PLAYING at the
+    // end of a frame means nothing is left running.
+    game.Step();
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, maxFrames))
+        << "the round is still in " << ToString(State());
+}
+
+void EffectsRound::RunClockTo(int secondsLeft) {
+    ASSERT_TRUE(game.StepUntil([&] { return LoadTime::instance->timeOver <= static_cast<float>(secondsLeft); },
+                               60 * 70));
+}
+
+harness::Cell EffectsRound::CellOf(const Block* tile) {
+    if (!tile) return {-1, -1};
+    for (int row = 0; row < Board().width; ++row)
+        for (int col = 0; col < Board().height; ++col)
+            if (Board().GetBlock(row, col) == tile) return {row, col};
+    return {-1, -1};
+}
+
+std::vector<engine::Ref<Block>> EffectsRound::TilesAt(const std::vector<harness::Cell>& cells) const {
+    std::vector<engine::Ref<Block>> tiles;
+    for (const harness::Cell& cell : cells) tiles.emplace_back(Board().GetBlock(cell.row, cell.col));
+    return tiles;
+}
+
+int EffectsRound::CountOnBoard(const std::vector<engine::Ref<Block>>& tiles) {
+    int n = 0;
+    for (const engine::Ref<Block>& tile : tiles) n += OnBoard(tile.Get()) ? 1 : 0;
+    return n;
+}
+
+int EffectsRound::CountKind(BlockType type) {
+    int n = 0;
+    for (int row = 0; row < Board().width; ++row)
+        for (int col = 0; col < Board().height; ++col)
+            if (const Block* tile = Board().GetBlock(row, col); tile && tile->type == type) ++n;
+    return n;
+}
