@@ -29,6 +29,7 @@ struct EngineState {
         Engine::System run;
     };
     std::vector<Installed> systems;
+    std::vector<std::pair<std::string, std::function<void(Scene&)>>> loadedHooks;
     std::unique_ptr<Scene> scene;
     std::string pending;
     std::unique_ptr<AsyncLoad> async;
@@ -64,6 +65,7 @@ void SwitchTo(const std::string& name) {
         it->second(*e.scene);
     }
     Log::Debug("Scene loaded: " + name);
+    for (auto& [key, hook] : e.loadedHooks) hook(*e.scene);
 }
 
 void StepAsync() {
@@ -152,6 +154,16 @@ bool Engine::HasSystem(std::string_view key) {
     return false;
 }
 
+void Engine::AddSceneLoadedHook(std::string key, std::function<void(Scene&)> hook) {
+    auto& hooks = E().loadedHooks;
+    for (auto& [existing, h] : hooks)
+        if (existing == key) {
+            h = std::move(hook);
+            return;
+        }
+    hooks.emplace_back(std::move(key), std::move(hook));
+}
+
 void Engine::SetDrawing(bool on) { E().drawing = on; }
 
 bool Engine::drawing() { return E().drawing; }
@@ -168,6 +180,7 @@ void Engine::Shutdown(bool everything) {
         e.builders.clear();
         e.preload.clear();
         e.systems.clear();
+        e.loadedHooks.clear();
         e.drawing = false;
     }
 }

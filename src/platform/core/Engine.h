@@ -48,6 +48,9 @@ public:
 
     static void Tick();
 
+    // Called after every scene switch, once the new scene is built (the bot and tools add objects here).
+    static void AddSceneLoadedHook(std::string key, std::function<void(Scene&)> hook);
+
     // Adds a per-tick system once: a second call with the same key does nothing.
     static void AddSystem(Phase phase, std::string key, System system);
     static bool HasSystem(std::string_view key);
