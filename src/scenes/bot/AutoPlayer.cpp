@@ -1,0 +1,142 @@
+#include "scenes/bot/AutoPlayer.h"
+
+#include <array>
+
+#include "board/Block.h"
+#include "board/BoardManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "round/GameManager.h"
+#include "round/ScoreCalculator.h"
+
+namespace {
+
+constexpr int Size = 7;
+// The search visits at most this many path prefixes per move, so a thinking frame stays cheap.
+constexpr int SearchBudget = 20000;
+
+struct Search {
+    std::array<std::array<const Block*, Size>, Size> cells{};
+    std::array<std::array<bool, Size>, Size> used{};
+    std::vector<engine::Vector2> current, best;
+    int budget = SearchBudget;
+
+    // A path grows like a finger draws it: each tile next to the last and the same kind as the last
+    // (a Sun matches either side). Animals never join.
+    void Walk(int row, int col) {
+        if (--budget <= 0) return;
+        if (current.size() > best.size()) best = current;
+        if (current.size() >= static_cast<size_t>(AutoPlayer::MaxPathLength)) return;
+        const Block* last = cells[row][col];
+        for (int dr = -1; dr <= 1; ++dr)
+            for (int dc = -1; dc <= 1; ++dc) {
+                const int r = row + dr, c = col + dc;
+                if ((dr == 0 && dc == 0) || r < 0 || c < 0 || r >= Size || c >= Size || used[r][c]) continue;
+                const Block* next = cells[r][c];
+                if (!next || Block::IsSpecialBlock(*next) || !last->IsSameType(*next)) continue;
+                used[r][c] = true;
+                current.push_back({static_cast<float>(r), static_cast<float>(c)});
+                Walk(r, c);
+                current.pop_back();
+                used[r][c] = false;
+            }
+    }
+};
+
+bool BoardStill() {
+    auto* board = BoardManager::instance;
+    if (!board) return false;
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c) {
+            Block* b = board->GetBlock(r, c);
+            if (!b || b->isMoving) return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+std::vector<engine::Vector2> AutoPlayer::FindPath() {
+    auto* board = BoardManager::instance;
+    if (!board) return {};
+    Search search;
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c) search.cells[r][c] = board->GetBlock(r, c);
+    // An animal on the board is worth more than any short path: fire it.
+    for (int r = 0; r < Size; ++r)
+        for (int c = 0; c < Size; ++c)
+            if (search.cells[r][c] && Block::IsSpecialBlock(*search.cells[r][c]))
+                return {{static_cast<float>(r), static_cast<float>(c)}};
+    for (int r = 0; r < Size && search.budget > 0; ++r)
+        for (int c = 0; c < Size && search.budget > 0; ++c) {
+            if (!search.cells[r][c]) continue;
+            search.used[r][c] = true;
+            search.current = {{static_cast<float>(r), static_cast<float>(c)}};
+            search.Walk(r, c);
+            search.used[r][c] = false;
+        }
+    return search.best;
+}
+
+engine::Vector2 AutoPlayer::CanvasOfCell(int row, int col) {
+    auto* board = BoardManager::instance;
+    auto* camera = engine::Camera::main();
+    if (!board || !camera) return {};
+    const engine::Vector3 origin = board->gameObject().position();
+    const engine::Vector2 local = board->ToScreen(row, col);
+    return camera->WorldToScreenPoint({origin.x + local.x, origin.y + local.y, 0});
+}
+
+void AutoPlayer::Update() {
+    auto* game = GameManager::instance;
+    if (!game) return;
+    if (game->gameState == GameState::RESULT) {
+        if (roundCounted_) return;
+        roundCounted_ = true;
+        const int score = ScoreCalculator::instance ? ScoreCalculator::instance->GetScore() : 0;
+        ++stats.roundsPlayed;
+        stats.totalScore += score;
+        stats.bestScore = std::max(stats.bestScore, score);
+        stats.scores.push_back(score);
+        engine::Log::Debug("AutoPlayer: round " + std::to_string(stats.roundsPlayed) + " scored " +
+                           std::to_string(score));
+        if (stats.roundsPlayed < roundsWanted)
+            engine::Engine::LoadScene("GamePlay");
+        else if (onFinished)
+            onFinished();
+        return;
+    }
+    if (!plan_.empty()) {
+        Feed();
+        return;
+    }
+    if (game->gameState != GameState::PLAYING || !BoardStill()) {
+        wait_ = ThinkFrames;
+        return;
+    }
+    if (--wait_ > 0) return;
+    wait_ = ThinkFrames;
+    plan_ = FindPath();
+    step_ = 0;
+    if (plan_.size() == 1) ++stats.taps;
+    if (plan_.size() >= 3) ++stats.paths;
+    if (!plan_.empty()) Feed();
+}
+
+void AutoPlayer::Feed() {
+    if (step_ == plan_.size()) {
+        // The finger lifts a frame after arriving on the last tile, so that tile is entered first.
+        engine::Input::QueuePointerUp(engine::Input::mousePosition());
+        plan_.clear();
+        return;
+    }
+    const engine::Vector2 cell = plan_[step_];
+    const engine::Vector2 at = CanvasOfCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
+    if (step_ == 0)
+        engine::Input::QueuePointerDown(at);
+    else
+        engine::Input::QueuePointerMove(at);
+    ++step_;
+}
