@@ -32,6 +32,10 @@ struct BoardSceneOptions {
 };
 
 class BoardScene : public ::testing::Test {
+public:
+    // Whether an effect source of the scene's sound manager is playing that cue now.
+    static bool Playing(SFX cue);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -56,8 +60,6 @@ protected:
     Block& At(int row, int col) const;
     // The kinds of the path, as letters.
     std::string PathLetters() const;
-    // Whether an effect source of the scene's sound manager is playing that cue now.
-    static bool Playing(SFX cue);
     // Lays a full board (so entering PLAYING does not fill it) and starts play.
     void Play(const std::vector<std::string>& rows);
 
