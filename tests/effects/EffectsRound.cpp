@@ -20,11 +20,14 @@ void JoinEffectsPart(engine::Scene& scene) {
 }
 }  // namespace
 
-void EffectsRound::StartRound(int avatar, int item) {
+void EffectsRound::OpenRound(int avatar, int item) {
     Attributes::ActiveAvatar(avatar);
     Attributes::ActiveItem(item);
     game.Boot("GamePlay");
     JoinEffectsPart(game.scene());
+}
+
+void EffectsRound::BeginPlay() {
     ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 60 * 10));
     ASSERT_FALSE(Board().IsEmptyBoardGameStatus());
 }

@@ -18,7 +18,13 @@ class EffectsRound : public ::testing::Test {
 protected:
     // Equips the avatar and the item, opens the round and steps through the countdown until play has
     // started on a full board.
-    void StartRound(int avatar = 13, int item = 5);
+    void StartRound(int avatar = 13, int item = 5) {
+        OpenRound(avatar, item);
+        BeginPlay();
+    }
+    // The two halves: the scene opens in its countdown; play starts and the board is filled.
+    void OpenRound(int avatar = 13, int item = 5);
+    void BeginPlay();
 
     // Steps until the round is back in PLAYING (every clear landed, every chain over).
     void Settle(int maxFrames = 60 * 30);
