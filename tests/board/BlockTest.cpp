@@ -269,3 +269,55 @@ TEST_F(TileTest, SelectedWakesTheTileUpAndHintOnlyStoresTheState) {
 }
 
 }  // namespace
+
+namespace {
+
+class ObserverListTest : public BoardScene {
+protected:
+    void SetUp() override {
+        BoardScene::SetUp();
+        Load();
+    }
+};
+
+// An observer that is a scene component, recording the order of notifications.
+class CountingComponent final : public engine::Component, public BlockObserver {
+public:
+    explicit CountingComponent(std::vector<int>& log, int id) : log_(log), id_(id) {}
+    void Execute() override { log_.push_back(id_); }
+
+private:
+    std::vector<int>& log_;
+    int id_;
+};
+
+TEST_F(ObserverListTest, ObserversAreCalledInListOrderAndADestroyedOneIsSkipped) {
+    std::vector<int> order;
+    auto& first = game->scene().CreateObject("First").AddComponent<CountingComponent>(order, 1);
+    auto& gone = game->scene().CreateObject("Gone").AddComponent<CountingComponent>(order, 2);
+    auto& third = game->scene().CreateObject("Third").AddComponent<CountingComponent>(order, 3);
+    Block::observers.clear();
+    Block::AddObserver(first);
+    Block::AddObserver(gone);
+    Block::AddObserver(third);
+    game->scene().Destroy(gone.gameObject());
+    Block::NotifyLandedNow();
+    EXPECT_EQ(order, (std::vector<int>{1, 3}));
+    EXPECT_EQ(manager().gameState, GameState::PLAYING);
+}
+
+TEST_F(ObserverListTest, TheBoardDancesDuringALongComboAndOnlyTheTilesOffThePathGoBackToSleep) {
+    Play({"TWTWTWT", "WTWTWTW", "TWTWTWT", "WTWTWTW", "TWTWTWT", "WTWTWTW", "AAATWTW"});
+    board().ChangeAllToExcited();
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col) EXPECT_TRUE(At(row, col).excited);
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    board().ChangeAllToNormal();
+    EXPECT_TRUE(At(0, 0).wakeup);
+    EXPECT_TRUE(At(0, 1).wakeup);
+    EXPECT_TRUE(At(0, 2).sleep);
+    EXPECT_TRUE(At(6, 6).sleep);
+}
+
+}  // namespace

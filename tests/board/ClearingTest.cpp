@@ -256,4 +256,30 @@ TEST_F(ClearingTest, AtTimeOverWithoutAnimalsThePathAndHintAreDeselectedAndTheRo
     for (const auto& tile : hinted) EXPECT_TRUE(tile->sleep);
 }
 
+TEST_F(ClearingTest, AnAcceptedClearTakesTheHintBackAndRestartsItsTimer) {
+    Lay(Field);
+    game->StepSeconds(3.2f);
+    SuggestionMove& hint = *board().suggetionMove;
+    ASSERT_TRUE(hint.isHinted);
+    const auto hinted = hint.searchPath;
+    ASSERT_EQ(hinted.size(), 3u);
+    cells->DragCells({{1, 0}, {2, 0}, {3, 0}});  // elsewhere than the hinted tiles
+    EXPECT_FALSE(hint.isHinted);
+    EXPECT_EQ(hint.waitingTime, 0.f);
+    for (const auto& tile : hinted) {
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(tile->sleep) << "taken back";
+    }
+}
+
+TEST_F(ClearingTest, EatBlockClearsOneTileAndLetsANewOneFallIn) {
+    Lay(Field);
+    const engine::Ref<Block> above = cells->At({4, 3});
+    board().EatBlock(*cells->At({3, 3}));
+    EXPECT_EQ(Block::numBlock, 4) << "three tiles above and the new one";
+    Settle();
+    EXPECT_TRUE(cells->At({3, 3}) == above.Get());
+    EXPECT_EQ(State(), GameState::PLAYING);
+}
+
 }  // namespace

@@ -1,0 +1,50 @@
+// The board's authored data: the shipped file, and what a damaged file falls back to.
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Log.h"
+#include "platform/device/AssetFolder.h"
+#include "scenes/templates/BoardAssets.h"
+
+namespace {
+using enum BlockType;
+
+TEST(BoardAssets, TheShippedFileHoldsTheFirstBalance) {
+    engine::Log::Clear();
+    const BoardAssets assets = BoardAssets::Load(engine::AssetFolder::Path() / "board.json");
+    EXPECT_EQ(assets.listBlocks, (std::vector<BlockType>{Sun, Apple, Carrot, Strawberry, Tomato, Purpleonion}));
+    EXPECT_EQ(assets.listRuntimeBlock, (std::vector<BlockType>{Pumpkin, Pineapple, Eggplant, Corn, Chili}));
+    EXPECT_EQ(assets.specialBlocks, (std::vector<BlockType>{Bird, Bunny, Puppy}));
+    EXPECT_EQ(assets.pooledAmount, 16);
+    for (int v = 0; v <= 13; ++v) {
+        const auto kind = static_cast<BlockType>(v);
+        EXPECT_EQ(assets.ScoreOf(kind), kind == Bird || kind == Bunny || kind == Puppy ? 1000 : 500) << ToString(kind);
+    }
+    EXPECT_FALSE(engine::Log::Contains("board.json")) << "nothing to complain about";
+}
+
+TEST(BoardAssets, UnknownKindsAreSkippedAndMissingPartsFallBackWithALogLine) {
+    engine::Log::Clear();
+    const BoardAssets assets = BoardAssets::Parse(R"({"listBlocks": ["Sun", "Banana", "Corn"],
+                                                     "scores": {"Corn": 700, "Banana": 5}})");
+    EXPECT_EQ(assets.listBlocks, (std::vector<BlockType>{Sun, Corn}));
+    EXPECT_EQ(assets.ScoreOf(Corn), 700);
+    EXPECT_EQ(assets.ScoreOf(Apple), 0) << "the file scores only what it names";
+    EXPECT_EQ(assets.specialBlocks, BoardAssets::Defaults().specialBlocks);
+    EXPECT_EQ(assets.pooledAmount, 16);
+    EXPECT_TRUE(engine::Log::Contains("board.json: \"listBlocks\" names an unknown tile kind"));
+    EXPECT_TRUE(engine::Log::Contains("board.json: no \"specialBlocks\" list"));
+    EXPECT_TRUE(engine::Log::Contains("board.json: no usable \"pooledAmount\""));
+}
+
+TEST(BoardAssets, AnUnreadableFileGivesTheFirstBalance) {
+    engine::Log::Clear();
+    const BoardAssets missing = BoardAssets::Load("/nonexistent/board.json");
+    EXPECT_EQ(missing.listBlocks, BoardAssets::Defaults().listBlocks);
+    EXPECT_TRUE(engine::Log::Contains("cannot be read"));
+    const BoardAssets broken = BoardAssets::Parse("[1, 2");
+    EXPECT_EQ(broken.pooledAmount, 16);
+    EXPECT_EQ(BoardAssets::Parse(R"({"pooledAmount": -3})").pooledAmount, 16);
+}
+
+}  // namespace
