@@ -220,11 +220,11 @@ void BuildFingerTrail(engine::Scene& scene) {
     auto& trail = scene.CreateObject("FingerTrail");
     auto& sparkle = trail.AddComponent<engine::ParticleEmitter>();
     sparkle.sprite = engine::Sprite::Disc(Color::White());
-    sparkle.color = Color::Hex(0xfff3b0, 0.9f);
-    sparkle.ratePerSecond = 90;
-    sparkle.lifetime = 0.45f;
-    sparkle.startSize = 0.22f;
-    sparkle.speed = 0.4f;
+    sparkle.color = Color::Hex(0xfff3b0, 0.95f);
+    sparkle.ratePerSecond = 120;
+    sparkle.lifetime = 0.6f;
+    sparkle.startSize = 0.36f;
+    sparkle.speed = 0.5f;
     sparkle.sortingOrder = FlyerOrder + 1;
     trail.AddComponent<MouseFollow>().effect = &sparkle;
 }
