@@ -46,26 +46,45 @@ void AvatarActiveController::AvatarEffect() {
     if (board && appliedTo == board) return;
     appliedTo = board;
     switch (static_cast<int>(Attributes::selectedAvatar)) {
-        case 1: AddTime(5); break;
-        case 2: AddTime(10); break;
-        case 3: AddTime(15); break;
-        case 4: SetExpBonus(0.2f); break;
-        case 5: SetExpBonus(0.4f); break;
-        case 6: SetExpBonus(0.6f); break;
-        case 7: SetGoldBonus(0.3f); break;
-        case 8: SetGoldBonus(0.5f); break;
+        case 1:
+            AddTime(5);
+            break;
+        case 2:
+            AddTime(10);
+            break;
+        case 3:
+            AddTime(15);
+            break;
+        case 4:
+            SetExpBonus(0.2f);
+            break;
+        case 5:
+            SetExpBonus(0.4f);
+            break;
+        case 6:
+            SetExpBonus(0.6f);
+            break;
+        case 7:
+            SetGoldBonus(0.3f);
+            break;
+        case 8:
+            SetGoldBonus(0.5f);
+            break;
         case 9:
             if (board) PlaceSpecialBlocks(*board);
             break;
         case 10:
             if (ScoreCalculator::instance) ScoreCalculator::instance->SetScore(StartScore);
             break;
-        case 11: RemoveProduceKind(); break;
+        case 11:
+            RemoveProduceKind();
+            break;
         case 12:
             RemoveProduceKind();
             RemoveProduceKind();
             break;
-        default: break;  // 13 is the default avatar: no power
+        default:
+            break;  // 13 is the default avatar: no power
     }
 }
 
@@ -80,7 +99,8 @@ void AvatarActiveController::RemoveProduceKind() {
     if (!maker) return;
     std::vector<BlockTemplate>& pool = maker->listBlocks;
     // Filling needs one produce kind left to draw; a pool that has no more to spare keeps what it has.
-    const auto produce = std::count_if(pool.begin(), pool.end(), [](const BlockTemplate& t) { return t.type != BlockType::Sun; });
+    const auto produce = std::count_if(pool.begin(), pool.end(),
+                                       [](const BlockTemplate& t) { return t.type != BlockType::Sun; });
     if (produce <= 1) {
         engine::Log::Debug("AvatarEffect: the draw pool has no produce kind to spare");
         return;

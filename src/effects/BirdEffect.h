@@ -12,7 +12,7 @@ class Block;
 
 class BirdEffect final : public engine::Component {
 public:
-    engine::Ref<Block> target;                  // the tile it flies to
+    engine::Ref<Block> target;                   // the tile it flies to
     std::function<void(BirdEffect&)> onDestroy;  // called once, when it arrives or its target has gone
     float speed = 2;
 

@@ -15,7 +15,9 @@ void Bottle::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void Bottle::CheckRunConditon(BlockType kind) { CountSameKind(kind, currentTime); }
+void Bottle::CheckRunConditon(BlockType kind) {
+    CountSameKind(kind, currentTime);
+}
 
 void Bottle::SetRun() {
     SetRoundState(GameState::EFFECT);
@@ -27,7 +29,8 @@ void Bottle::SetRun() {
     std::vector<engine::Ref<Block>> carrots;
     for (int row = 0; row < board->width; ++row)
         for (int col = 0; col < board->height; ++col)
-            if (Block* tile = board->GetBlock(row, col); tile && tile->type == eatType) carrots.emplace_back(tile);
+            if (Block* tile = board->GetBlock(row, col); tile && tile->type == eatType)
+                carrots.emplace_back(tile);
     TakeArea(carrots, nullptr);
 }
 

@@ -7,16 +7,20 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
-void BunnyAniControl::Awake() { gameObject().SetActive(false); }
+void BunnyAniControl::Awake() {
+    gameObject().SetActive(false);
+}
 
 void BunnyAniControl::SetRun(std::shared_ptr<SpecialBlockEffect> chain) {
     engine::SceneObject* tile = gameObject().parent();
     parent = tile ? tile->GetComponent<Block>() : nullptr;
     if (parent) {
         BoardManager* board = BoardManager::instance;
-        const std::vector<engine::Ref<Block>> row = board ? board->GetRow(parent->y) : std::vector<engine::Ref<Block>>{};
+        const std::vector<engine::Ref<Block>> row =
+            board ? board->GetRow(parent->y) : std::vector<engine::Ref<Block>>{};
         start = !row.empty() && row.front() ? row.front()->gameObject().position().xy() : RowEnd(0);
-        end = !row.empty() && row.back() ? row.back()->gameObject().position().xy() : RowEnd(static_cast<int>(row.size()) - 1);
+        end = !row.empty() && row.back() ? row.back()->gameObject().position().xy()
+                                         : RowEnd(static_cast<int>(row.size()) - 1);
     } else {
         start = end = gameObject().position().xy();
     }

@@ -19,7 +19,9 @@ void CarController::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void CarController::CheckRunConditon(BlockType kind) { CountSameKind(kind, currentTime); }
+void CarController::CheckRunConditon(BlockType kind) {
+    CountSameKind(kind, currentTime);
+}
 
 void CarController::SetRun() {
     BoardManager* board = BoardManager::instance;

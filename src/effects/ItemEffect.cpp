@@ -6,7 +6,9 @@
 #include "effects/Scythe.h"
 #include "profile/Attributes.h"
 
-void ItemEffect::Awake() { instance = this; }
+void ItemEffect::Awake() {
+    instance = this;
+}
 
 void ItemEffect::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -14,11 +16,21 @@ void ItemEffect::OnDestroy() {
 
 void ItemEffect::LoadItem() {
     switch (static_cast<int>(Attributes::selectedItem)) {
-        case 1: item = CarController::instance; break;
-        case 2: item = Bottle::instance; break;
-        case 3: item = Scythe::instance; break;
-        case 4: item = Scaresrow::instance; break;
-        default: item.Reset(); break;
+        case 1:
+            item = CarController::instance;
+            break;
+        case 2:
+            item = Bottle::instance;
+            break;
+        case 3:
+            item = Scythe::instance;
+            break;
+        case 4:
+            item = Scaresrow::instance;
+            break;
+        default:
+            item.Reset();
+            break;
     }
 }
 

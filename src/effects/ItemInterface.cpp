@@ -88,7 +88,9 @@ void ItemInterface::ClearPath(const std::shared_ptr<SpecialBlockEffect>& chain) 
     board->EatBlocks(EatType::SpecialEat);
 }
 
-void ItemInterface::Show(bool on) { gameObject().SetActive(on); }
+void ItemInterface::Show(bool on) {
+    gameObject().SetActive(on);
+}
 
 void ItemInterface::Restart(engine::Animator* animation) {
     if (animation && animation->controller && !animation->controller->states.empty())

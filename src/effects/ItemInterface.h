@@ -29,7 +29,7 @@ public:
     virtual void SetRun() = 0;
 
 protected:
-    int32_t timeConditionActive = 0;  // how many counted clears fire the item
+    int32_t timeConditionActive = 0;    // how many counted clears fire the item
     BlockType type = BlockType::Apple;  // the kind whose clears count
 
     // The rule of the car, the bottle and the scythe: a clear of `kind` counts one up and fires the item

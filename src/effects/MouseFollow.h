@@ -12,7 +12,7 @@ class ParticleEmitter;
 
 class MouseFollow final : public engine::Component {
 public:
-    float distance = 10;                         // along the view ray, from the camera
+    float distance = 10;                          // along the view ray, from the camera
     engine::Ref<engine::ParticleEmitter> effect;  // the trail; authored
 
     void Start() override;

@@ -38,7 +38,9 @@ void Scythe::SetRun() {
     count = 0;
 }
 
-void Scythe::Count() { ++count; }
+void Scythe::Count() {
+    ++count;
+}
 
 void Scythe::Update() {
     if (!isRunning || count < EventsPerSweep) return;

@@ -19,7 +19,8 @@
 
 namespace {
 bool Holds(const auto& tiles, const Block& tile) {
-    return std::any_of(tiles.begin(), tiles.end(), [&](const engine::Ref<Block>& t) { return t.Get() == &tile; });
+    return std::any_of(tiles.begin(), tiles.end(),
+                       [&](const engine::Ref<Block>& t) { return t.Get() == &tile; });
 }
 
 // The animation object an animal tile carries for its effect (the running bunny, the puppy's counter).
@@ -67,7 +68,9 @@ void SpecialBlockEffect::Effect(Block* tile) {
                 return;
             }
             break;
-        case BlockType::Bunny: BunnyEffect(); return;
+        case BlockType::Bunny:
+            BunnyEffect();
+            return;
         case BlockType::Puppy:
             if (auto* counter = EffectChild<PuppyAniControl>(*tile)) {
                 counter->gameObject().SetActive(true);
@@ -75,7 +78,8 @@ void SpecialBlockEffect::Effect(Block* tile) {
             }
             PuppyEffect(*tile);
             return;
-        default: break;
+        default:
+            break;
     }
     engine::Log::Debug("Loai hoa qua nay khong co tac dung dac biet");
     // Nothing would move the round on from EFFECT: put the tile back and go on with the chain as if
@@ -162,9 +166,13 @@ void SpecialBlockEffect::OnBirdEffectDestroyed(::BirdEffect& effect) {
 // ---------------------------------------------------------------------------------------------------------
 // Bunny and puppy
 
-bool SpecialBlockEffect::IsQueued(const Block& tile) const { return Holds(specialBlocks, tile); }
+bool SpecialBlockEffect::IsQueued(const Block& tile) const {
+    return Holds(specialBlocks, tile);
+}
 
-bool SpecialBlockEffect::IsCollected(const Block& tile) const { return Holds(blocks, tile); }
+bool SpecialBlockEffect::IsCollected(const Block& tile) const {
+    return Holds(blocks, tile);
+}
 
 void SpecialBlockEffect::TakeArea(const std::vector<engine::Ref<Block>>& area) {
     for (const engine::Ref<Block>& ref : area) {
@@ -207,9 +215,13 @@ void SpecialBlockEffect::PuppyEffect(Block& puppy) {
     if (!EffectChild<PuppyAniControl>(puppy)) OnFinish();  // a puppy without its animation clears at once
 }
 
-void SpecialBlockEffect::OnBunnyEffectDestroyed() { OnFinish(); }
+void SpecialBlockEffect::OnBunnyEffectDestroyed() {
+    OnFinish();
+}
 
-void SpecialBlockEffect::OnPuppyEffectDestroyed() { OnFinish(); }
+void SpecialBlockEffect::OnPuppyEffectDestroyed() {
+    OnFinish();
+}
 
 // ---------------------------------------------------------------------------------------------------------
 // The clear

@@ -27,15 +27,17 @@ class BirdEffect;
 class BoardManager;
 class SpecialBlock;
 
-class SpecialBlockEffect final : public BlockObserver, public std::enable_shared_from_this<SpecialBlockEffect> {
+class SpecialBlockEffect final : public BlockObserver,
+                                 public std::enable_shared_from_this<SpecialBlockEffect> {
 public:
     engine::Ref<BoardManager> boardManager;
-    engine::Ref<Block> block;  // the animal firing now
-    engine::Vector3 startPosition{0, 7.5f, -1};  // where flying birds set off, above the board
+    engine::Ref<Block> block;                            // the animal firing now
+    engine::Vector3 startPosition{0, 7.5f, -1};          // where flying birds set off, above the board
     std::vector<engine::Ref<::BirdEffect>> birdEffects;  // the current bird's flyers still in the air
-    std::vector<engine::Ref<Block>> blocks;  // what the current effect clears: the animal first, no tile twice
+    std::vector<engine::Ref<Block>>
+        blocks;  // what the current effect clears: the animal first, no tile twice
     std::deque<engine::Ref<Block>> specialBlocks;  // animals waiting to fire, first in, first out
-    GameState state = GameState::PLAYING;  // entered when the queue runs empty
+    GameState state = GameState::PLAYING;          // entered when the queue runs empty
 
     // A chain for a tap or an item.
     explicit SpecialBlockEffect(BoardManager& boardManager);

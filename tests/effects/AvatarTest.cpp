@@ -55,11 +55,11 @@ TEST_P(AvatarNumbers, SetTheirTimeAndBonusFractionsOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Avatars, AvatarNumbers,
-                         ::testing::Values(NumberCase{1, 65, 0, 0}, NumberCase{2, 70, 0, 0}, NumberCase{3, 75, 0, 0},
-                                           NumberCase{4, 60, 0.2f, 0}, NumberCase{5, 60, 0.4f, 0},
-                                           NumberCase{6, 60, 0.6f, 0}, NumberCase{7, 60, 0, 0.3f},
-                                           NumberCase{8, 60, 0, 0.5f}, NumberCase{13, 60, 0, 0},
-                                           NumberCase{99, 60, 0, 0}),
+                         ::testing::Values(NumberCase{1, 65, 0, 0}, NumberCase{2, 70, 0, 0},
+                                           NumberCase{3, 75, 0, 0}, NumberCase{4, 60, 0.2f, 0},
+                                           NumberCase{5, 60, 0.4f, 0}, NumberCase{6, 60, 0.6f, 0},
+                                           NumberCase{7, 60, 0, 0.3f}, NumberCase{8, 60, 0, 0.5f},
+                                           NumberCase{13, 60, 0, 0}, NumberCase{99, 60, 0, 0}),
                          [](const ::testing::TestParamInfo<NumberCase>& param) {
                              return "Avatar" + std::to_string(param.param.avatar);
                          });

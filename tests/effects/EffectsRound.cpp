@@ -41,8 +41,8 @@ void EffectsRound::Settle(int maxFrames) {
 }
 
 void EffectsRound::RunClockTo(int secondsLeft) {
-    ASSERT_TRUE(game.StepUntil([&] { return LoadTime::instance->timeOver <= static_cast<float>(secondsLeft); },
-                               60 * 70));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return LoadTime::instance->timeOver <= static_cast<float>(secondsLeft); }, 60 * 70));
 }
 
 harness::Cell EffectsRound::CellOf(const Block* tile) {

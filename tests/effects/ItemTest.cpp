@@ -30,7 +30,8 @@ constexpr int Car = 1, BottleItem = 2, ScytheItem = 3, Scarecrow = 4, NoPower = 
 // Every item waits hidden and is shown only while it works.
 bool AnyItemShown() {
     for (const char* name : {"Car", "Bottle", "Scythe", "Scaresrow"})
-        if (auto* object = engine::Engine::ActiveScene()->FindIncludingInactive(name); object && object->activeSelf())
+        if (auto* object = engine::Engine::ActiveScene()->FindIncludingInactive(name);
+            object && object->activeSelf())
             return true;
     return false;
 }
@@ -93,7 +94,8 @@ TEST_P(ItemCounting, FiresAfterItsRunOfCountedPaths) {
     for (size_t i = 0; i < c.paths.size(); ++i) {
         ReleasePath(c.paths[i]);
         const bool fired = SettleWatchingItems();
-        EXPECT_EQ(fired, static_cast<int>(i) == c.firesAfter) << "after path " << i << " (" << c.paths[i] << ")";
+        EXPECT_EQ(fired, static_cast<int>(i) == c.firesAfter)
+            << "after path " << i << " (" << c.paths[i] << ")";
     }
 }
 
@@ -174,7 +176,8 @@ TEST_F(Items, APuppyInTheCarsRowFiresAfterTheCarFromWhereItIsThen) {
     EXPECT_EQ(others.size(), 6u);
 
     ASSERT_TRUE(game.StepUntil(
-        [&] { return puppy && puppy->gameObject().GetComponentInChildren<PuppyAniControl>() != nullptr; }, 60 * 10));
+        [&] { return puppy && puppy->gameObject().GetComponentInChildren<PuppyAniControl>() != nullptr; },
+        60 * 10));
     EXPECT_EQ(CountOnBoard(others), 0);
     const Cell at = CellOf(puppy.Get());
     EXPECT_EQ(at.row, row);
@@ -260,7 +263,8 @@ TEST_F(Items, TheScarecrowClearsAPlusAndStandsBesideItsCell) {
     const int row = scarecrow.row(), col = scarecrow.col();
     const auto plus = TakenForClear();
     int cells = 0;
-    for (auto [r, c] : std::vector<std::pair<int, int>>{{row, col}, {row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}})
+    for (auto [r, c] : std::vector<std::pair<int, int>>{
+             {row, col}, {row - 1, col}, {row + 1, col}, {row, col - 1}, {row, col + 1}})
         cells += (r >= 0 && r < 7 && c >= 0 && c < 7) ? 1 : 0;
     EXPECT_EQ(static_cast<int>(plus.size()), cells);
     for (const auto& tile : plus) {

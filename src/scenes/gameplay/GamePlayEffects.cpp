@@ -126,9 +126,14 @@ void AddAnimalParts(engine::SceneObject& tile, BlockType type) {
         case BlockType::Bird:
             if (auto* bird = tile.GetComponent<SpecialBlock>()) bird->effectPrefab = FlyingBirdTemplate();
             break;
-        case BlockType::Bunny: AddRunningBunny(tile); break;
-        case BlockType::Puppy: AddPuppyAnimation(tile); break;
-        default: break;
+        case BlockType::Bunny:
+            AddRunningBunny(tile);
+            break;
+        case BlockType::Puppy:
+            AddPuppyAnimation(tile);
+            break;
+        default:
+            break;
     }
 }
 
@@ -192,9 +197,12 @@ void BuildScythe(engine::Scene& scene) {
     auto& blade = scene.CreateObject("Blade", &holder);
     AddEmoji(blade, "🌾", "Sc", Color::Hex(0xd9b44a), Cell * 1.6f, ItemOrder);
     auto sweep = Clip("Sweep", 1.2f, false);
-    sweep->Track("Blade", AnimProperty::Rotation, {{0, 70}, {0.5f, -70}, {0.6f, -70}, {1.1f, 70}, {1.2f, 70}});
-    sweep->Track("Blade", AnimProperty::PositionX, {{0, -0.9f}, {0.25f, 0}, {0.5f, 0.9f}, {0.85f, 0}, {1.1f, -0.9f}});
-    sweep->Track("Blade", AnimProperty::PositionY, {{0, 0.3f}, {0.25f, 0.8f}, {0.5f, 0.3f}, {0.85f, 0.8f}, {1.1f, 0.3f}});
+    sweep->Track("Blade", AnimProperty::Rotation,
+                 {{0, 70}, {0.5f, -70}, {0.6f, -70}, {1.1f, 70}, {1.2f, 70}});
+    sweep->Track("Blade", AnimProperty::PositionX,
+                 {{0, -0.9f}, {0.25f, 0}, {0.5f, 0.9f}, {0.85f, 0}, {1.1f, -0.9f}});
+    sweep->Track("Blade", AnimProperty::PositionY,
+                 {{0, 0.3f}, {0.25f, 0.8f}, {0.5f, 0.3f}, {0.85f, 0.8f}, {1.1f, 0.3f}});
     sweep->AddEvent(0.5f, "Count").AddEvent(1.1f, "Count");
     AddAnimation(holder, std::move(sweep));
 }
@@ -207,8 +215,10 @@ void BuildScarecrow(engine::Scene& scene) {
     auto& figure = scene.CreateObject("Figure", &holder);
     AddEmoji(figure, "🧑‍🌾", "Sw", Color::Hex(0xc08a3e), Cell * 1.5f, ItemOrder);
     auto wave = Clip("Wave", 1.4f, false);
-    wave->Track("Figure", AnimProperty::ScaleXY, {{0, 0}, {0.25f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.4f, 0.2f}});
-    wave->Track("Figure", AnimProperty::Rotation, {{0.35f, 0}, {0.55f, 12}, {0.75f, -12}, {0.95f, 12}, {1.15f, 0}});
+    wave->Track("Figure", AnimProperty::ScaleXY,
+                {{0, 0}, {0.25f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.4f, 0.2f}});
+    wave->Track("Figure", AnimProperty::Rotation,
+                {{0.35f, 0}, {0.55f, 12}, {0.75f, -12}, {0.95f, 12}, {1.15f, 0}});
     wave->AddEvent(1.4f, "Finish");
     AddAnimation(holder, std::move(wave));
 }
