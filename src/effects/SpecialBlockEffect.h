@@ -34,8 +34,8 @@ public:
     engine::Ref<Block> block;                            // the animal firing now
     engine::Vector3 startPosition{0, 7.5f, -1};          // where flying birds set off, above the board
     std::vector<engine::Ref<::BirdEffect>> birdEffects;  // the current bird's flyers still in the air
-    std::vector<engine::Ref<Block>>
-        blocks;  // what the current effect clears: the animal first, no tile twice
+    // What the current effect clears: the animal first, no tile twice.
+    std::vector<engine::Ref<Block>> blocks;
     std::deque<engine::Ref<Block>> specialBlocks;  // animals waiting to fire, first in, first out
     GameState state = GameState::PLAYING;          // entered when the queue runs empty
 
