@@ -43,7 +43,7 @@ Art ArtOf(BlockType type) {
         case BlockType::Eggplant: return {"🍆", "E", Color::Hex(0x7b3fa0)};
         case BlockType::Chili: return {"🌶", "Ch", Color::Hex(0xc21d1d)};
         case BlockType::Purpleonion:
-            return {"🧅", "O", Color::Hex(0x9b59b6), Color{0.78f, 0.55f, 0.95f, 1}};
+            return {"🧅", "O", Color::Hex(0x9b59b6), Color{0.72f, 0.45f, 1, 1}};
         case BlockType::Sun: return {"☀", "Su", Color::Hex(0xffc83d)};
         case BlockType::Bird: return {"🐦", "B", Color::Hex(0x45a6e6)};
         case BlockType::Bunny: return {"🐰", "Bu", Color::Hex(0xe8e1dc)};
@@ -135,8 +135,7 @@ engine::SceneObject& BuildPiece(engine::SceneObject& root, const char* name, flo
     bar.sortingOrder = ConnectorOrder;
 
     auto& shadow = root.scene().CreateObject("Shadow", &piece);
-    shadow.localPosition = {0.03f, -0.04f, 0};
-    shadow.localRotation = degrees;  // rotation is not inherited
+    shadow.localPosition = {0.03f, -0.04f, 0};  // turned with its bar: drawing adds up the rotations
     auto& shade = shadow.AddComponent<engine::SpriteRenderer>();
     shade.sprite = engine::Sprite::RoundBar(Color::Black());
     shade.color = Color{0, 0, 0, 0.22f};
