@@ -2,14 +2,17 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/physics/Body2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 
 namespace engine {
 
 void InstallSystems() {
-    UiSystem::Install();
-    Animator::InstallSystem();
-    Body2D::InstallSystem();
+    // Each installs itself once by its key, so calling this again (every harness does) adds nothing.
+    UiSystem::Install();        // AfterInput: the UI takes its touches before the game reads the pointer
+    Animator::InstallSystem();  // AfterRoutines
+    Body2D::InstallSystem();    // AfterRoutines, after the poses the animations set
+    Renderer::InstallSystem();  // Draw, only while drawing is on
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
-// Installs the engine's per-tick systems (UI dispatch, animation, physics, and drawing when a renderer
-// is present) into the frame, once per process. Backends and the test harness call it at start.
+// Installs the engine's per-tick systems into the frame, once per process: the UI dispatch (after
+// input), the animation and physics steps (after routines) and the draw system (draw phase, which runs
+// only while Engine::SetDrawing is on). Backends and the test harness call it at start.
 
 namespace engine {
 

@@ -21,7 +21,9 @@ Camera* Camera::main() {
     return camera.Get();
 }
 
-void Camera::Awake() { MainCamera() = this; }
+void Camera::Awake() {
+    MainCamera() = this;
+}
 
 void Camera::OnDestroy() {
     if (MainCamera() == this) MainCamera().Reset();

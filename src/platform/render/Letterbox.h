@@ -23,7 +23,9 @@ struct Letterbox {
     // A target of zero or negative size (a minimised window) gets scale 0: nothing is visible.
     static Letterbox Fit(int targetWidth, int targetHeight);
 
-    Vector2 ToTarget(Vector2 canvas) const { return {offsetX + canvas.x * scale, offsetY + canvas.y * scale}; }
+    Vector2 ToTarget(Vector2 canvas) const {
+        return {offsetX + canvas.x * scale, offsetY + canvas.y * scale};
+    }
     Vector2 ToCanvas(Vector2 target) const;
 
     // The canvas's rectangle in target pixels, rounded outwards to whole pixels.

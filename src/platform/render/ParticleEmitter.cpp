@@ -13,7 +13,9 @@ void ParticleEmitter::Play() {
     carry_ = 0;
 }
 
-void ParticleEmitter::Stop() { playing_ = false; }
+void ParticleEmitter::Stop() {
+    playing_ = false;
+}
 
 float ParticleEmitter::NextUnit() {
     // A little generator of its own: the trail's sparkle must never take draws from the game's shared

@@ -10,7 +10,9 @@ void Toggle::SetIsOn(bool on) {
         if (fn) fn(on_);
 }
 
-void Toggle::SetIsOnWithoutNotify(bool on) { on_ = on; }
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    on_ = on;
+}
 
 void Toggle::Click() {
     if (!interactable || !isActiveAndEnabled()) return;

@@ -7,11 +7,15 @@
 namespace engine {
 namespace {
 
-bool IsCanvasRoot(const SceneObject& o) { return o.GetComponent<Canvas>() != nullptr; }
+bool IsCanvasRoot(const SceneObject& o) {
+    return o.GetComponent<Canvas>() != nullptr;
+}
 
 }  // namespace
 
-Canvas* UiElement::canvas() const { return Canvas::Of(gameObject()); }
+Canvas* UiElement::canvas() const {
+    return Canvas::Of(gameObject());
+}
 
 Vector2 UiElement::CanvasCenter() const {
     // Walk up from the element: each position is scaled by the scales of the objects above it.

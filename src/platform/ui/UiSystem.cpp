@@ -14,7 +14,7 @@ namespace {
 // The touch in progress. Kept across ticks from the press to the release.
 struct Touch {
     Ref<UiElement> pressed;
-    bool taken = false;           // the touch began on a UI target
+    bool taken = false;            // the touch began on a UI target
     const Scene* scene = nullptr;  // a new scene starts with the pointer free
 };
 

@@ -31,8 +31,8 @@ TEST_P(LetterboxFit, KeepsNineBySixteenCentred) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit,
-                         ::testing::Values(WindowCase{720, 1280, 1, 0, 0},      // the canvas itself
-                                           WindowCase{540, 960, 0.75f, 0, 0},   // the window as opened
+                         ::testing::Values(WindowCase{720, 1280, 1, 0, 0},     // the canvas itself
+                                           WindowCase{540, 960, 0.75f, 0, 0},  // the window as opened
                                            WindowCase{1920, 1080, 0.84375f, 656.25f, 0},  // landscape
                                            WindowCase{1080, 2400, 1.5f, 0, 240},          // a tall phone
                                            WindowCase{1000, 960, 0.75f, 230, 0}));

@@ -1,0 +1,113 @@
+#include "platform/render/GlyphAtlas.h"
+
+#include <cstdlib>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontFiles.h"
+#include "platform/render/Textures.h"
+
+namespace engine {
+namespace {
+
+// Whether a rendered glyph has colour in it (some opaque pixel whose channels differ): a FreeType
+// without colour-bitmap support draws the emoji as a grey silhouette, which would read as broken art.
+bool HasColour(SDL_Surface* surface) {
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) +
+                                                            y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            const uint32_t p = row[x];
+            const int a = p >> 24, r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
+            if (a > 128 && (std::abs(r - g) > 24 || std::abs(g - b) > 24)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void GlyphAtlas::Clear() {
+    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    pages_.clear();
+    glyphs_.clear();
+    nextCell_ = 0;
+    if (font_) TTF_CloseFont(font_);
+    font_ = nullptr;
+    tried_ = usable_ = false;
+}
+
+bool GlyphAtlas::available() {
+    return Open();
+}
+
+bool GlyphAtlas::Open() {
+    if (tried_) return usable_;
+    tried_ = true;
+    if (!FontFiles::StartTtf()) return false;
+    const auto path = FontFiles::Emoji();
+    if (!path) return false;
+    font_ = TTF_OpenFont(path->c_str(), FontFiles::EmojiPointSize);
+    if (!font_) {
+        Log::Error("cannot open the emoji font " + path->string() + ": " + TTF_GetError() +
+                   " (tiles are drawn as coloured shapes with letters)");
+        return false;
+    }
+    usable_ = true;
+    return true;
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_view utf8) {
+    if (auto it = glyphs_.find(utf8); it != glyphs_.end()) return it->second.page ? &it->second : nullptr;
+    if (!renderer || utf8.empty() || !Open()) return nullptr;
+    const std::string text(utf8);
+    Glyph glyph;  // stays without a page when it cannot be drawn, so it is not tried every frame
+    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (!HasColour(surface)) {
+            Log::Error("the emoji font renders " + text +
+                       " without colour (FreeType lacks colour bitmaps?): drawing the fallback shape");
+        } else if (!Place(renderer, surface, glyph)) {
+            Log::Error(std::string("cannot add an emoji to the atlas: ") + SDL_GetError());
+        }
+        SDL_FreeSurface(surface);
+    } else {
+        Log::Error("the emoji font cannot draw " + text + ": " + TTF_GetError());
+    }
+    auto [placed, ok] = glyphs_.emplace(text, glyph);
+    return placed->second.page ? &placed->second : nullptr;
+}
+
+bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out) {
+    if (cellWidth_ == 0) {
+        // The font has one strike, so every glyph comes out the size of the first one (136 x 128).
+        cellWidth_ = std::min(surface->w, PageSize);
+        cellHeight_ = std::min(surface->h, PageSize);
+    }
+    const int columns = PageSize / cellWidth_, rows = PageSize / cellHeight_;
+    if (pages_.empty() || nextCell_ >= columns * rows) {
+        SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                              PageSize, PageSize);
+        if (!page) return false;
+        Textures::Prepare(page);
+        pages_.push_back(page);
+        nextCell_ = 0;
+    }
+    SDL_Rect rect{(nextCell_ % columns) * cellWidth_, (nextCell_ / columns) * cellHeight_, cellWidth_,
+                  cellHeight_};
+    SDL_Surface* cell = surface;
+    if (surface->w != cellWidth_ || surface->h != cellHeight_) {
+        // A glyph of another size (a wide sequence): fitted into the cell.
+        cell = SDL_CreateRGBSurfaceWithFormat(0, cellWidth_, cellHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!cell) return false;
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+        SDL_BlitScaled(surface, nullptr, cell, nullptr);
+    }
+    const bool updated = SDL_UpdateTexture(pages_.back(), &rect, cell->pixels, cell->pitch) == 0;
+    if (cell != surface) SDL_FreeSurface(cell);
+    if (!updated) return false;
+    ++nextCell_;
+    out = {pages_.back(), rect};
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+// GlyphAtlas: the emoji art. Each emoji (a single code point or a joined sequence such as the farmer)
+// is rendered once from Noto Color Emoji with SDL_ttf into a cell of a 1024 x 1024 atlas page, the
+// first time it is drawn, so start-up never waits for the 10 MB font. When the font is missing, or
+// renders without colour, Get answers nullptr and the caller draws the sprite's fallback shape.
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class GlyphAtlas final {
+public:
+    static constexpr int PageSize = 1024;
+
+    struct Glyph {
+        SDL_Texture* page = nullptr;
+        SDL_Rect rect{};  // the glyph's pixels in its page
+    };
+
+    GlyphAtlas() = default;
+    ~GlyphAtlas() { Clear(); }
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+    // Pages belong to the SDL renderer they were made with: Clear before using another.
+    // Drops the pages and closes the font; the next Get opens it again.
+    void Clear();
+
+    // The glyph for a UTF-8 emoji, rendering it on first use; nullptr when it cannot be drawn in colour.
+    const Glyph* Get(SDL_Renderer* renderer, std::string_view utf8);
+    bool available();  // opens the font if not yet tried
+    size_t glyphCount() const { return glyphs_.size(); }
+    size_t pageCount() const { return pages_.size(); }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    bool Open();
+    bool Place(SDL_Renderer* renderer, SDL_Surface* glyph, Glyph& out);
+
+    TTF_Font* font_ = nullptr;
+    bool tried_ = false;
+    bool usable_ = false;
+    std::unordered_map<std::string, Glyph, Hash, std::equal_to<>> glyphs_;
+    std::vector<SDL_Texture*> pages_;
+    int cellWidth_ = 0, cellHeight_ = 0;
+    int nextCell_ = 0;  // in the last page
+};
+
+}  // namespace engine

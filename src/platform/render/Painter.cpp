@@ -1,0 +1,138 @@
+#include "platform/render/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float v) {
+    return static_cast<Uint8>(std::lround(Clamp01(v) * 255));
+}
+
+// The fallback of an emoji drawn without the font: its letters take this share of the shape's height.
+constexpr float FallbackLetterHeight = 0.55f;
+
+}  // namespace
+
+void Painter::Bind(SDL_Renderer* renderer) {
+    if (renderer != renderer_) Clear();
+    renderer_ = renderer;
+}
+
+void Painter::Clear() {
+    shapes_.Clear();
+    texts_.Clear();
+    glyphs_.Clear();
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad) {
+    if (!texture || color.a <= 0 || quad.fill <= 0 || quad.w <= 0 || quad.h <= 0) return;
+    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    SDL_Rect src;
+    if (source) {
+        src = *source;
+    } else {
+        src.x = src.y = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+    }
+    const float fill = std::min(quad.fill, 1.f);
+    SDL_Rect cut = src;
+    cut.w = std::max(1, static_cast<int>(std::lround(src.w * fill)));
+    const SDL_FRect dst{quad.cx - quad.w / 2, quad.cy - quad.h / 2, quad.w * fill, quad.h};
+    // Turned about the whole rectangle's centre, also when only its left part is drawn.
+    const SDL_FPoint centre{quad.w / 2, quad.h / 2};
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, texture, &cut, &dst, quad.angle, &centre,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+Color Painter::Greyed(Color c) {
+    const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+    return {Lerp(c.r, l, 0.7f) * 0.8f, Lerp(c.g, l, 0.7f) * 0.8f, Lerp(c.b, l, 0.7f) * 0.8f, c.a};
+}
+
+void Painter::DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, bool greyed) {
+    switch (sprite.kind) {
+        case Sprite::Kind::None:
+            return;
+        case Sprite::Kind::Glyph:
+            DrawGlyph(sprite, greyed ? Greyed(tint) : tint, quad);
+            return;
+        case Sprite::Kind::RoundedBox:
+        case Sprite::Kind::Disc:
+        case Sprite::Kind::Bar: {
+            const Color shade = Times(sprite.fill, tint);
+            DrawShape(sprite, greyed ? Greyed(shade) : shade, quad);
+            return;
+        }
+    }
+}
+
+void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
+    const float shorter = std::min(quad.w, quad.h);
+    const float soft = sprite.softness * shorter;
+    if (sprite.kind == Sprite::Kind::Disc) {
+        Copy(shapes_.Get(renderer_, ShapeCache::Outline::Ellipse, quad.w, quad.h, 0, soft, frame_), nullptr,
+             color, quad);
+        return;
+    }
+    const float corner = sprite.kind == Sprite::Kind::Bar ? 0.5f : sprite.corner;
+    DrawBox(color, quad, corner * shorter, soft);
+}
+
+void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float softPixels) {
+    Copy(shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels, softPixels,
+                     frame_),
+         nullptr, color, quad);
+}
+
+void Painter::DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad) {
+    if (const GlyphAtlas::Glyph* glyph = glyphs_.Get(renderer_, sprite.glyph)) {
+        // Fitted inside the rectangle, keeping the glyph's own shape.
+        const float fit = std::min(quad.w / glyph->rect.w, quad.h / glyph->rect.h);
+        Quad fitted = quad;
+        fitted.w = glyph->rect.w * fit;
+        fitted.h = glyph->rect.h * fit;
+        Copy(glyph->page, &glyph->rect, tint, fitted);
+        return;
+    }
+    Sprite shape = Sprite::Box(sprite.fill, 0.3f);
+    DrawShape(shape, Times(sprite.fill, tint), quad);
+    TextStyle letters;
+    letters.pixelSize = std::min(quad.w, quad.h) * FallbackLetterHeight;
+    letters.outlinePixels = std::max(1.f, letters.pixelSize / 14);
+    letters.color = Color{1, 1, 1, tint.a};
+    letters.outline = Color{0, 0, 0, 0.6f * tint.a};
+    DrawText(sprite.fallback, letters, quad);
+}
+
+void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad& box) {
+    const int size = static_cast<int>(std::lround(style.pixelSize));
+    const int outline = static_cast<int>(std::lround(style.outlinePixels));
+    const TextCache::Text* made =
+        texts_.Get(renderer_, {text, size, outline, style.bold, style.align}, frame_);
+    if (!made) return;
+    // The text's own rectangle inside the box, found before turning; then turned about the box's centre.
+    float left = box.cx - made->width / 2.f;
+    if (style.align == TextAlign::Left) left = box.cx - box.w / 2;
+    if (style.align == TextAlign::Right) left = box.cx + box.w / 2 - made->width;
+    const float dx = left + made->width / 2.f - box.cx;
+    const float radians = box.angle * 3.14159265f / 180;
+    const float cx = box.cx + dx * std::cos(radians), cy = box.cy + dx * std::sin(radians);
+    // Whole pixels keep small text crisp when it is not turned.
+    auto snap = [&](float v, int extent) {
+        return box.angle == 0 ? std::round(v - extent / 2.f) + extent / 2.f : v;
+    };
+    if (made->outline) {
+        const int ow = made->width + 2 * made->outlinePixels, oh = made->height + 2 * made->outlinePixels;
+        Copy(made->outline, nullptr, style.outline,
+             Quad{snap(cx, ow), snap(cy, oh), float(ow), float(oh), box.angle, false, false, 1});
+    }
+    Copy(made->fill, nullptr, style.color,
+         Quad{snap(cx, made->width), snap(cy, made->height), float(made->width), float(made->height),
+              box.angle, false, false, 1});
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#pragma once
+// Painter: puts one sprite or one text on the SDL renderer at a rectangle in target pixels, with a tint,
+// a rotation and a horizontal fill. It owns the caches of generated shapes, rendered texts and emoji,
+// all bound to the one SDL renderer it draws with.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/core/Math.h"
+#include "platform/render/GlyphAtlas.h"
+#include "platform/render/ShapeCache.h"
+#include "platform/render/Sprite.h"
+#include "platform/render/TextCache.h"
+#include "platform/ui/Label.h"
+
+namespace engine {
+
+// A rectangle in target pixels by its centre, turned `angle` degrees clockwise on screen about the centre.
+// `fill` below 1 keeps only the left part (the unturned rectangle is cut, then turned).
+struct Quad {
+    float cx = 0, cy = 0, w = 0, h = 0;
+    float angle = 0;
+    bool flipX = false, flipY = false;
+    float fill = 1;
+};
+
+struct TextStyle {
+    float pixelSize = 36;
+    float outlinePixels = 0;
+    Color color = Color::White();
+    Color outline = Color::Black();
+    TextAlign align = TextAlign::Center;
+    bool bold = true;
+};
+
+class Painter final {
+public:
+    // Draws with `renderer` from now on; the caches are emptied when it is another one.
+    void Bind(SDL_Renderer* renderer);
+    void Clear();
+    // Marks the start of a frame for the caches' least-recently-used order.
+    void BeginFrame() { ++frame_; }
+
+    // Shapes and emoji, tinted (a shape's fill and the tint multiply). Greyed, the result is washed out
+    // and dimmed, as a control that cannot be pressed is drawn.
+    void DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, bool greyed = false);
+    // A rounded box with its corner radius and edge blur in pixels (panel borders need exact insets).
+    void DrawBox(Color color, const Quad& quad, float radiusPixels, float softPixels = 0);
+    // Text laid in `box`: aligned left, centred or right, centred vertically, turned with the box.
+    void DrawText(std::string_view text, const TextStyle& style, const Quad& box);
+
+    static Color Greyed(Color c);
+    static Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+    ShapeCache& shapes() { return shapes_; }
+    TextCache& texts() { return texts_; }
+    GlyphAtlas& glyphs() { return glyphs_; }
+
+private:
+    void DrawShape(const Sprite& sprite, Color color, const Quad& quad);
+    void DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad);
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
+
+    SDL_Renderer* renderer_ = nullptr;
+    ShapeCache shapes_;
+    TextCache texts_;
+    GlyphAtlas glyphs_;
+    uint64_t frame_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// PngEncoder: 24-bit RGB pixels to PNG bytes in memory, through SDL_image (libpng).
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class PngEncoder final {
+public:
+    // `rgb` holds height rows of width * 3 bytes. Empty on failure (logged).
+    static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgb, int width, int height);
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include "platform/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Painter.h"
+#include "platform/render/PngEncoder.h"
+#include "platform/render/SceneDrawer.h"
+
+namespace engine {
+namespace {
+
+struct RenderState {
+    SDL_Renderer* window = nullptr;    // not owned
+    SDL_Surface* offscreen = nullptr;  // owned, with its software renderer
+    SDL_Renderer* software = nullptr;
+    std::unique_ptr<Painter> painter;
+    SceneDrawer drawer;
+    int offscreenWidth = 720, offscreenHeight = 1280;
+    bool fresh = false;  // the back buffer holds the last drawn frame
+    uint64_t drawn = 0;
+};
+
+RenderState& R() {
+    static RenderState r;
+    return r;
+}
+
+void DropOffscreen() {
+    RenderState& r = R();
+    if (r.software) SDL_DestroyRenderer(r.software);
+    if (r.offscreen) SDL_FreeSurface(r.offscreen);
+    r.software = nullptr;
+    r.offscreen = nullptr;
+}
+
+// The renderer to draw with, making the off-screen picture when it is the one in use and missing.
+SDL_Renderer* Target() {
+    RenderState& r = R();
+    if (r.window) return r.window;
+    if (!r.software) {
+        r.offscreen = SDL_CreateRGBSurfaceWithFormat(0, r.offscreenWidth, r.offscreenHeight, 32,
+                                                     SDL_PIXELFORMAT_ARGB8888);
+        r.software = r.offscreen ? SDL_CreateSoftwareRenderer(r.offscreen) : nullptr;
+        if (!r.software) {
+            Log::Error(std::string("cannot make the off-screen picture: ") + SDL_GetError());
+            DropOffscreen();
+            return nullptr;
+        }
+    }
+    return r.software;
+}
+
+Painter& PainterFor(SDL_Renderer* target) {
+    RenderState& r = R();
+    if (!r.painter) r.painter = std::make_unique<Painter>();
+    r.painter->Bind(target);
+    return *r.painter;
+}
+
+}  // namespace
+
+void Renderer::UseWindow(SDL_Renderer* renderer) {
+    RenderState& r = R();
+    if (r.painter) r.painter->Clear();
+    DropOffscreen();
+    r.window = renderer;
+    r.fresh = false;
+}
+
+void Renderer::UseOffscreen(int width, int height) {
+    RenderState& r = R();
+    if (r.window && r.painter) r.painter->Clear();
+    if (width != r.offscreenWidth || height != r.offscreenHeight) {
+        if (r.painter) r.painter->Clear();
+        DropOffscreen();
+        r.offscreenWidth = width > 0 ? width : 720;
+        r.offscreenHeight = height > 0 ? height : 1280;
+    }
+    r.window = nullptr;
+    r.fresh = false;
+}
+
+bool Renderer::usingWindow() {
+    return R().window != nullptr;
+}
+
+void Renderer::DrawFrame(Scene& scene) {
+    SDL_Renderer* target = Target();
+    if (!target) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(target, &w, &h) != 0) return;
+    R().drawer.Draw(scene, Letterbox::Fit(w, h), PainterFor(target), target);
+    R().fresh = true;
+    ++R().drawn;
+}
+
+void Renderer::Present() {
+    RenderState& r = R();
+    if (!r.window) return;
+    SDL_RenderPresent(r.window);
+    r.fresh = false;
+}
+
+bool Renderer::CaptureRgb(std::vector<uint8_t>& rgb, int& width, int& height) {
+    RenderState& r = R();
+    if (!r.fresh || !(r.window || r.software)) {
+        Scene* scene = Engine::ActiveScene();
+        if (!scene) {
+            Log::Error("screen capture: nothing has been drawn and no scene is loaded");
+            return false;
+        }
+        DrawFrame(*scene);
+    }
+    SDL_Renderer* target = Target();
+    if (!target || SDL_GetRendererOutputSize(target, &width, &height) != 0) return false;
+    SDL_RenderSetClipRect(target, nullptr);
+    rgb.resize(static_cast<size_t>(width) * height * 3);
+    if (SDL_RenderReadPixels(target, nullptr, SDL_PIXELFORMAT_RGB24, rgb.data(), width * 3) != 0) {
+        Log::Error(std::string("screen capture: cannot read the frame: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::vector<uint8_t> Renderer::CapturePng() {
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    if (!CaptureRgb(rgb, width, height)) return {};
+    return PngEncoder::Encode(rgb, width, height);
+}
+
+bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
+    const std::vector<uint8_t> png = CapturePng();
+    if (png.empty()) return false;
+    const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
+    if (!AtomicFile::Write(path, bytes)) return false;
+    Log::Debug("Screenshot saved: " + path.string());
+    return true;
+}
+
+void Renderer::Shutdown() {
+    RenderState& r = R();
+    r.painter.reset();
+    DropOffscreen();
+    r.window = nullptr;
+    r.fresh = false;
+}
+
+void Renderer::InstallSystem() {
+    Engine::AddSystem(Engine::Phase::Draw, "render", [](Scene& scene) { DrawFrame(scene); });
+}
+
+uint64_t Renderer::framesDrawn() {
+    return R().drawn;
+}
+
+Painter* Renderer::painter() {
+    return R().painter.get();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// Renderer: the one drawing path of both backends, through SDL_Renderer. Playing, it draws into the
+// window's renderer; headless, into an off-screen 720 x 1280 picture made with SDL's software renderer
+// (no video driver or display needed), created only when a picture is first asked for. A screenshot is
+// therefore exactly what a player would see.
+//
+//   engine::Renderer::UseWindow(sdlRenderer);           // SDL backend, at start
+//   engine::Renderer::SaveScreenshot("shot.png");       // the last drawn frame, written atomically
+//   std::vector<uint8_t> png = engine::Renderer::CapturePng();   // the same picture in memory
+//
+// The draw system (InstallSystem) draws the active scene in the Draw phase of a tick; the engine runs
+// that phase only while drawing is on. Main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Painter;
+class Scene;
+
+class Renderer final {
+public:
+    // Draw into a window's renderer from now on; the window keeps owning it. Call Shutdown before the
+    // window's renderer is destroyed.
+    static void UseWindow(SDL_Renderer* renderer);
+    // Draw into the off-screen picture (the default, 720 x 1280). It is made on first need. Another size
+    // shows the letterbox as a window of that size would (tests and tools).
+    static void UseOffscreen(int width = 720, int height = 1280);
+    static bool usingWindow();
+
+    // Draws a scene into the target now. Made by the draw system; callable directly (tools, tests).
+    static void DrawFrame(Scene& scene);
+    // Shows the drawn frame in the window (SDL backend, after each batch of ticks). Afterwards the
+    // frame's pixels are gone from the back buffer, so a later capture draws the scene again first.
+    static void Present();
+
+    // The last drawn frame as 24-bit RGB, rows top to bottom. When nothing is drawn yet (or the frame has
+    // been presented since), the active scene is drawn first; with no scene, false.
+    static bool CaptureRgb(std::vector<uint8_t>& rgb, int& width, int& height);
+    // That picture as a 24-bit RGB PNG; empty on failure (logged).
+    static std::vector<uint8_t> CapturePng();
+    // That picture written as PNG to `path` atomically (temporary file, then rename). False on failure.
+    static bool SaveScreenshot(const std::filesystem::path& path);
+
+    // Frees every texture and the off-screen picture (before SDL_Quit, or the window's renderer goes).
+    static void Shutdown();
+
+    // Installs the draw system into the Draw phase of the frame (once per process).
+    static void InstallSystem();
+
+    // Frames drawn since start (tests check that a headless run draws only what it was asked to).
+    static uint64_t framesDrawn();
+    // The caches of the current target, for tests and tools; nullptr before anything is drawn.
+    static Painter* painter();
+};
+
+}  // namespace engine

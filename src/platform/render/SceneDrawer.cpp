@@ -1,0 +1,159 @@
+#include "platform/render/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/Camera.h"
+#include "platform/render/ParticleEmitter.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/CanvasOrder.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace engine {
+namespace {
+
+// Whether a quad can touch the target at all (its turned extent is within its half diagonal).
+bool Visible(const Quad& q, const Letterbox& box) {
+    const float reach = 0.5f * std::hypot(q.w, q.h);
+    return q.cx + reach >= 0 && q.cy + reach >= 0 && q.cx - reach <= box.targetWidth &&
+           q.cy - reach <= box.targetHeight;
+}
+
+}  // namespace
+
+void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL_Renderer* renderer) {
+    painter.BeginFrame();
+    const Camera* camera = Camera::main();
+    const Color bg = camera ? camera->background : Camera{}.background;
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                           static_cast<Uint8>(bg.b * 255), 255);
+    SDL_RenderClear(renderer);
+    const Letterbox::PixelRect v = box.Viewport();
+    const SDL_Rect clip{v.x, v.y, v.w, v.h};
+    SDL_RenderSetClipRect(renderer, &clip);
+
+    const View view{camera, box, camera ? camera->PixelsPerUnit() * box.scale : 0};
+    if (camera) {
+        DrawSprites(scene, view, painter);
+        DrawParticles(scene, view, painter);
+    }
+    CanvasOrder::Collect(scene, canvases_);
+    for (Canvas* canvas : canvases_)
+        if (!canvas->worldSpace || camera) DrawCanvas(*canvas, view, painter);
+}
+
+void SceneDrawer::DrawSprites(const Scene& scene, const View& view, Painter& painter) {
+    sprites_.clear();
+    uint32_t index = 0;
+    scene.ForEach<SpriteRenderer>([&](SpriteRenderer& r) {
+        sprites_.push_back({&r, r.sortingOrder, r.gameObject().position().z, index++});
+    });
+    std::sort(sprites_.begin(), sprites_.end(), [](const Ordered& a, const Ordered& b) {
+        if (a.order != b.order) return a.order < b.order;
+        if (a.z != b.z) return a.z > b.z;
+        return a.index < b.index;
+    });
+    for (const Ordered& o : sprites_) {
+        const SpriteRenderer& r = *o.renderer;
+        const SceneObject& object = r.gameObject();
+        const Vector3 scale = object.lossyScale();
+        const Vector2 at = view.box.ToTarget(view.camera->WorldToScreenPoint(object.position()));
+        Quad quad{at.x,
+                  at.y,
+                  std::fabs(r.size.x * scale.x) * view.worldScale,
+                  std::fabs(r.size.y * scale.y) * view.worldScale,
+                  -object.worldRotation(),
+                  r.flipX != (scale.x < 0),
+                  scale.y < 0,
+                  1};
+        if (Visible(quad, view.box)) painter.DrawSprite(r.sprite, r.color, quad);
+    }
+}
+
+void SceneDrawer::DrawParticles(const Scene& scene, const View& view, Painter& painter) {
+    emitters_.clear();
+    scene.ForEach<ParticleEmitter>([&](ParticleEmitter& e) {
+        if (!e.particles().empty()) emitters_.push_back(&e);
+    });
+    // Insertion sort keeps creation order among equal orders without a scratch buffer.
+    for (size_t i = 1; i < emitters_.size(); ++i)
+        for (size_t j = i; j > 0 && emitters_[j]->sortingOrder < emitters_[j - 1]->sortingOrder; --j)
+            std::swap(emitters_[j], emitters_[j - 1]);
+    for (const ParticleEmitter* e : emitters_) {
+        for (const ParticleEmitter::Particle& p : e->particles()) {
+            const float left = 1 - e->AgeFraction(p);
+            const Vector2 at = view.box.ToTarget(view.camera->WorldToScreenPoint(p.position));
+            const float side = e->startSize * left * view.worldScale;
+            const Quad quad{at.x, at.y, side, side, 0, false, false, 1};
+            if (Visible(quad, view.box))
+                painter.DrawSprite(e->sprite, Color{e->color.r, e->color.g, e->color.b, e->color.a * left},
+                                   quad);
+        }
+    }
+}
+
+void SceneDrawer::DrawCanvas(Canvas& canvas, const View& view, Painter& painter) {
+    const bool world = canvas.worldSpace;
+    const Vector3 origin = canvas.gameObject().position();
+    // One canvas unit in target pixels: a world unit on a world-space canvas.
+    const float unit = world ? view.worldScale : view.box.scale;
+    CanvasOrder::Walk(canvas, [&](SceneObject& object, bool greyed) {
+        for (const auto& c : object.components()) {
+            auto* element = dynamic_cast<const UiElement*>(c.get());
+            if (!element || !element->isActiveAndEnabled()) continue;
+            auto* image = dynamic_cast<const Image*>(element);
+            auto* label = dynamic_cast<const Label*>(element);
+            if (!image && !label) continue;
+            const Vector2 centre = element->CanvasCenter();
+            const Vector2 at = world ? view.box.ToTarget(view.camera->WorldToScreenPoint(
+                                           origin + Vector3{centre.x, centre.y, 0}))
+                                     : view.box.ToTarget(centre);
+            const Vector2 size = element->ScaledSize();
+            const Quad quad{at.x,  at.y, size.x * unit, size.y * unit, -object.worldRotation(), false,
+                            false, 1};
+            if (!Visible(quad, view.box)) continue;
+            if (image) DrawImage(*image, quad, greyed, painter);
+            if (label) DrawLabel(*label, quad, unit * std::fabs(element->CanvasScale().y), greyed, painter);
+        }
+    });
+}
+
+void SceneDrawer::DrawImage(const Image& image, const Quad& quad, bool greyed, Painter& painter) {
+    Quad filled = quad;
+    filled.fill = Clamp01(image.fillAmount);
+    const bool bordered =
+        image.border.a > 0 && image.borderWidth > 0 && image.sprite.kind == Sprite::Kind::RoundedBox;
+    if (!bordered) {
+        painter.DrawSprite(image.sprite, image.color, filled, greyed);
+        return;
+    }
+    // The border is the outer box; the fill is inset by the border width with a matching corner.
+    const float unit = quad.h / std::max(image.size.y, 1e-3f);
+    const float inset = image.borderWidth * unit;
+    const float radius = image.sprite.corner * std::min(quad.w, quad.h);
+    Color border = image.border;
+    border.a *= image.color.a;
+    painter.DrawBox(greyed ? Painter::Greyed(border) : border, filled, radius);
+    Quad inner = filled;
+    inner.w = std::max(0.f, quad.w - 2 * inset);
+    inner.h = std::max(0.f, quad.h - 2 * inset);
+    const Color fill = Painter::Times(image.sprite.fill, image.color);
+    painter.DrawBox(greyed ? Painter::Greyed(fill) : fill, inner, std::max(0.f, radius - inset));
+}
+
+void SceneDrawer::DrawLabel(const Label& label, const Quad& quad, float unitPixels, bool greyed,
+                            Painter& painter) {
+    TextStyle style;
+    style.pixelSize = label.fontSize * unitPixels;
+    style.outlinePixels = label.outlineWidth * unitPixels;
+    style.color = greyed ? Painter::Greyed(label.color) : label.color;
+    style.outline = label.outlineColor;
+    style.outline.a *= label.color.a;  // an outlined label fades as one
+    style.align = label.align;
+    style.bold = label.bold;
+    painter.DrawText(label.text(), style, quad);
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// SceneDrawer: draws one frame of a scene in the game's draw order:
+//   1. the background colour over the whole target (so the letterbox bars match the canvas),
+//   2. world sprites by sortingOrder, then larger z first (nearer objects cover farther ones), then
+//      creation order,
+//   3. particle emitters by sortingOrder,
+//   4. world-space canvases, then screen-space canvases by sortingOrder (see CanvasOrder), each
+//      element after its parent: images, then labels of the same object.
+// Everything is clipped to the canvas rectangle of the letterbox.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Scene.h"
+#include "platform/render/Letterbox.h"
+#include "platform/render/Painter.h"
+
+namespace engine {
+
+class Camera;
+class Canvas;
+class Image;
+class Label;
+class SpriteRenderer;
+
+class SceneDrawer final {
+public:
+    void Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL_Renderer* renderer);
+
+private:
+    struct Ordered {
+        const SpriteRenderer* renderer;
+        int order;
+        float z;
+        uint32_t index;
+    };
+    // Where world and canvas units land in the target.
+    struct View {
+        const Camera* camera;
+        Letterbox box;
+        float worldScale;  // target pixels per world unit
+    };
+
+    void DrawSprites(const Scene& scene, const View& view, Painter& painter);
+    void DrawParticles(const Scene& scene, const View& view, Painter& painter);
+    void DrawCanvas(Canvas& canvas, const View& view, Painter& painter);
+    static void DrawImage(const Image& image, const Quad& quad, bool greyed, Painter& painter);
+    static void DrawLabel(const Label& label, const Quad& quad, float unitPixels, bool greyed,
+                          Painter& painter);
+
+    std::vector<Ordered> sprites_;  // reused every frame, so a steady frame allocates nothing
+    std::vector<const class ParticleEmitter*> emitters_;
+    std::vector<Canvas*> canvases_;
+};
+
+}  // namespace engine

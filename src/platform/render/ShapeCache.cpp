@@ -1,0 +1,98 @@
+#include "platform/render/ShapeCache.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "platform/core/Log.h"
+#include "platform/render/Textures.h"
+
+namespace engine {
+namespace {
+
+constexpr int MaxSide = 2048;
+
+// Signed distance from a pixel centre to the shape's edge, negative inside.
+float Distance(ShapeCache::Outline outline, float px, float py, float hx, float hy, float radius) {
+    if (outline == ShapeCache::Outline::Ellipse) {
+        const float nx = px / hx, ny = py / hy;
+        return (std::sqrt(nx * nx + ny * ny) - 1) * std::min(hx, hy);
+    }
+    const float r = std::min(radius, std::min(hx, hy));
+    const float qx = std::fabs(px) - (hx - r), qy = std::fabs(py) - (hy - r);
+    const float outside = std::hypot(std::max(qx, 0.f), std::max(qy, 0.f));
+    return outside + std::min(std::max(qx, qy), 0.f) - r;
+}
+
+float Coverage(float distance, float softness) {
+    if (softness <= 1) return std::clamp(0.5f - distance, 0.f, 1.f);
+    // A soft edge fades in over `softness` pixels inside the outline (smoothstep), so the shape's
+    // size stays what was asked and the blur never gets cut by the texture's border.
+    const float t = std::clamp(-distance / softness, 0.f, 1.f);
+    return t * t * (3 - 2 * t);
+}
+
+SDL_Texture* Generate(SDL_Renderer* renderer, ShapeCache::Outline outline, int w, int h, float radius,
+                      float softness) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    const float hx = w / 2.f, hy = h / 2.f;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < w; ++x) {
+            const float d = Distance(outline, x + 0.5f - hx, y + 0.5f - hy, hx, hy, radius);
+            const auto alpha = static_cast<uint32_t>(std::lround(Coverage(d, softness) * 255));
+            row[x] = (alpha << 24) | 0x00ffffffu;
+        }
+    }
+    SDL_Texture* texture = Textures::FromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+}  // namespace
+
+int ShapeCache::Bucket(float pixels) {
+    const int n = std::clamp(static_cast<int>(std::ceil(pixels)), 1, MaxSide);
+    if (n <= 32) return n;
+    const int step = 1 << (std::bit_width(static_cast<unsigned>(n / 16)) - 1);
+    return std::min(MaxSide, (n + step - 1) / step * step);
+}
+
+void ShapeCache::Clear() {
+    for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+}
+
+SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float width, float height, float radius,
+                             float softness, uint64_t frame) {
+    const int w = Bucket(width), h = Bucket(height);
+    // Radius and blur scale with the bucket, in half pixels, so nearby sizes share a texture.
+    const float grow = width > 0 ? w / width : 1;
+    const auto r = static_cast<uint64_t>(std::clamp(std::lround(radius * grow * 2), 0l, 4095l));
+    const auto s = static_cast<uint64_t>(std::clamp(std::lround(softness * grow * 2), 0l, 4095l));
+    const uint64_t key = (static_cast<uint64_t>(outline) << 60) | (static_cast<uint64_t>(w) << 48) |
+                         (static_cast<uint64_t>(h) << 36) | (r << 24) | (s << 12);
+    if (auto it = entries_.find(key); it != entries_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    if (entries_.size() >= Capacity) EvictOne();
+    SDL_Texture* texture = Generate(renderer, outline, w, h, r / 2.f, s / 2.f);
+    if (!texture) {
+        Log::Error(std::string("cannot make a shape texture: ") + SDL_GetError());
+        return nullptr;
+    }
+    entries_.emplace(key, Entry{texture, frame});
+    return texture;
+}
+
+void ShapeCache::EvictOne() {
+    auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+    });
+    SDL_DestroyTexture(oldest->second.texture);
+    entries_.erase(oldest);
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// ShapeCache: white, anti-aliased coverage textures of the drawn shapes (rounded boxes, discs, bars,
+// their soft-edged shadow variants), generated once per shape and size and then tinted at draw time.
+// Sizes are rounded up to a few steps per octave, so a breathing tile reuses its texture instead of
+// making one per frame. The cache is bounded; the least recently used texture goes first.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+namespace engine {
+
+class ShapeCache final {
+public:
+    static constexpr size_t Capacity = 256;
+    enum class Outline { RoundedBox, Ellipse };
+
+    ShapeCache() = default;
+    ~ShapeCache() { Clear(); }
+    ShapeCache(const ShapeCache&) = delete;
+    ShapeCache& operator=(const ShapeCache&) = delete;
+
+    // Textures belong to the SDL renderer they were made with: Clear before using another.
+    void Clear();
+
+    // A texture for a shape drawn about `width` x `height` target pixels with a corner radius (boxes)
+    // and an edge blur, both in pixels. nullptr only when SDL cannot make a texture.
+    SDL_Texture* Get(SDL_Renderer* renderer, Outline outline, float width, float height, float radius,
+                     float softness, uint64_t frame);
+    size_t size() const { return entries_.size(); }
+
+    // The pixel size a texture is generated at for a drawn size: exact up to 32, then 16 steps per octave.
+    static int Bucket(float pixels);
+
+private:
+    struct Entry {
+        SDL_Texture* texture;
+        uint64_t lastUsed;
+    };
+    void EvictOne();
+
+    std::unordered_map<uint64_t, Entry> entries_;
+};
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "platform/render/TextCache.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/render/FontFiles.h"
+#include "platform/render/Textures.h"
+
+namespace engine {
+namespace {
+
+SDL_Texture* WhiteTexture(SDL_Renderer* renderer, TTF_Font* font, const std::string& text) {
+    // Wrap length 0 breaks lines only at '\n'.
+    SDL_Surface* surface =
+        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    if (!surface) return nullptr;
+    SDL_Texture* texture = Textures::FromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    return texture;
+}
+
+int WrappedAlign(TextAlign align) {
+    switch (align) {
+        case TextAlign::Left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case TextAlign::Right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case TextAlign::Center:
+            break;
+    }
+    return TTF_WRAPPED_ALIGN_CENTER;
+}
+
+void Destroy(TextCache::Text& text) {
+    SDL_DestroyTexture(text.fill);
+    if (text.outline) SDL_DestroyTexture(text.outline);
+}
+
+template <class Map, class Less>
+auto Oldest(Map& map, Less less) {
+    return std::min_element(map.begin(), map.end(), less);
+}
+
+}  // namespace
+
+void TextCache::Clear() {
+    for (auto& [hash, entry] : entries_) Destroy(entry.made);
+    entries_.clear();
+    for (auto& f : fonts_) TTF_CloseFont(f.font);
+    fonts_.clear();
+}
+
+uint64_t TextCache::Hash(const Key& key) {
+    // FNV-1a over the text and the numbers: computed in place, so a lookup allocates nothing.
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t byte) {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    for (char c : key.text) mix(static_cast<unsigned char>(c));
+    mix(0xff);
+    for (int shift = 0; shift < 32; shift += 8) {
+        mix((static_cast<unsigned>(key.pixelSize) >> shift) & 0xff);
+        mix((static_cast<unsigned>(key.outline) >> shift) & 0xff);
+    }
+    mix(key.bold ? 1 : 2);
+    mix(static_cast<uint64_t>(key.align) + 3);
+    return h;
+}
+
+const TextCache::Text* TextCache::Get(SDL_Renderer* renderer, const Key& key, uint64_t frame) {
+    if (!renderer || key.text.empty() || key.pixelSize <= 0) return nullptr;
+    const uint64_t hash = Hash(key);
+    auto it = entries_.find(hash);
+    if (it != entries_.end() && it->second.text == key.text) {
+        it->second.lastUsed = frame;
+        return &it->second.made;
+    }
+    TTF_Font* font = FontFor(key.pixelSize, key.bold, frame);
+    if (!font) return nullptr;
+    Text made;
+    if (!Render(renderer, key, font, made)) {
+        Log::Error(std::string("cannot draw the text \"") + std::string(key.text) + "\": " + TTF_GetError());
+        return nullptr;
+    }
+    if (it != entries_.end()) {  // another text with the same hash: the newer one takes the slot
+        Destroy(it->second.made);
+        entries_.erase(it);
+    }
+    if (entries_.size() >= Capacity) EvictOne();
+    auto [placed, ok] = entries_.emplace(hash, Entry{std::string(key.text), made, frame});
+    return &placed->second.made;
+}
+
+bool TextCache::Render(SDL_Renderer* renderer, const Key& key, TTF_Font* font, Text& out) {
+    const std::string text(key.text);
+    TTF_SetFontWrappedAlign(font, WrappedAlign(key.align));
+    out.fill = WhiteTexture(renderer, font, text);
+    if (!out.fill) return false;
+    SDL_QueryTexture(out.fill, nullptr, nullptr, &out.width, &out.height);
+    if (key.outline > 0) {
+        TTF_SetFontOutline(font, key.outline);
+        out.outline = WhiteTexture(renderer, font, text);
+        TTF_SetFontOutline(font, 0);
+        out.outlinePixels = out.outline ? key.outline : 0;
+    }
+    return true;
+}
+
+TTF_Font* TextCache::FontFor(int pixelSize, bool bold, uint64_t frame) {
+    for (auto& f : fonts_)
+        if (f.pixelSize == pixelSize && f.bold == bold) {
+            f.lastUsed = frame;
+            return f.font;
+        }
+    if (!FontFiles::StartTtf()) return nullptr;
+    const auto path = FontFiles::Text(bold);
+    if (!path) return nullptr;
+    TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
+    if (!font) {
+        Log::Error("cannot open the font " + path->string() + ": " + TTF_GetError());
+        return nullptr;
+    }
+    if (fonts_.size() >= FontCapacity) {
+        auto oldest = Oldest(fonts_, [](const Font& a, const Font& b) { return a.lastUsed < b.lastUsed; });
+        TTF_CloseFont(oldest->font);
+        fonts_.erase(oldest);
+    }
+    fonts_.push_back({pixelSize, bold, font, frame});
+    return font;
+}
+
+void TextCache::EvictOne() {
+    auto oldest =
+        Oldest(entries_, [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    Destroy(oldest->second.made);
+    entries_.erase(oldest);
+}
+
+}  // namespace engine

@@ -1,0 +1,189 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/Systems.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/DemoScene.h"
+#include "platform/render/FontFiles.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pictures for a person to look at: written to $TUMBLETON_PICTURES when it is set.
+void KeepPicture(const std::string& name) {
+    if (const char* folder = std::getenv("TUMBLETON_PICTURES")) {
+        fs::create_directories(folder);
+        EXPECT_TRUE(Renderer::SaveScreenshot(fs::path(folder) / name));
+    }
+}
+
+struct Decoded {
+    int width = 0, height = 0, bytesPerPixel = 0;
+    size_t colours = 0;  // distinct colours in a sample of the picture
+};
+
+Decoded Decode(SDL_Surface* surface) {
+    Decoded d;
+    if (!surface) return d;
+    d.width = surface->w;
+    d.height = surface->h;
+    d.bytesPerPixel = surface->format->BytesPerPixel;
+    std::set<uint32_t> seen;
+    for (int y = 0; y < surface->h; y += 7)
+        for (int x = 0; x < surface->w; x += 7) {
+            Uint8 r, g, b;
+            const auto* p =
+                static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * d.bytesPerPixel;
+            uint32_t raw = 0;
+            std::memcpy(&raw, p, std::min(d.bytesPerPixel, 4));
+            SDL_GetRGB(raw, surface->format, &r, &g, &b);
+            seen.insert((r << 16) | (g << 8) | b);
+        }
+    d.colours = seen.size();
+    SDL_FreeSurface(surface);
+    return d;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Shutdown(true);
+        Renderer::Shutdown();
+        Renderer::UseOffscreen();
+        Log::Clear();
+        InstallSystems();
+        demo::RegisterDemoScene("Demo");
+        Engine::LoadScene("Demo");
+        dir = fs::temp_directory_path() / ("tumbleton-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+    }
+    void TearDown() override {
+        Engine::SetDrawing(false);
+        Engine::Shutdown(true);
+        Renderer::Shutdown();
+        Renderer::UseOffscreen();
+        FontFiles::SetEmojiPath({});
+        fs::remove_all(dir);
+    }
+    // Runs ticks with drawing off, then one drawn tick, as a headless screenshot run does.
+    static void RunAndDrawLast(int ticks) {
+        for (int i = 1; i < ticks; ++i) Engine::Tick();
+        Engine::SetDrawing(true);
+        Engine::Tick();
+        Engine::SetDrawing(false);
+    }
+    fs::path dir;
+};
+
+TEST_F(RenderTest, AHeadlessScreenshotIsA720By1280RgbPngOfTheDrawnFrame) {
+    RunAndDrawLast(20);
+    const fs::path shot = dir / "shot.png";
+    ASSERT_TRUE(Renderer::SaveScreenshot(shot));
+    const Decoded d = Decode(IMG_Load(shot.c_str()));
+    EXPECT_EQ(d.width, 720);
+    EXPECT_EQ(d.height, 1280);
+    EXPECT_EQ(d.bytesPerPixel, 3) << "24-bit RGB, no alpha";
+    EXPECT_GT(d.colours, 200u) << "a drawn scene, not a cleared target";
+    EXPECT_TRUE(Log::Contains("Screenshot saved: " + shot.string()));
+    // The atomic write leaves no temporary file behind.
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator{}), 1);
+    KeepPicture("demo.png");
+}
+
+TEST_F(RenderTest, CapturePngInMemoryDecodesToTheSamePicture) {
+    RunAndDrawLast(2);
+    const std::vector<uint8_t> png = Renderer::CapturePng();
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
+    const Decoded d = Decode(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+    EXPECT_EQ(d.width, 720);
+    EXPECT_EQ(d.height, 1280);
+    EXPECT_EQ(d.bytesPerPixel, 3);
+}
+
+TEST_F(RenderTest, NothingIsDrawnUntilAPictureIsAskedFor) {
+    const uint64_t before = Renderer::framesDrawn();
+    for (int i = 0; i < 30; ++i) Engine::Tick();
+    EXPECT_EQ(Renderer::framesDrawn(), before);
+    EXPECT_EQ(Renderer::painter(), nullptr) << "no fonts, atlas or textures were made";
+    // Asking for a picture without a drawn frame draws the scene as it stands.
+    EXPECT_FALSE(Renderer::CapturePng().empty());
+    EXPECT_EQ(Renderer::framesDrawn(), before + 1);
+}
+
+TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
+    RunAndDrawLast(1);
+    RunAndDrawLast(1);
+    Painter* painter = Renderer::painter();
+    ASSERT_NE(painter, nullptr);
+    // Ten tile kinds, the bird and the farmer, over 49 tiles and two frames.
+    EXPECT_EQ(painter->glyphs().glyphCount(), 12u);
+    EXPECT_EQ(painter->glyphs().pageCount(), 1u);
+    EXPECT_FALSE(Log::Contains("error:")) << Log::Lines().back();
+}
+
+TEST_F(RenderTest, WithoutTheEmojiFontTheLogNamesItAndTilesBecomeLetteredShapes) {
+    FontFiles::SetEmojiPath("/nonexistent/fonts/NotoColorEmoji.ttf");
+    RunAndDrawLast(1);
+    EXPECT_TRUE(Log::Contains("emoji font not found: /nonexistent/fonts/NotoColorEmoji.ttf"));
+    EXPECT_EQ(Log::Count("emoji font not found"), 1) << "said once, not every frame";
+    ASSERT_NE(Renderer::painter(), nullptr);
+    EXPECT_EQ(Renderer::painter()->glyphs().glyphCount(), 0u);
+    KeepPicture("demo-without-emoji-font.png");
+}
+
+TEST_F(RenderTest, TheTextCacheStaysBounded) {
+    // A scene of one label, so each of the many drawn frames is cheap.
+    Label* label = nullptr;
+    Engine::RegisterScene("OneLabel", [&](Scene& s) {
+        auto& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto& o = s.CreateObject("Label", &canvas);
+        o.localPosition = {360, 640, 0};
+        label = &o.AddComponent<Label>();
+        label->size = {600, 80};
+    });
+    Engine::LoadScene("OneLabel");
+    Engine::Tick();
+    ASSERT_NE(label, nullptr);
+    for (size_t i = 0; i < TextCache::Capacity + 40; ++i) {
+        label->SetText("Score " + std::to_string(i));
+        Renderer::DrawFrame(*Engine::ActiveScene());
+    }
+    EXPECT_LE(Renderer::painter()->texts().size(), TextCache::Capacity);
+    EXPECT_GE(Renderer::painter()->texts().size(), TextCache::Capacity / 2);
+    // The newest text is still there and drawing it again makes nothing new.
+    const size_t before = Renderer::painter()->texts().size();
+    Renderer::DrawFrame(*Engine::ActiveScene());
+    EXPECT_EQ(Renderer::painter()->texts().size(), before);
+}
+
+TEST_F(RenderTest, AWideTargetGetsBarsOfTheBackgroundColour) {
+    Renderer::UseOffscreen(1280, 720);
+    RunAndDrawLast(1);
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Renderer::CaptureRgb(rgb, w, h));
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    // The bar on the left: the camera's background, #8fd3ff.
+    const uint8_t* bar = &rgb[(360 * w + 20) * 3];
+    EXPECT_EQ((bar[0] << 16) | (bar[1] << 8) | bar[2], 0x8fd3ff);
+    KeepPicture("demo-letterboxed.png");
+}
+
+}  // namespace
