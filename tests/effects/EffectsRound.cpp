@@ -6,25 +6,10 @@
 #include "round/LoadTime.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
-void BuildGamePlayEffects(GamePlayContext& context);
-
-namespace {
-// The scene joins the effects part once GamePlayScene calls it; until then the fixture adds it, right
-// after the scene is built and before the first board is filled, exactly as the scene would.
-void JoinEffectsPart(engine::Scene& scene) {
-    if (ItemEffect::instance) return;
-    engine::BuildScope building(scene);
-    GamePlayContext context{scene};
-    context.boardGame = scene.FindIncludingInactive("BoardGame");
-    BuildGamePlayEffects(context);
-}
-}  // namespace
-
 void EffectsRound::OpenRound(int avatar, int item) {
     Attributes::ActiveAvatar(avatar);
     Attributes::ActiveItem(item);
     game.Boot("GamePlay");
-    JoinEffectsPart(game.scene());
 }
 
 void EffectsRound::BeginPlay() {

@@ -14,19 +14,10 @@
 #include "platform/core/Scene.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
-void BuildGamePlayEffects(GamePlayContext& context);
-
 class SceneComposition : public EffectsRound {};
 
 TEST_F(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesTheAnimals) {
-    engine::Engine::RegisterScene("GamePlayComposed", [](engine::Scene& scene) {
-        GamePlayContext context{scene};
-        BuildGamePlayFrame(context);
-        BuildGamePlayBoard(context);
-        BuildGamePlayRound(context);
-        BuildGamePlayEffects(context);
-    });
-    game.Boot("GamePlayComposed");
+    game.Boot("GamePlay");
     ASSERT_NE(ItemEffect::instance, nullptr);
     for (engine::Component* item : std::initializer_list<engine::Component*>{
              CarController::instance, Bottle::instance, Scythe::instance, Scaresrow::instance}) {

@@ -29,7 +29,6 @@
 
 // Declared with the other parts in GamePlayParts.h once the scene calls it; repeated here so this file
 // stands on its own until then.
-void BuildGamePlayEffects(GamePlayContext& context);
 
 namespace {
 using engine::AnimProperty;

@@ -1,6 +1,7 @@
 #pragma once
 // The "GamePlay" scene is built in parts, one per subsystem, in this order: the round's state machine
-// first (the countdown's creation needs it), then the board, then the round's clock, score and HUD.
+// first (the countdown's creation needs it), then the board, then the round's clock, score and HUD,
+// then the effects and items.
 // Each part adds its objects and wires its references; the parts meet through this context.
 
 namespace engine {
@@ -24,3 +25,5 @@ void BuildGamePlayFrame(GamePlayContext& context);
 void BuildGamePlayBoard(GamePlayContext& context);
 // Clock, countdown, score, combos, HUD, pause and end-of-round panels.
 void BuildGamePlayRound(GamePlayContext& context);
+// Animal effects, the item handler and its four items, and the finger trail.
+void BuildGamePlayEffects(GamePlayContext& context);

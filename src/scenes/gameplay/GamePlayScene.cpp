@@ -8,5 +8,6 @@ void RegisterGamePlayScene() {
         BuildGamePlayFrame(context);
         BuildGamePlayBoard(context);
         BuildGamePlayRound(context);
+        BuildGamePlayEffects(context);
     });
 }
