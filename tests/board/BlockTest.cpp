@@ -220,6 +220,7 @@ TEST_F(TileTest, ADestroyedProduceTileIsUntouchableAtOnceFadesAndGoesAfterThreeS
     const float startY = object->position().y;
 
     tile.SetState(BlockState::Destroy);
+    EXPECT_TRUE(Voiced(BLOCKSOUND::APPLE_HAPPY));
     EXPECT_EQ(tile.state, BlockState::Normal);
     EXPECT_FALSE(tile.GetComponent<engine::Collider2D>()->enabled());
     EXPECT_TRUE(tile.rb);
@@ -240,6 +241,7 @@ TEST_F(TileTest, ADestroyedAnimalIsGoneInTheSameFrame) {
     const engine::Ref<Block> bird = &At(0, 0);
     bird->SetState(BlockState::Destroy);
     EXPECT_FALSE(bird);
+    EXPECT_TRUE(Voiced(BLOCKSOUND::BIRD_HAPPY));
 }
 
 TEST_F(TileTest, DestroyingAFallingTileSaysSoAndCarriesOn) {
@@ -257,6 +259,7 @@ TEST_F(TileTest, SelectedWakesTheTileUpAndHintOnlyStoresTheState) {
     auto& apple = static_cast<NormalBlock&>(At(0, 0));
     apple.SetState(BlockState::Selected);
     EXPECT_TRUE(apple.wakeup);
+    EXPECT_TRUE(Playing(SFX::HENTAI));
     apple.SetState(BlockState::Hint);
     EXPECT_EQ(apple.state, BlockState::Hint);
     EXPECT_TRUE(apple.wakeup);

@@ -1,6 +1,7 @@
 #include "board/BoardScene.h"
 
 #include "board/EventController.h"
+#include "effects/ItemEffect.h"
 #include "platform/core/Scene.h"
 #include "profile/Attributes.h"
 #include "platform/render/Camera.h"
@@ -53,6 +54,7 @@ void BoardScene::Load(BoardSceneOptions options) {
         factory.listRuntimeBlock =
             Templates({Pumpkin, Pineapple, Eggplant, Corn, Chili, Apple, Carrot, Strawberry, Tomato, Purpleonion, Sun});
         scene.CreateObject("EventController").AddComponent<EventController>();
+        scene.CreateObject("ItemEffect").AddComponent<ItemEffect>();
         auto& connectors = scene.CreateObject("LineRenderPooling").AddComponent<LineRenderPooling>();
         connectors.pooledAmount = options.pooledAmount;
         connectors.renderPrefab = MakeConnectorTemplate();
@@ -82,6 +84,12 @@ std::string BoardScene::PathLetters() const {
     std::string letters;
     for (const auto& tile : board().path) letters += tile ? harness::BoardDriver::LetterOf(tile->type) : '-';
     return letters;
+}
+
+bool BoardScene::Voiced(BLOCKSOUND voice) {
+    SoundManager* sound = SoundManager::instance.Get();
+    return sound && sound->blockSound && sound->blockSound->clip == SoundBank::Get().Clip(voice) &&
+           sound->blockSound->isPlaying();
 }
 
 bool BoardScene::Playing(SFX cue) {

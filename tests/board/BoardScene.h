@@ -1,7 +1,7 @@
 #pragma once
 // Fixture for board tests: a small scene on the headless harness with a camera, the round's state
-// machine, the board with its move search, the tile factory (the real tile templates), the input handler
-// and the connector pool. Boards are laid out as rows of letters, top row first, in the harness's
+// machine, the sound manager, the board with its move search, the tile factory (the real tile
+// templates), the input handler, the item handler and the connector pool. Boards are laid out as rows of letters, top row first, in the harness's
 // alphabet (harness/BoardDriver.h: A Apple, C Carrot, S Sun, B Bird, U Bunny, D Puppy, ...).
 //
 //   Load();
@@ -35,6 +35,8 @@ class BoardScene : public ::testing::Test {
 public:
     // Whether an effect source of the scene's sound manager is playing that cue now.
     static bool Playing(SFX cue);
+    // Whether the tile voice source is playing that voice now.
+    static bool Voiced(BLOCKSOUND voice);
 
 protected:
     void SetUp() override;

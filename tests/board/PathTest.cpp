@@ -5,6 +5,7 @@
 
 #include "board/BoardScene.h"
 #include "board/LineRender.h"
+#include "effects/ItemEffect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
@@ -68,6 +69,17 @@ TEST_F(PathTest, ASunJoinsTwoKindsAndSuchAPathReportsToTheRound) {
     game->Release();
     ASSERT_EQ(Block::observers.size(), 1u);
     EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(GameManager::instance));
+}
+
+TEST_F(PathTest, APathOfOneKindReportsToTheItemHandlerWithThatKind) {
+    Play(Field);
+    cells->DragCells({{0, 0}, {0, 1}, {0, 2}});
+    ASSERT_EQ(Block::observers.size(), 1u);
+    ASSERT_NE(ItemEffect::instance, nullptr);
+    EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(ItemEffect::instance));
+    EXPECT_EQ(ItemEffect::instance->type, BlockType::Apple);
+    TickUntilSettled();
+    EXPECT_EQ(manager().gameState, GameState::PLAYING);
 }
 
 TEST_F(PathTest, SteppingBackTakesTheLastTileOffOneAtATime) {
