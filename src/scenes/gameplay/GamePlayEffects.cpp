@@ -27,9 +27,6 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
-// Declared with the other parts in GamePlayParts.h once the scene calls it; repeated here so this file
-// stands on its own until then.
-
 namespace {
 using engine::AnimProperty;
 using engine::Color;
