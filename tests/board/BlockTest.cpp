@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 
 #include "board/BoardScene.h"
 #include "board/LineRender.h"
@@ -24,6 +25,9 @@ using enum BlockType;
 struct KindCase {
     BlockType a, b;
     bool same;
+    friend std::ostream& operator<<(std::ostream& out, const KindCase& c) {
+        return out << ToString(c.a) << " and " << ToString(c.b);
+    }
 };
 
 class SameTypeRule : public ::testing::TestWithParam<KindCase> {};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,7 @@ struct LengthCase {
     int length;
     BlockType made;
     int seconds;
+    friend std::ostream& operator<<(std::ostream& out, const LengthCase& c) { return out << c.length << " tiles"; }
 };
 
 class LongPathTest : public ClearingTest, public ::testing::WithParamInterface<LengthCase> {};

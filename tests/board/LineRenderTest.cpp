@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "board/BoardScene.h"
@@ -15,6 +16,9 @@ struct TrendCase {
     Trend trend;
     const char* piece;
     float dx, dy;
+    friend std::ostream& operator<<(std::ostream& out, const TrendCase& c) {
+        return out << "B at row " << c.row << ", column " << c.col;
+    }
 };
 
 class ConnectorTest : public BoardScene, public ::testing::WithParamInterface<TrendCase> {
