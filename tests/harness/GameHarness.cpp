@@ -13,6 +13,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/LocalClock.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/UiElement.h"
 #include "profile/PersistentState.h"
 #include "scenes/Scenes.h"
@@ -128,6 +129,13 @@ bool GameHarness::TapControl(std::string_view name) {
 void GameHarness::PressBack() {
     engine::Input::QueueKey(engine::Key::Escape);
     Step();
+}
+
+bool GameHarness::Screenshot(const std::filesystem::path& file) {
+    engine::Engine::SetDrawing(true);
+    Step();
+    engine::Engine::SetDrawing(false);
+    return engine::Renderer::SaveScreenshot(file);
 }
 
 void GameHarness::SimulateRestart() {

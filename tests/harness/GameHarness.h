@@ -56,6 +56,9 @@ public:
     bool TapControl(std::string_view name);
     void PressBack();
 
+    // Draws the current frame headless (as a player would see it) and writes it as PNG; false on failure.
+    bool Screenshot(const std::filesystem::path& file);
+
     const std::filesystem::path& dataDir() const { return dataDir_; }
     // Restarts the app on the same data folder: forgets loaded state as a new process would.
     void SimulateRestart();
