@@ -1,0 +1,43 @@
+#pragma once
+// CommandLine: the options of the `tumbleton` executable, parsed and checked before anything starts.
+// Bad input gives one clear message and changes nothing; RunApp turns it into exit code 2.
+//
+//   const CommandLine::Parsed parsed = CommandLine::Parse(argc, argv);
+//   if (!parsed.error.empty()) { std::cerr << "tumbleton: " << parsed.error << '\n'; return 2; }
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+struct CommandLine {
+    enum class Action { Play, Help, Version, Save };
+
+    Action action = Action::Play;
+    std::optional<std::filesystem::path> dataDir;
+    std::optional<uint64_t> seed;
+    std::optional<int> hour;  // 0..23
+    bool headless = false;
+    std::optional<std::string> scene;
+    std::optional<long> frames;  // 1 and more
+    std::optional<std::filesystem::path> screenshot;
+    bool autoplay = false;
+    std::optional<int> rounds;
+    bool json = false;
+    std::optional<std::filesystem::path> logFile;
+    bool verbose = false;
+
+    struct Parsed;
+    // argv[0] is the program. Options take their value as the next argument or after '='
+    // (--seed 7, --seed=7). "save" as the first argument hands the rest to the save command.
+    static Parsed Parse(int argc, const char* const* argv);
+    static std::string Usage();
+
+    static constexpr long MaxFrames = 100'000'000;
+    static constexpr int MaxRounds = 10'000;
+};
+
+struct CommandLine::Parsed {
+    CommandLine options;
+    std::string error;  // empty when the command line is good
+};

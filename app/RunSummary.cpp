@@ -1,0 +1,40 @@
+#include "RunSummary.h"
+
+#include "profile/utils/JsonWriter.h"
+
+void RunSummary::Put(std::string_view key, std::string json) {
+    for (auto& [k, v] : fields_)
+        if (k == key) {
+            v = std::move(json);
+            return;
+        }
+    fields_.emplace_back(std::string(key), std::move(json));
+}
+
+void RunSummary::Set(std::string_view key, std::string_view text) {
+    Put(key, Quote(text));
+}
+void RunSummary::Set(std::string_view key, int64_t number) {
+    Put(key, std::to_string(number));
+}
+void RunSummary::Set(std::string_view key, uint64_t number) {
+    Put(key, std::to_string(number));
+}
+void RunSummary::Set(std::string_view key, bool flag) {
+    Put(key, flag ? "true" : "false");
+}
+
+std::string RunSummary::ToJson() const {
+    std::string out = "{";
+    for (const auto& [k, v] : fields_) {
+        if (out.size() > 1) out += ',';
+        out += Quote(k) + ':' + v;
+    }
+    return out + '}';
+}
+
+std::string RunSummary::Quote(std::string_view text) {
+    std::string out;
+    Tessel::Utils::JsonWriter::AppendString(out, text);
+    return out;
+}

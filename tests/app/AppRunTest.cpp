@@ -1,0 +1,150 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "App.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A scene of the test's own, so these tests do not depend on how far the game's scenes have come.
+void RegisterTestCard() {
+    engine::Engine::RegisterScene("TestCard", [](engine::Scene& s) {
+        s.CreateObject("Main Camera").AddComponent<engine::Camera>();
+        auto& tile = s.CreateObject("Tile").AddComponent<engine::SpriteRenderer>();
+        tile.sprite = engine::Sprite::Emoji("\U0001F34E", "Ap", engine::Color::Hex(0xe53935));
+        auto& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<engine::Canvas>();
+        auto& title = s.CreateObject("Title", &canvas);
+        title.localPosition = {360, 200, 0};
+        auto& label = title.AddComponent<engine::Label>();
+        label.size = {600, 100};
+        label.outlineWidth = 4;
+        label.SetText("Test card");
+    });
+}
+
+// Keeps an environment variable unset for the life of the scope, then restores it.
+class WithoutEnv final {
+public:
+    explicit WithoutEnv(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+        unsetenv(name);
+    }
+    ~WithoutEnv() {
+        if (old_) setenv(name_, old_->c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+class AppRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("tumbleton-app-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        RegisterTestCard();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    int Run(std::vector<std::string> words) {
+        std::vector<char*> argv{const_cast<char*>("tumbleton")};
+        for (auto& w : words) argv.push_back(w.data());
+        out.str("");
+        err.str("");
+        return RunApp(static_cast<int>(argv.size()), argv.data(), out, err);
+    }
+    std::vector<std::string> Headless(std::vector<std::string> more) {
+        std::vector<std::string> words{"--headless", "--data-dir", (dir / "data").string(), "--hour", "10"};
+        words.insert(words.end(), more.begin(), more.end());
+        return words;
+    }
+
+    fs::path dir;
+    std::ostringstream out, err;
+};
+
+TEST_F(AppRunTest, AHeadlessRunWritesA720By1280PngAndTheSummary) {
+    const fs::path shot = dir / "shot.png";
+    ASSERT_EQ(Run(Headless({"--scene", "TestCard", "--frames", "5", "--seed", "42", "--screenshot",
+                            shot.string(), "--json"})),
+              0)
+        << err.str();
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    EXPECT_EQ(picture->w, 720);
+    EXPECT_EQ(picture->h, 1280);
+    EXPECT_EQ(picture->format->BytesPerPixel, 3);
+    SDL_FreeSurface(picture);
+    EXPECT_EQ(out.str(),
+              "{\"frames\":5,\"scene\":\"TestCard\",\"seed\":42,\"headless\":true,\"screenshot\":" +
+                  std::string("\"") + shot.string() + "\"}\n");
+}
+
+TEST_F(AppRunTest, WithoutASeedOneIsChosenAndReported) {
+    ASSERT_EQ(Run(Headless({"--scene", "TestCard", "--json"})), 0) << err.str();
+    EXPECT_NE(out.str().find("\"frames\":1,"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"seed\":"), std::string::npos);
+}
+
+TEST_F(AppRunTest, BadUsageExitsTwoWithOneClearLine) {
+    EXPECT_EQ(Run(Headless({"--scene", "NoSuchScene"})), 2);
+    EXPECT_NE(err.str().find("unknown scene 'NoSuchScene'"), std::string::npos) << err.str();
+    EXPECT_EQ(Run({"--frames", "ten"}), 2);
+    EXPECT_NE(err.str().find("--frames needs a whole number"), std::string::npos);
+    EXPECT_EQ(Run(Headless({"--autoplay", "--scene", "TestCard"})), 2);
+    EXPECT_NE(err.str().find("--autoplay is not available"), std::string::npos);
+}
+
+TEST_F(AppRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    const fs::path shot = dir / "missing-folder" / "deeper" / "shot.png";
+    fs::create_directories(dir / "missing-folder");
+    // A file where the folder should be: the write cannot succeed.
+    { std::ofstream(dir / "missing-folder" / "deeper") << "x"; }
+    EXPECT_EQ(Run(Headless({"--scene", "TestCard", "--screenshot", shot.string()})), 1);
+    EXPECT_NE(err.str().find("cannot write the screenshot"), std::string::npos) << err.str();
+}
+
+TEST_F(AppRunTest, WithoutADisplayTheWindowedGameSaysHowToRunHeadless) {
+    WithoutEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    EXPECT_EQ(Run({"--scene", "TestCard", "--data-dir", (dir / "data").string()}), 1);
+    EXPECT_NE(err.str().find("no display"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("tumbleton --headless"), std::string::npos) << err.str();
+}
+
+TEST_F(AppRunTest, HelpVersionAndTheSaveCommandAnswerWithoutStartingTheGame) {
+    EXPECT_EQ(Run({"--help"}), 0);
+    EXPECT_NE(out.str().find("--screenshot FILE.png"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}), 0);
+    EXPECT_EQ(out.str().rfind("tumbleton ", 0), 0u);
+    // Usage errors of the save command keep its own exit code.
+    EXPECT_EQ(Run({"save", "frobnicate"}), 2);
+    EXPECT_NE(err.str().find("tumbleton save"), std::string::npos) << err.str();
+}
+
+TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
+    const fs::path log = dir / "run.log";
+    ASSERT_EQ(Run(Headless({"--scene", "TestCard", "--log", log.string()})), 0) << err.str();
+    std::ifstream in(log);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Scene loaded: TestCard"), std::string::npos) << text.str();
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "CommandLine.h"
+
+namespace {
+
+CommandLine::Parsed ParseWords(std::vector<std::string> words) {
+    std::vector<const char*> argv{"tumbleton"};
+    for (const auto& w : words) argv.push_back(w.c_str());
+    return CommandLine::Parse(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(CommandLine, NoArgumentsPlaysInAWindowFromTheStartScene) {
+    const auto parsed = ParseWords({});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.action, CommandLine::Action::Play);
+    EXPECT_FALSE(parsed.options.headless);
+    EXPECT_FALSE(parsed.options.scene);
+    EXPECT_FALSE(parsed.options.frames);
+}
+
+TEST(CommandLine, EveryOptionIsReadWithItsValue) {
+    const auto parsed = ParseWords({"--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--hour",
+                                    "23", "--headless", "--scene", "GamePlay", "--frames=600", "--screenshot",
+                                    "out/Shot.PNG", "--json", "--log", "run.log"});
+    ASSERT_EQ(parsed.error, "");
+    const CommandLine& o = parsed.options;
+    EXPECT_EQ(o.dataDir->string(), "/tmp/saves");
+    EXPECT_EQ(*o.seed, UINT64_MAX);
+    EXPECT_EQ(*o.hour, 23);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.scene, "GamePlay");
+    EXPECT_EQ(*o.frames, 600);
+    EXPECT_EQ(o.screenshot->string(), "out/Shot.PNG");
+    EXPECT_TRUE(o.json);
+    EXPECT_EQ(o.logFile->string(), "run.log");
+    EXPECT_FALSE(o.verbose);
+}
+
+TEST(CommandLine, AutoplayTakesRounds) {
+    const auto parsed = ParseWords({"--autoplay", "--rounds", "3", "--headless"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.autoplay);
+    EXPECT_EQ(*parsed.options.rounds, 3);
+}
+
+struct ActionCase {
+    std::vector<std::string> words;
+    CommandLine::Action action;
+};
+
+class CommandLineAction : public ::testing::TestWithParam<ActionCase> {};
+
+TEST_P(CommandLineAction, IsChosenByItsWord) {
+    const auto parsed = ParseWords(GetParam().words);
+    EXPECT_EQ(parsed.error, "");
+    EXPECT_EQ(parsed.options.action, GetParam().action);
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, CommandLineAction,
+                         ::testing::Values(ActionCase{{"--help"}, CommandLine::Action::Help},
+                                           ActionCase{{"-h"}, CommandLine::Action::Help},
+                                           ActionCase{{"--version"}, CommandLine::Action::Version},
+                                           // Help wins over what follows, even over a bad option.
+                                           ActionCase{{"--help", "--bogus"}, CommandLine::Action::Help},
+                                           // Everything after "save" belongs to the save command.
+                                           ActionCase{{"save", "show", "--data-dir", "x", "--whatever"},
+                                                      CommandLine::Action::Save}));
+
+struct BadCase {
+    std::vector<std::string> words;
+    std::string message;  // part of the one-line error
+};
+
+class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(CommandLineRefuses, WithAClearMessage) {
+    const auto parsed = ParseWords(GetParam().words);
+    EXPECT_NE(parsed.error.find(GetParam().message), std::string::npos) << "got: " << parsed.error;
+    EXPECT_EQ(parsed.error.find('\n'), std::string::npos) << "one line";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CommandLineRefuses,
+    ::testing::Values(
+        BadCase{{"--seed", "abc"}, "--seed needs a whole number"},
+        BadCase{{"--seed", "-1"}, "--seed needs a whole number"},
+        BadCase{{"--seed", "18446744073709551616"}, "--seed needs"},  // one past the largest
+        BadCase{{"--seed", "12x"}, "not '12x'"},
+        BadCase{{"--hour", "24"}, "--hour needs an hour from 0 to 23"},
+        BadCase{{"--hour", "-1"}, "--hour needs"}, BadCase{{"--hour", "7.5"}, "--hour needs"},
+        BadCase{{"--frames", "0"}, "--frames needs a whole number from 1"},
+        BadCase{{"--frames", "1e3"}, "--frames needs"}, BadCase{{"--frames", "100000001"}, "--frames needs"},
+        BadCase{{"--frames"}, "--frames needs a value"}, BadCase{{"--frames="}, "--frames needs a value"},
+        BadCase{{"--scene", ""}, "--scene needs a value"},
+        BadCase{{"--screenshot", "shot.jpg"}, "ending in .png"},
+        BadCase{{"--screenshot", ".png"}, "ending in .png"},
+        BadCase{{"--rounds", "3"}, "--rounds only goes with --autoplay"},
+        BadCase{{"--autoplay", "--rounds", "0"}, "--rounds needs"},
+        BadCase{{"--log", "a.log", "--verbose"}, "give one"},
+        BadCase{{"--headless", "--headless"}, "--headless is given twice"},
+        BadCase{{"--seed", "1", "--seed=2"}, "--seed is given twice"},
+        BadCase{{"--json=yes"}, "--json takes no value"}, BadCase{{"--bogus"}, "unknown option '--bogus'"},
+        BadCase{{"-x"}, "unknown option '-x'"}, BadCase{{"GamePlay"}, "unexpected argument 'GamePlay'"},
+        BadCase{{"--headless", "save"}, "unexpected argument 'save'"}));
+
+TEST(CommandLine, UsageIsHonestAboutWhatIsMissing) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* option :
+         {"--data-dir", "--seed", "--hour", "--headless", "--scene", "--frames", "--screenshot", "--autoplay",
+          "--rounds", "--json", "--log", "--verbose", "--help", "--version", "save"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_NE(usage.find("NOT AVAILABLE"), std::string::npos);
+}
+
+}  // namespace
