@@ -52,7 +52,8 @@ void HUDController::LoadItem() {
         return;
     }
     if (item) item->sprite = RoundArt::Picture(record->sprite);
-    if (itemDescription) itemDescription->SetText(record->description);
+    if (itemDescription)
+        itemDescription->SetText(RoundArt::WrapWords(record->description, descriptionLineLength));
     if (itemPopup) itemPopup->SetActive(true);
 }
 

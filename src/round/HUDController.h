@@ -18,6 +18,7 @@ public:
     engine::Ref<engine::Label> itemDescription;
     engine::Ref<engine::SceneObject> itemPopup;  // holds `item` and `itemDescription`
     engine::Ref<engine::Label> score;
+    size_t descriptionLineLength = 0;  // the item description is wrapped to lines this long; 0: as it is
 
     // Run once at start, after the state machine has looked up the round's avatar and item.
     void LoadAvatar();

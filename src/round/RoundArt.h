@@ -17,6 +17,10 @@ inline engine::Sprite Picture(const std::string& emoji) {
     return engine::Sprite::Emoji(emoji, "?", engine::Color::Hex(0xffc83d));
 }
 
+// The text broken at blanks into lines of at most `lineLength` characters (a longer word keeps its own
+// line); 0 leaves it as it is. Labels draw only the line breaks they are given.
+std::string WrapWords(const std::string& text, size_t lineLength);
+
 // Plays the object's animation from the start of its entry state: showing a message or a banner again
 // must replay it, not resume it where it stopped.
 void RestartAnimation(engine::SceneObject& object);

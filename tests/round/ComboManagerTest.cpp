@@ -124,3 +124,15 @@ TEST_F(ComboManagerTest, TheExcitedPhaseShoutsForEightSecondsAndALapsePlaysTheMi
     EXPECT_FALSE(SoundManager::instance->loopSound->isPlaying());
     EXPECT_EQ(SoundManager::instance->sfx->clip.get(), ClipOf(SoundManager::instance->sfxs, SFX::MISS_COMBO));
 }
+
+TEST_F(ComboManagerTest, AMessageNearTheScreensEdgeIsMovedIn) {
+    RoundScene& r = BuildRound();
+    r.bonus->keepWithinX = 2.2f;
+    r.bonus->Open("Combos x 0", {2.8f, 1.5f, 1});
+    EXPECT_FLOAT_EQ(r.bonus->gameObject().position().x, 2.2f);
+    EXPECT_FLOAT_EQ(r.bonus->gameObject().position().y, 1.5f);
+    r.bonus->Open("+2s", {-3.1f, 0, 1});
+    EXPECT_FLOAT_EQ(r.bonus->gameObject().position().x, -2.2f);
+    r.bonus->Open("+2s", {0.5f, 0, 1});
+    EXPECT_FLOAT_EQ(r.bonus->gameObject().position().x, 0.5f);
+}

@@ -65,19 +65,19 @@ void BuildDay(engine::Scene& scene, SceneObject& day) {
     AddGradient(scene, day, Color::Hex(0x8fd3ff), Color::Hex(0xdff4ff), SkyTop, -3.5f);
     AddShape(scene, day, "Grass", Sprite::Box(Color::White(), 0), Color::Hex(0x7cc65a), {0, -5.25f, 4},
              {SkyWidth, 3.5f}, 1);
-    AddShape(scene, day, "Sun", Sprite::Disc(Color::White()), Color::Hex(0xffe27a), {2.9f, 5.9f, 4},
-             {1.1f, 1.1f}, 1);
+    AddShape(scene, day, "Sun", Sprite::Disc(Color::White()), Color::Hex(0xffe27a), {2.7f, 3.6f, 4},
+             {1.0f, 1.0f}, 1);
 }
 
 void BuildNight(engine::Scene& scene, SceneObject& night) {
     AddGradient(scene, night, Color::Hex(0x1d2b53), Color::Hex(0x3a4a8a), SkyTop, -3.5f);
     AddShape(scene, night, "Grass", Sprite::Box(Color::White(), 0), Color::Hex(0x3f6f3a), {0, -5.25f, 4},
              {SkyWidth, 3.5f}, 1);
-    AddShape(scene, night, "Moon", Sprite::Disc(Color::White()), Color::Hex(0xfdf3c4), {2.8f, 5.9f, 4},
+    AddShape(scene, night, "Moon", Sprite::Disc(Color::White()), Color::Hex(0xfdf3c4), {2.7f, 3.6f, 4},
              {0.9f, 0.9f}, 1);
     // The moon's crescent: a disc of sky colour over it.
-    AddShape(scene, night, "MoonShade", Sprite::Disc(Color::White()), Color::Hex(0x1f2e58),
-             {3.05f, 6.05f, 3.9f}, {0.8f, 0.8f}, 2);
+    AddShape(scene, night, "MoonShade", Sprite::Disc(Color::White()), Color::Hex(0x263565),
+             {2.95f, 3.75f, 3.9f}, {0.8f, 0.8f}, 2);
     // Fixed places, so the night sky looks the same every round and draws nothing from the game's
     // random generator (which seeded rounds rely on).
     static constexpr std::array<engine::Vector2, 14> stars{{{-3.2f, 6.3f},

@@ -37,7 +37,9 @@ using engine::Vector2;
 constexpr float CanvasWidth = 720;
 constexpr float CanvasHeight = 1280;
 constexpr Vector2 BoardCentre{360, 744};  // where the board part puts the middle cell
-constexpr float TimeBarWidth = 400;
+// The dog stands left of the bar's start while the bar is full, so the bar keeps clear of the avatar.
+constexpr float TimeBarCentreX = 410;
+constexpr float TimeBarWidth = 360;
 constexpr float TimeBarHeight = 30;
 constexpr Vector2 PopupCentre{360, 640};
 constexpr int PopupSortingOrder = 20;  // the pause, end and result layer, over the HUD
@@ -137,12 +139,15 @@ struct Hud {
 };
 
 SceneObject& BuildItemPanel(engine::Scene& scene, SceneObject& hud, HUDController& controller) {
-    auto& panel = Element(scene, "ItemPopup", hud, {510, 250});
-    AddPanel(panel, {380, 100});
-    auto& item = Element(scene, "Item", panel, {-140, 0}).AddComponent<engine::Image>();
-    item.size = {76, 76};
+    auto& panel = Element(scene, "ItemPopup", hud, {360, 255});
+    AddPanel(panel, {680, 110});
+    auto& item = Element(scene, "Item", panel, {-285, 0}).AddComponent<engine::Image>();
+    item.size = {80, 80};
     controller.item = item;
-    controller.itemDescription = AddText(scene, "Description", panel, {40, 0}, {280, 90}, "", 28, false);
+    auto& description = AddText(scene, "Description", panel, {45, 0}, {560, 96}, "", 28, false);
+    description.align = engine::TextAlign::Left;
+    controller.itemDescription = description;
+    controller.descriptionLineLength = 36;  // about what 560 units of 28-unit text hold
     controller.itemPopup = panel;
     return panel;
 }
@@ -164,7 +169,7 @@ Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
     controller.score = AddText(scene, "Score", hud, {380, 62}, {420, 80}, "0", 64, true);
 
     // The bar's track, the filled bar on it, and the dog that runs along it.
-    auto& track = Element(scene, "TimeTrack", hud, {380, 140});
+    auto& track = Element(scene, "TimeTrack", hud, {TimeBarCentreX, 140});
     AddPanel(track, {TimeBarWidth + 8, TimeBarHeight + 8}, Color::Hex(0x8a5a3b));
     auto& bar = Element(scene, "TimeBar", track, {0, 0}).AddComponent<engine::Image>();
     bar.size = {TimeBarWidth, TimeBarHeight};
@@ -229,6 +234,7 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     text.outlineWidth = 0.04f;
     text.color = Gold;
     bonus.content = text;
+    bonus.keepWithinX = 2.2f;  // the screen is some 7.6 world units across; a message is up to 3 wide
 
     const float length = config.messageSeconds;
     auto clip = EndedClip("Rise", length, "FinishText");
