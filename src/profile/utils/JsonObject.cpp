@@ -39,6 +39,14 @@ bool JsonObject::Remove(std::string_view name) {
     return true;
 }
 
+size_t JsonObject::Size() const {
+    return members.size();
+}
+
+bool JsonObject::Empty() const {
+    return members.empty();
+}
+
 void JsonObject::Clear() {
     members.clear();
     index.clear();

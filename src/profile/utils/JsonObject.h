@@ -36,8 +36,9 @@ public:
     void Clear();
 
     const std::vector<Member>& Members() const { return members; }
-    size_t Size() const { return members.size(); }
-    bool Empty() const { return members.empty(); }
+    // Defined where JsonValue is complete: clang instantiates the vector's constexpr members on sight.
+    size_t Size() const;
+    bool Empty() const;
 
     bool operator==(const JsonObject& other) const;
 
