@@ -134,11 +134,17 @@ private:
         return unit;  // a lone half comes out as the replacement character
     }
 
-    // A text runs to the next unescaped quotation mark or to the end of the input.
+    // A text runs to the next unescaped quotation mark or to the end of the input. Bytes that are not
+    // UTF-8 become U+FFFD here, as the writer writes them: kept raw, two names differing only in such
+    // bytes would be two entries in memory but one in the file the game writes next.
     std::string String() {
         ++pos;  // the opening quotation mark
         std::string out;
         while (!AtEnd()) {
+            if (static_cast<unsigned char>(text[pos]) >= 0x80) {
+                Utf8::Append(out, Utf8::Next(text, pos));
+                continue;
+            }
             const char c = text[pos++];
             if (c == '"') return out;
             if (c != '\\') {

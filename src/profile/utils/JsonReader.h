@@ -6,9 +6,10 @@
 //
 // Lenient where the game's own files never go wrong and hand edits often do: commas between members
 // or elements may be missing or doubled, a text may run to the end of the input, a backslash before an
-// unknown letter drops both, and nothing after the top-level value is read. It fails on an empty or
-// truncated input, a bad \u escape, a number out of form (an exponent needs a "."), a bare word other
-// than true, false and null, a stray token, and nesting deeper than MaxDepth.
+// unknown letter drops both, bytes in a text that are not UTF-8 read as U+FFFD (as the writer writes
+// them), and nothing after the top-level value is read. It fails on an empty or truncated input, a bad
+// \u escape, a number out of form (an exponent needs a "."), a bare word other than true, false and
+// null, a stray token, and nesting deeper than MaxDepth.
 // Numbers with a "." become 64-bit floats, others 64-bit integers.
 
 #include <optional>
