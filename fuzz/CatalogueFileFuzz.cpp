@@ -34,6 +34,7 @@ std::vector<const JsonObject*> ObjectsOf(const JsonValue* top, std::string_view 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::LogOfOneInput log;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     static const auto file = fuzz::Scratch() / "catalogue.json";
     fuzz::WriteFile(file, bytes);

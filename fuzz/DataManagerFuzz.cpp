@@ -18,6 +18,7 @@
 using namespace Tessel::Utils;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::LogOfOneInput log;
     static const auto folder = fuzz::Scratch() / "data";
     engine::DataFolder::Set(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

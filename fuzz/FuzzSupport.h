@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/Log.h"
+
 namespace fuzz {
 
 // A fresh folder under the temporary directory ($TMPDIR, which scripts/fuzz points into the build
@@ -40,6 +42,15 @@ inline void RemoveFile(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
 }
+
+// Forgets the log lines of one input when it is done. Lines kept from input to input would leave each
+// run with more allocations than it freed, and libFuzzer then looks for leaks after every input.
+struct LogOfOneInput {
+    LogOfOneInput() = default;
+    LogOfOneInput(const LogOfOneInput&) = delete;
+    LogOfOneInput& operator=(const LogOfOneInput&) = delete;
+    ~LogOfOneInput() { engine::Log::Clear(); }
+};
 
 [[noreturn]] inline void Broken(const char* what) {
     std::fprintf(stderr, "fuzz check failed: %s\n", what);

@@ -34,7 +34,7 @@ std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words{"save"};
     std::string word;
     for (char c : line) {
-        if (c == ' ' || c == '\t' || c == '\r') {
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\0') {  // no word of a command line holds a NUL
             if (!word.empty()) words.push_back(std::move(word));
             word.clear();
         } else {
@@ -75,6 +75,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::LogOfOneInput log;
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\n');
     const std::string_view line = input.substr(0, split);

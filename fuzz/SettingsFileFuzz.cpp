@@ -18,6 +18,7 @@ using engine::SettingsFile;
 using engine::SettingsStore;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const fuzz::LogOfOneInput log;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const auto parsed = SettingsFile::Parse(text);
 
@@ -32,6 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::RemoveFile(engine::AtomicFile::CorruptPath(file));
     fuzz::WriteFile(file, text);
     SettingsStore::Reload();
+    (void)SettingsStore::HasKey("");  // the store reads its file on first use
     for (const auto& [key, value] : parsed.entries) {
         fuzz::Check(SettingsStore::HasKey(key), "the store lost an entry of its file");
         if (const int* number = std::get_if<int>(&value))
