@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "AutoPlay.h"
 #include "CommandLine.h"
 #include "RunSummary.h"
 #include "platform/Systems.h"
@@ -76,12 +77,20 @@ int NoWindow(const std::string& why, std::ostream& err) {
     return CouldNotRun;
 }
 
+// How many ticks the run may take: --frames, else the bot's budget, else one headless frame or, in a
+// window, as long as the player plays (0).
+long FrameLimit(const CommandLine& o) {
+    if (o.frames) return *o.frames;
+    if (o.autoplay) return AutoPlay::FrameBudget(o.rounds.value_or(1));
+    return o.headless ? 1 : 0;
+}
+
 // Runs the game on the chosen backend; returns the frames run, or -1 when it could not start.
 long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& err) {
     if (o.headless) {
         engine::HeadlessLoop::Prepare();
         engine::Engine::LoadScene(scene);
-        return engine::HeadlessLoop::Run(o.frames.value_or(1), o.screenshot.has_value());
+        return engine::HeadlessLoop::Run(FrameLimit(o), o.screenshot.has_value());
     }
     std::string why;
     if (!engine::SdlLoop::Open(why)) {
@@ -90,51 +99,82 @@ long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& er
         return -1;
     }
     engine::Engine::LoadScene(scene);
-    return engine::SdlLoop::Run(o.frames.value_or(0));
+    return engine::SdlLoop::Run(FrameLimit(o));
 }
 
-int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
-    if (o.autoplay) {
-        err << "tumbleton: --autoplay is not available in this build: the bot is not written yet\n";
-        return BadUsage;
-    }
-    if (std::string why; !o.headless && !engine::SdlLoop::DisplayAvailable(why)) return NoWindow(why, err);
-    LogSink log;
-    if (!log.Open(o, err)) return CouldNotRun;
+// Data folder, clock, seed, systems and scenes; the seed in force is returned.
+uint64_t SetUp(const CommandLine& o) {
     if (o.dataDir) engine::DataFolder::Set(*o.dataDir);
     if (o.hour) engine::LocalClock::PinHour(*o.hour);
     const uint64_t seed = o.seed.value_or(FreshSeed());
     engine::Random::Seed(seed);
+    engine::Device::ClearQuit();
     engine::InstallSystems();
     RegisterScenes();
-    const std::string scene = o.scene.value_or(StartScene);
+    if (o.autoplay) AutoPlay::Arm(o.rounds.value_or(1));
+    return seed;
+}
+
+void TearDown(const CommandLine& o) {
+    if (o.autoplay) AutoPlay::Disarm();
+    engine::Engine::Shutdown();
+    engine::Engine::SetDrawing(false);
+    engine::Device::ClearQuit();
+    if (!o.headless) engine::SdlLoop::Close();
+    engine::Renderer::Shutdown();
+}
+
+std::string StartSceneOf(const CommandLine& o) {
+    if (o.scene) return *o.scene;
+    return o.autoplay ? AutoPlay::Scene : StartScene;
+}
+
+void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream& out) {
+    RunSummary summary;
+    summary.Set("frames", static_cast<int64_t>(frames));
+    engine::Scene* active = engine::Engine::ActiveScene();
+    summary.Set("scene", active ? std::string_view(active->name()) : std::string_view());
+    summary.Set("seed", seed);
+    summary.Set("headless", o.headless);
+    if (o.screenshot) summary.Set("screenshot", o.screenshot->string());
+    if (o.autoplay) AutoPlay::Report(summary);
+    out << summary.ToJson() << '\n';
+}
+
+// After the run: the bot's verdict and the screenshot. Returns the exit code.
+int Finish(const CommandLine& o, long frames, std::ostream& err) {
+    if (frames < 0) return CouldNotRun;
+    if (o.autoplay && !o.frames && !AutoPlay::Finished()) {
+        err << "tumbleton: the bot did not finish its " << o.rounds.value_or(1) << " round(s) within "
+            << frames << " frames\n";
+        return CouldNotRun;
+    }
+    if (o.screenshot && !engine::Renderer::SaveScreenshot(*o.screenshot)) {
+        err << "tumbleton: cannot write the screenshot '" << o.screenshot->string() << "'\n";
+        return CouldNotRun;
+    }
+    return Done;
+}
+
+int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
+    if (std::string why; !o.headless && !engine::SdlLoop::DisplayAvailable(why)) return NoWindow(why, err);
+    LogSink log;
+    if (!log.Open(o, err)) return CouldNotRun;
+    const uint64_t seed = SetUp(o);
+    const std::string scene = StartSceneOf(o);
+    int code = Done;
     if (!engine::Engine::HasScene(scene)) {
         err << "tumbleton: "
             << (o.scene ? "unknown scene '" + scene + "'"
                         : "the start scene \"" + scene + "\" is not in this build yet")
             << " (scenes in this build: " << ScenesInBuild() << ")\n";
-        return o.scene ? BadUsage : CouldNotRun;
+        code = o.scene ? BadUsage : CouldNotRun;
+    } else {
+        const long frames = RunBackend(o, scene, err);
+        code = Finish(o, frames, err);
+        if (code == Done && o.json) PrintSummary(o, frames, seed, out);
     }
-    const long frames = RunBackend(o, scene, err);
-    int code = frames < 0 ? CouldNotRun : Done;
-    if (code == Done && o.screenshot && !engine::Renderer::SaveScreenshot(*o.screenshot)) {
-        err << "tumbleton: cannot write the screenshot '" << o.screenshot->string() << "'\n";
-        code = CouldNotRun;
-    }
-    if (code == Done && o.json) {
-        RunSummary summary;
-        summary.Set("frames", static_cast<int64_t>(frames));
-        engine::Scene* active = engine::Engine::ActiveScene();
-        summary.Set("scene", active ? std::string_view(active->name()) : std::string_view());
-        summary.Set("seed", seed);
-        summary.Set("headless", o.headless);
-        if (o.screenshot) summary.Set("screenshot", o.screenshot->string());
-        out << summary.ToJson() << '\n';
-    }
-    engine::Engine::Shutdown();
-    engine::Engine::SetDrawing(false);
-    if (!o.headless) engine::SdlLoop::Close();
-    engine::Renderer::Shutdown();
+    TearDown(o);
     return code;
 }
 

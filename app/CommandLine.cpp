@@ -152,20 +152,23 @@ Options:
   --data-dir DIR         where saves and settings live (default: the per-user data folder)
   --seed N               seed the shared random generator (default: a fresh seed, shown by --json)
   --hour H               pretend the local hour is H, 0 to 23 (day or night art and music)
-  --headless             no window and no sound device; runs as fast as it can (1 frame unless --frames)
+  --headless             no window and no sound device; runs as fast as it can (1 frame unless
+                         --frames or --autoplay)
   --scene NAME           start in that scene instead of "Story"
   --frames N             stop after N frame ticks
   --screenshot FILE.png  after the run, write the last frame as a PNG (works headless)
   --autoplay [--rounds K]
-                         let the bot play K rounds: NOT AVAILABLE in this build (the bot is not
-                         written yet); the option is refused with a message
+                         the bot plays K rounds (default 1) through the real input path, starting
+                         in "GamePlay" unless --scene, and ends the run after the last result;
+                         --json adds its rounds, paths, taps and scores
   --json                 print a one-object summary on standard output at the end
   --log FILE             write the debug log to FILE
   --verbose              write the debug log to standard error
   --help                 show this text
   --version              show the version
 
-Exit codes: 0 done, 1 the game could not run (no display, a file could not be written), 2 bad usage.
+Exit codes: 0 done, 1 the game could not run (no display, a file could not be written, the bot
+did not finish its rounds within ten minutes of game time each), 2 bad usage.
 Without a display, run headless: tumbleton --headless --frames 600 --screenshot shot.png
 )";
 }

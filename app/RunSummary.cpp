@@ -38,3 +38,9 @@ std::string RunSummary::Quote(std::string_view text) {
     Tessel::Utils::JsonWriter::AppendString(out, text);
     return out;
 }
+
+void RunSummary::Set(std::string_view key, const std::vector<int>& numbers) {
+    std::string list = "[";
+    for (int n : numbers) list += (list.size() > 1 ? "," : "") + std::to_string(n);
+    Put(key, list + ']');
+}

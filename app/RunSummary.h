@@ -1,6 +1,6 @@
 #pragma once
 // RunSummary: what `--json` prints at the end of a run, one JSON object on one line:
-//   {"frames":600,"scene":"GamePlay","seed":7,"headless":true,"screenshot":"shot.png"}
+//   {"frames":600,"scene":"GamePlay","seed":7,"headless":true,"screenshot":"shot.png","rounds":1,...}
 // Fields are printed in the order they were first set; setting a field again replaces its value, so
 // later parts of the program (the bot) add theirs with Set.
 
@@ -17,6 +17,7 @@ public:
     void Set(std::string_view key, int64_t number);
     void Set(std::string_view key, uint64_t number);
     void Set(std::string_view key, bool flag);
+    void Set(std::string_view key, const std::vector<int>& numbers);
 
     std::string ToJson() const;
 

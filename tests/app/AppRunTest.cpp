@@ -108,8 +108,23 @@ TEST_F(AppRunTest, BadUsageExitsTwoWithOneClearLine) {
     EXPECT_NE(err.str().find("unknown scene 'NoSuchScene'"), std::string::npos) << err.str();
     EXPECT_EQ(Run({"--frames", "ten"}), 2);
     EXPECT_NE(err.str().find("--frames needs a whole number"), std::string::npos);
-    EXPECT_EQ(Run(Headless({"--autoplay", "--scene", "TestCard"})), 2);
-    EXPECT_NE(err.str().find("--autoplay is not available"), std::string::npos);
+    EXPECT_EQ(Run(Headless({"--rounds", "2"})), 2);
+    EXPECT_NE(err.str().find("--rounds only goes with --autoplay"), std::string::npos);
+}
+
+TEST_F(AppRunTest, TheBotPlaysARoundHeadlessAndEndsTheRunWithItsScores) {
+    ASSERT_EQ(Run(Headless({"--autoplay", "--seed", "11", "--json"})), 0) << err.str();
+    const std::string json = out.str();
+    EXPECT_NE(json.find("\"scene\":\"GamePlay\""), std::string::npos) << json;
+    EXPECT_NE(json.find("\"rounds\":1,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"scores\":["), std::string::npos) << json;
+}
+
+TEST_F(AppRunTest, ABotThatCannotReachAResultFailsTheRun) {
+    // The test card has no round, so the bot never plays; --frames is not given, so its budget applies.
+    EXPECT_EQ(Run(Headless({"--autoplay", "--scene", "TestCard"})), 1);
+    EXPECT_NE(err.str().find("the bot did not finish its 1 round(s) within 36000 frames"), std::string::npos)
+        << err.str();
 }
 
 TEST_F(AppRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

@@ -1,11 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
 
 namespace {
+
+// A readable test name from the words of a case: "--seed abc" becomes "seed_abc".
+std::string Name(const std::vector<std::string>& words) {
+    std::string name;
+    for (const auto& w : words)
+        for (char c : w) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    while (name.starts_with("_")) name.erase(0, 1);
+    return name.empty() ? "none" : name + "_" + std::to_string(std::hash<std::string>{}(name) % 1000);
+}
 
 CommandLine::Parsed ParseWords(std::vector<std::string> words) {
     std::vector<const char*> argv{"tumbleton"};
@@ -52,6 +63,8 @@ struct ActionCase {
     CommandLine::Action action;
 };
 
+void PrintTo(const ActionCase& c, std::ostream* os) { *os << Name(c.words); }
+
 class CommandLineAction : public ::testing::TestWithParam<ActionCase> {};
 
 TEST_P(CommandLineAction, IsChosenByItsWord) {
@@ -68,12 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Words, CommandLineAction,
                                            ActionCase{{"--help", "--bogus"}, CommandLine::Action::Help},
                                            // Everything after "save" belongs to the save command.
                                            ActionCase{{"save", "show", "--data-dir", "x", "--whatever"},
-                                                      CommandLine::Action::Save}));
+                                                      CommandLine::Action::Save}),
+                         [](const auto& c) { return Name(c.param.words); });
 
 struct BadCase {
     std::vector<std::string> words;
     std::string message;  // part of the one-line error
 };
+
+void PrintTo(const BadCase& c, std::ostream* os) { *os << Name(c.words) << " -> " << c.message; }
 
 class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
 
@@ -105,15 +121,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--seed", "1", "--seed=2"}, "--seed is given twice"},
         BadCase{{"--json=yes"}, "--json takes no value"}, BadCase{{"--bogus"}, "unknown option '--bogus'"},
         BadCase{{"-x"}, "unknown option '-x'"}, BadCase{{"GamePlay"}, "unexpected argument 'GamePlay'"},
-        BadCase{{"--headless", "save"}, "unexpected argument 'save'"}));
+        BadCase{{"--headless", "save"}, "unexpected argument 'save'"}),
+    [](const auto& c) { return Name(c.param.words); });
 
-TEST(CommandLine, UsageIsHonestAboutWhatIsMissing) {
+TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option :
          {"--data-dir", "--seed", "--hour", "--headless", "--scene", "--frames", "--screenshot", "--autoplay",
           "--rounds", "--json", "--log", "--verbose", "--help", "--version", "save"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
-    EXPECT_NE(usage.find("NOT AVAILABLE"), std::string::npos);
 }
 
 }  // namespace

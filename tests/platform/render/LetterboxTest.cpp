@@ -35,7 +35,10 @@ INSTANTIATE_TEST_SUITE_P(Windows, LetterboxFit,
                                            WindowCase{540, 960, 0.75f, 0, 0},  // the window as opened
                                            WindowCase{1920, 1080, 0.84375f, 656.25f, 0},  // landscape
                                            WindowCase{1080, 2400, 1.5f, 0, 240},          // a tall phone
-                                           WindowCase{1000, 960, 0.75f, 230, 0}));
+                                           WindowCase{1000, 960, 0.75f, 230, 0}),
+                         [](const auto& c) {
+                             return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
+                         });
 
 TEST(Letterbox, WindowToCanvasRoundTripsEveryCorner) {
     for (auto [w, h] : {std::pair{540, 960}, {1920, 1080}, {1080, 2400}, {333, 777}}) {
