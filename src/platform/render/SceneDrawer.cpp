@@ -25,7 +25,8 @@ bool Visible(const Quad& q, const Letterbox& box) {
 void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL_Renderer* renderer) {
     painter.BeginFrame();
     const Camera* camera = Camera::main();
-    const Color bg = camera ? camera->background : Camera{}.background;
+    // Without a camera (a menu of canvases only) the sky colour the camera would have by default.
+    const Color bg = camera ? camera->background : Color::Hex(0x8fd3ff);
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);
