@@ -22,6 +22,7 @@
 #include "platform/sdl/SdlLoop.h"
 #include "profile/SaveCommand.h"
 #include "scenes/Scenes.h"
+#include "sound/SoundBank.h"
 
 #ifndef TUMBLETON_VERSION
 #define TUMBLETON_VERSION "unknown"
@@ -160,6 +161,8 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     if (std::string why; !o.headless && !engine::SdlLoop::DisplayAvailable(why)) return NoWindow(why, err);
     LogSink log;
     if (!log.Open(o, err)) return CouldNotRun;
+    // The sound bank is made beside the window and the first scene, off the path to the first frame.
+    SoundBank::Prepare();
     const uint64_t seed = SetUp(o);
     const std::string scene = StartSceneOf(o);
     int code = Done;
@@ -174,6 +177,7 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
         code = Finish(o, frames, err);
         if (code == Done && o.json) PrintSummary(o, frames, seed, out);
     }
+    SoundBank::FinishPreparing();
     TearDown(o);
     return code;
 }

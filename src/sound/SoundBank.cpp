@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -54,8 +55,39 @@ SoundBank::ClipPtr Find(const std::array<SoundBank::ClipPtr, N>& clips, Cue cue)
 
 }  // namespace
 
-const SoundBank& SoundBank::Get() {
+// Thread-safe by the language's rule for function-local statics: a Get() that arrives while the worker
+// is still making the bank waits for it.
+const SoundBank& SoundBank::Made() {
     static const SoundBank bank;
+    return bank;
+}
+
+namespace {
+std::mutex preparerLock;
+std::thread preparer;
+}  // namespace
+
+void SoundBank::Prepare() {
+    std::lock_guard<std::mutex> hold(preparerLock);
+    if (!preparer.joinable()) preparer = std::thread([] { Made(); });
+}
+
+void SoundBank::FinishPreparing() {
+    std::lock_guard<std::mutex> hold(preparerLock);
+    if (preparer.joinable()) preparer.join();
+}
+
+const SoundBank& SoundBank::Get() {
+    const SoundBank& bank = Made();
+    // The log is the main thread's: the line is written here, not by whichever thread made the bank.
+    static bool logged = false;
+    if (!logged) {
+        logged = true;
+        const size_t count = bank.bgms_.size() + bank.sfxs_.size() + bank.startOvers_.size() + bank.blocks_.size();
+        char line[96];
+        std::snprintf(line, sizeof line, "Sound bank: %zu clips synthesised in %.1f ms", count, bank.synthesisMs_);
+        engine::Log::Debug(line);
+    }
     return bank;
 }
 
@@ -69,11 +101,7 @@ SoundBank::SoundBank() {
     AddJobs<BLOCKSOUND>(jobs, blocks_, EffectPeakDbfs);
     RunAll(jobs);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-
-    const size_t count = bgms_.size() + sfxs_.size() + startOvers_.size() + blocks_.size();
-    char line[96];
-    std::snprintf(line, sizeof line, "Sound bank: %zu clips synthesised in %.1f ms", count, took.count());
-    engine::Log::Debug(line);
+    synthesisMs_ = took.count();
 }
 
 SoundBank::ClipPtr SoundBank::Clip(BGM cue) const {

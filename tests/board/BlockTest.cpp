@@ -132,7 +132,9 @@ TEST_F(TileTest, AThreeRowFallMovesAFixedStepPerTickAndEndsExactlyOnTarget) {
         Tick();
         ++ticks;
         const float now = object.position().y;
-        if (tile.isMoving) EXPECT_NEAR(previous - now, 0.3f, 1e-4f) << "tick " << ticks;
+        if (tile.isMoving) {
+            EXPECT_NEAR(previous - now, 0.3f, 1e-4f) << "tick " << ticks;
+        }
         previous = now;
     }
     // 2.83 units: ten steps of 0.3 overshoot, the eleventh tick puts the tile back on its target.

@@ -162,7 +162,9 @@ TEST_P(LongPathTest, TheLastCellGetsTheSpecialTileOfTheLengthAndBirdsBringTime) 
     engine::SceneObject* label = engine::Engine::ActiveScene()->FindIncludingInactive("BonusText");
     auto* message = label ? label->GetComponent<BonusText>() : nullptr;
     ASSERT_NE(message, nullptr);
-    if (c.seconds > 0) EXPECT_EQ(message->content->text(), "+" + std::to_string(c.seconds) + "s");
+    if (c.seconds > 0) {
+        EXPECT_EQ(message->content->text(), "+" + std::to_string(c.seconds) + "s");
+    }
     Block* made = cells->At(last);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->type, c.made);
