@@ -1,3 +1,9 @@
 #include "scenes/Scenes.h"
 
-void RegisterScenes() { RegisterGamePlayScene(); }
+void RegisterScenes() {
+    RegisterStoryScene();
+    RegisterLoginScene();
+    RegisterLoadingScene();
+    RegisterMainMenuScene();
+    RegisterGamePlayScene();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// ButtonController: the menu's switchboard. Its handlers, bound to buttons, show and hide a fixed set of
+// panels; a panel the scene does not author is skipped. Play goes to the round directly, without the
+// loading screen. "Reset" (SetAllPopupFalse) hides shop, inventory, friends, discussion, menu, login,
+// settings, story, top bar and background, in that order.
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+class ButtonController final : public engine::Component {
+public:
+    // Set in Awake, cleared in OnDestroy while it still points here.
+    static inline ButtonController* instance = nullptr;
+    // True when the app starts: the loading panel shows only the first time in a run of the app.
+    static inline bool CheckLoad = true;
+
+    engine::Ref<engine::SceneObject> avatarPopup;
+    engine::Ref<engine::SceneObject> background;
+    engine::Ref<engine::SceneObject> closePopup;  // held, never switched
+    engine::Ref<engine::SceneObject> discussionPopup;
+    engine::Ref<engine::SceneObject> friendPopup;
+    engine::Ref<engine::SceneObject> topPopup;
+    engine::Ref<engine::SceneObject> highscoreResult;  // held, never switched
+    engine::Ref<engine::SceneObject> inventoryPopup;
+    engine::Ref<engine::SceneObject> itemPopup;
+    engine::Ref<engine::SceneObject> loadingPopup;
+    engine::Ref<engine::SceneObject> loginPopup;
+    engine::Ref<engine::SceneObject> menuPopup;
+    engine::Ref<engine::SceneObject> settingPopup;
+    engine::Ref<engine::SceneObject> shopPopup;
+    engine::Ref<engine::SceneObject> socialPopup;
+    engine::Ref<engine::SceneObject> storyPopup;
+    engine::Ref<engine::SceneObject> topbar;
+
+    void Awake() override;
+    // The loading panel on the first start of a run when there is one, else the menu and background.
+    void Start() override;
+    void OnDestroy() override;
+
+    void GoShop();
+    void CloseShop();
+    void GoIventory();
+    void CloseIventory();  // leaves the social panel hidden
+    void GoAvatar();
+    void GoItem();
+    void GoTop();
+    void GoFriend();
+    void GoDiscussion();
+    void GoMenu();
+    void GoSettingPopup();
+    void CloseSetting();
+    // Reset, then "GamePlay" directly.
+    void Play();
+    void GoStory();
+    void GoLogin();
+    void ClosePopup();
+
+    void SetAllPopupFalse();
+};

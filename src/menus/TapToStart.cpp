@@ -1,0 +1,8 @@
+#include "menus/TapToStart.h"
+
+#include "menus/LoadingScreen.h"
+#include "profile/Scenes.h"
+
+void TapToStart::Tap() {
+    LoadingScreen::Load(Scenes::MAIN_MENU);
+}

@@ -1,0 +1,190 @@
+// The "Story" scene: the first-start intro. Five farm pictures side by side in a strip; the animator
+// slides the one its flags name into view. A full-screen tap control advances, a skip control leaves, and
+// a black cover hides everything until the intro knows whether to show itself.
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "menus/GameIntro.h"
+#include "menus/ScreenArt.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "profile/Scenes.h"
+#include "scenes/Scenes.h"
+#include "sound/SoundManagerFactory.h"
+
+namespace {
+using engine::AnimProperty;
+using engine::Color;
+using engine::SceneObject;
+using ScreenArt::Emoji;
+
+constexpr int Pictures = 5;
+constexpr float SlideSeconds = 0.35f;
+constexpr float Offstage = 2 * ScreenArt::Width;  // where pictures wait, out of sight
+
+struct Glyph {
+    const char* emoji;
+    const char* fallback;
+    Color fallbackColor;
+    engine::Vector2 at;
+    float size;
+};
+
+// The scenery every picture shares: a sky of its own colours over the farm's grass.
+SceneObject& Scenery(engine::Scene& scene, SceneObject& strip, const char* name, Color top, Color bottom) {
+    auto& picture = ScreenArt::Element(scene, name, strip, {Offstage, 0});
+    ScreenArt::Gradient(scene, picture, top, bottom, -ScreenArt::Height / 2, 260, 12);
+    ScreenArt::Disc(scene, "Hill", picture, {-200, 300}, 520, ScreenArt::Grass);
+    ScreenArt::Disc(scene, "Hill", picture, {240, 320}, 560, ScreenArt::Grass);
+    ScreenArt::Fill(scene, "Grass", picture, {0, 480}, {ScreenArt::Width, 340}, ScreenArt::Grass);
+    return picture;
+}
+
+void Caption(engine::Scene& scene, SceneObject& picture, const std::string& text) {
+    auto& box = ScreenArt::Element(scene, "Caption", picture, {0, 430});
+    ScreenArt::Panel(box, {640, 170}, ScreenArt::PanelFill);
+    auto& label = ScreenArt::Text(scene, "Text", box, {0, 0}, text, 38, ScreenArt::OnPanel, 600);
+    label.size.y = 150;
+}
+
+template <size_t N>
+void Glyphs(engine::Scene& scene, SceneObject& picture, const std::array<Glyph, N>& glyphs) {
+    for (const Glyph& g : glyphs)
+        Emoji(scene, "Art", picture, g.at, g.size, g.emoji, g.fallback, g.fallbackColor);
+}
+
+void Morning(engine::Scene& scene, SceneObject& strip) {
+    auto& p = Scenery(scene, strip, "Pic1", Color::Hex(0xffc9a0), Color::Hex(0xdff4ff));
+    ScreenArt::Disc(scene, "Sun", p, {190, -330}, 200, Color::Hex(0xffe27a));
+    Glyphs<3>(scene, p,
+              {{{"🏡", "H", Color::Hex(0xd0704a), {-40, 40}, 300},
+                {"🌻", "F", Color::Hex(0xffc83d), {-250, 190}, 120},
+                {"🐔", "C", Color::Hex(0xffffff), {230, 200}, 120}}});
+    Caption(scene, p, "Morning comes to\nTumbleton Farm.");
+}
+
+void Planting(engine::Scene& scene, SceneObject& strip) {
+    auto& p = Scenery(scene, strip, "Pic2", Color::Hex(0x8fd3ff), Color::Hex(0xdff4ff));
+    Glyphs<5>(scene, p,
+              {{{"🧑‍🌾", "F", Color::Hex(0xb07840), {-130, -20}, 280},
+                {"🌱", "S", ScreenArt::Grass, {60, 230}, 80},
+                {"🌱", "S", ScreenArt::Grass, {160, 230}, 80},
+                {"🌱", "S", ScreenArt::Grass, {260, 230}, 80},
+                {"🫘", "B", ScreenArt::Soil, {180, 60}, 90}}});
+    Caption(scene, p, "The farmer plants a row\nof tiny seeds.");
+}
+
+void Growing(engine::Scene& scene, SceneObject& strip) {
+    auto& p = Scenery(scene, strip, "Pic3", Color::Hex(0x9bb8d8), Color::Hex(0xdff4ff));
+    Glyphs<6>(scene, p,
+              {{{"🌧", "R", Color::Hex(0x7a8aa0), {-150, -330}, 220},
+                {"☀", "S", Color::Hex(0xffc83d), {170, -360}, 200},
+                {"🌈", "R", Color::Hex(0xff7a7a), {10, -120}, 220},
+                {"🌿", "L", ScreenArt::Grass, {-200, 200}, 130},
+                {"🌿", "L", ScreenArt::Grass, {0, 190}, 150},
+                {"🌿", "L", ScreenArt::Grass, {200, 200}, 130}}});
+    Caption(scene, p, "Rain and sunshine\nhelp them grow.");
+}
+
+void Harvest(engine::Scene& scene, SceneObject& strip) {
+    auto& p = Scenery(scene, strip, "Pic4", Color::Hex(0x8fd3ff), Color::Hex(0xfff0c8));
+    Glyphs<9>(scene, p,
+              {{{"🍎", "A", Color::Hex(0xe04040), {-220, -120}, 130},
+                {"🥕", "C", Color::Hex(0xf08a30), {-70, -180}, 130},
+                {"🌽", "C", Color::Hex(0xf0d040), {80, -130}, 130},
+                {"🍍", "P", Color::Hex(0xe0b030), {220, -190}, 130},
+                {"🎃", "P", Color::Hex(0xf08a30), {-160, 30}, 130},
+                {"🍓", "S", Color::Hex(0xe03050), {0, -10}, 120},
+                {"🍅", "T", Color::Hex(0xe04030), {160, 30}, 130},
+                {"🍆", "E", Color::Hex(0x8050a0), {-40, 150}, 120},
+                {"🧺", "B", ScreenArt::Soil, {120, 190}, 160}}});
+    Caption(scene, p, "Soon the fields are full of\nfruit and vegetables!");
+}
+
+void Friends(engine::Scene& scene, SceneObject& strip) {
+    auto& p = Scenery(scene, strip, "Pic5", Color::Hex(0xffd8a8), Color::Hex(0xfff6e5));
+    Glyphs<4>(scene, p,
+              {{{"🐰", "B", Color::Hex(0xf0e0e0), {-200, 120}, 170},
+                {"🐶", "P", Color::Hex(0xc09060), {10, 90}, 190},
+                {"🐦", "B", Color::Hex(0x45c6ff), {210, -150}, 150},
+                {"🚜", "T", Color::Hex(0xe04040), {200, 200}, 170}}});
+    Caption(scene, p, "Bunny, Puppy and Bird will help\nyou harvest. Let's go!");
+}
+
+// State k slides picture k in from the right and the one before it out to the left; the rest wait
+// offstage. The first state has nothing to slide out.
+std::shared_ptr<engine::AnimationClip> Slide(int k) {
+    auto clip = std::make_shared<engine::AnimationClip>();
+    clip->name = "Pic" + std::to_string(k);
+    clip->length = SlideSeconds;
+    for (int j = 1; j <= Pictures; ++j) {
+        const std::string path = "Pic" + std::to_string(j);
+        if (j == k && k > 1)
+            clip->Track(path, AnimProperty::PositionX, {{0, ScreenArt::Width}, {SlideSeconds, 0}});
+        else if (j == k)
+            clip->Track(path, AnimProperty::PositionX, {{0, 0}});
+        else if (j == k - 1)
+            clip->Track(path, AnimProperty::PositionX, {{0, 0}, {SlideSeconds, -ScreenArt::Width}});
+        else
+            clip->Track(path, AnimProperty::PositionX, {{0, Offstage}});
+    }
+    return clip;
+}
+
+// The later the picture, the earlier its transition is checked: at each step only the newest flag is on.
+std::shared_ptr<engine::AnimatorController> IntroController() {
+    auto controller = std::make_shared<engine::AnimatorController>();
+    for (int k = 1; k <= Pictures; ++k) controller->AddState("Pic" + std::to_string(k), Slide(k));
+    for (int k = Pictures; k >= 2; --k)
+        controller->AddTransition("Pic" + std::to_string(k), "isPic" + std::to_string(k), true);
+    return controller;
+}
+
+void BuildStory(engine::Scene& scene) {
+    ScreenArt::Camera(scene, Color::Black());
+    CreateSoundManager(scene);
+    auto& canvas = ScreenArt::Layer(scene, "Canvas", 10);
+
+    auto& strip = ScreenArt::Element(scene, "Intro", canvas, {0, 0});
+    Morning(scene, strip);
+    Planting(scene, strip);
+    Growing(scene, strip);
+    Harvest(scene, strip);
+    Friends(scene, strip);
+    auto& anim = strip.AddComponent<engine::Animator>();
+    anim.controller = IntroController();
+
+    auto& introObject = scene.CreateObject("GameIntro");
+    auto& intro = introObject.AddComponent<GameIntro>();
+    intro.anim = anim;
+    engine::Ref<GameIntro> handle = intro;
+
+    auto& next = ScreenArt::Element(scene, "Next", canvas, {0, 0});
+    auto& tap = next.AddComponent<engine::Button>();
+    tap.size = {ScreenArt::Width, ScreenArt::Height};
+    tap.AddListener([handle] {
+        if (handle) handle->PressedButton();
+    });
+    ScreenArt::Text(scene, "Hint", canvas, {0, 570}, "Tap to go on", 30, ScreenArt::OnArt);
+    ScreenArt::Button(scene, "Skip", canvas, {260, -580}, {160, 70}, "Skip", 32, [handle] {
+        if (handle) handle->Skip();
+    });
+
+    auto& cover = ScreenArt::Fill(scene, "BlackScreen", canvas, {0, 0}, {ScreenArt::Width, ScreenArt::Height},
+                                  Color::Black());
+    cover.raycastTarget = true;  // nothing under the cover can be pressed while it shows
+    intro.blackScreen = cover.gameObject();
+}
+}  // namespace
+
+void RegisterStoryScene() {
+    engine::Engine::RegisterScene(Scenes::STORY, BuildStory);
+}
