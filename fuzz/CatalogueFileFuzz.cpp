@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(avatars.size() == avatarObjects.size(), "not one avatar for each object of the array");
     for (size_t i = 0; i < avatars.size(); ++i) {
         fuzz::Check(avatars[i].id == CatalogueFile::Int(*avatarObjects[i], "id"), "an avatar's id moved");
-        fuzz::Check(avatars[i].name == CatalogueFile::Text(*avatarObjects[i], "name"), "an avatar's name moved");
+        fuzz::Check(avatars[i].name == CatalogueFile::Text(*avatarObjects[i], "name"),
+                    "an avatar's name moved");
     }
     for (const auto& avatar : avatars) {
         const Avatar* found = loaded.GetAvatarById(avatar.id);
@@ -61,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (size_t i = 0; i < items.items.size(); ++i)
         fuzz::Check(items.items[i].sprite == CatalogueFile::Text(*itemObjects[i], "sprite"), "an item moved");
     const auto* first = items.GetItemById(-1);
-    fuzz::Check(first == (items.items.empty() ? nullptr : &items.items.front()) ||
-                    (first && first->id == -1),
+    fuzz::Check(first == (items.items.empty() ? nullptr : &items.items.front()) || (first && first->id == -1),
                 "an unknown item id does not give the first record");
     return 0;
 }

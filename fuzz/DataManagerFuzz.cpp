@@ -7,13 +7,13 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
+#include "StoreReads.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/FileText.h"
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"
-#include "StoreReads.h"
 
 using namespace Tessel::Utils;
 

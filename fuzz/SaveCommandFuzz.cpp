@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\n');
     const std::string_view line = input.substr(0, split);
-    const std::string stdinText(split == std::string_view::npos ? std::string_view() : input.substr(split + 1));
+    const std::string stdinText(split == std::string_view::npos ? std::string_view()
+                                                                : input.substr(split + 1));
 
     std::vector<std::string> words = Harmless(Words(line));
     std::vector<char*> argv;
@@ -89,8 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto folder = engine::DataFolder::Path();
     const bool show = argc > 1 && words[1] == "show";
-    for (std::string_view name : {DataManager::FileName, SecureDataManager::FileName,
-                                  engine::SettingsStore::FileName}) {
+    for (std::string_view name :
+         {DataManager::FileName, SecureDataManager::FileName, engine::SettingsStore::FileName}) {
         if (show)
             fuzz::WriteFile(folder / name, stdinText);
         else
@@ -103,7 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     const int code = RunSaveCommand(argc, argv.data(), in, out, err);
     fuzz::Check(code == 0 || code == 1 || code == 2, "an exit code the command does not have");
-    if (code == 2) fuzz::Check(err.str().find("usage:") != std::string::npos, "a usage error without the usage");
+    if (code == 2)
+        fuzz::Check(err.str().find("usage:") != std::string::npos, "a usage error without the usage");
 
     // The pass phrase in force, found as the command finds it: the last "--key" value.
     std::optional<std::string> key;

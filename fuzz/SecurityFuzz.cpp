@@ -24,7 +24,8 @@ bool IsAscii(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t split = input.find('\n');
-    const std::string_view key = split == std::string_view::npos ? std::string_view() : input.substr(0, split);
+    const std::string_view key =
+        split == std::string_view::npos ? std::string_view() : input.substr(0, split);
     const std::string_view text = split == std::string_view::npos ? input : input.substr(split + 1);
 
     const std::string plain = Security::Decrypt(text, key);
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Check(IsAscii(plain), "deciphered text is not ASCII");
         const std::string cipher = Security::Encrypt(plain, key);
         fuzz::Check(!Security::IsError(cipher), "deciphered text cannot be enciphered again");
-        fuzz::Check(Security::Decrypt(cipher, key) == plain, "deciphered text does not travel back and forth");
+        fuzz::Check(Security::Decrypt(cipher, key) == plain,
+                    "deciphered text does not travel back and forth");
     }
 
     const std::string cipher = Security::Encrypt(text, key);
