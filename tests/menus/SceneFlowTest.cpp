@@ -1,0 +1,163 @@
+// The intro, the title and the way a start of the app travels to the main menu, through taps.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "MenusTest.h"
+#include "menus/GameIntro.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Label.h"
+#include "profile/Attributes.h"
+
+namespace {
+using menus_test::LoadedScenes;
+using menus_test::ShowingScene;
+using Scenes = std::vector<std::string>;
+
+class SceneFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override { menus_test::ResetRunState(); }
+    void TearDown() override { menus_test::ResetRunState(); }
+
+    GameIntro& Intro() { return *game.scene().FindObjectOfType<GameIntro>(); }
+    // Boots the intro and runs its first frame, where it decides whether to show itself.
+    void StartIntro() {
+        game.Boot("Story");
+        game.Step();
+    }
+
+    harness::GameHarness game;
+};
+
+TEST_F(SceneFlowTest, FirstStartRunsStoryLoadingLoginLoadingMainMenu) {
+    StartIntro();
+    for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.TapControl("Next"));
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+    game.Step();
+    ASSERT_TRUE(game.TapControl("TapToStart"));
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "Login", "Loading", "MainMenu"}));
+}
+
+TEST_F(SceneFlowTest, LaterStartsRunStoryLoadingMainMenu) {
+    StartIntro();
+    for (int tap = 0; tap < 5; ++tap) game.TapControl("Next");
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+
+    menus_test::Restart(game);
+    game.Boot("Story");
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
+}
+
+TEST_F(SceneFlowTest, TheIntroCountsAsSeenAsSoonAsItStarts) {
+    EXPECT_FALSE(Attributes::IsPlayed());
+    StartIntro();
+    EXPECT_TRUE(Attributes::IsPlayed());
+    EXPECT_FALSE(game.scene().Find("BlackScreen")) << "the first picture is revealed";
+    game.TapControl("Next");
+
+    // Leaving halfway through the pictures: the next start skips them.
+    menus_test::Restart(game);
+    game.Boot("Story");
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
+}
+
+TEST_F(SceneFlowTest, AReturningPlayerLeavesTheIntroOnItsFirstFrame) {
+    Attributes::SetPlayed();
+    StartIntro();
+    EXPECT_EQ(ShowingScene(), "Loading");
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+}
+
+TEST_F(SceneFlowTest, SkipGoesToTheMenuThroughTheLoadingScreen) {
+    StartIntro();
+    game.TapControl("Next");
+    ASSERT_TRUE(game.TapControl("Skip"));
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
+}
+
+// After each tap: the four flags, the animator's parameters, the picture shown, the next step.
+struct Step {
+    std::array<bool, 4> flags;
+    const char* picture;
+    int next;
+};
+
+TEST_F(SceneFlowTest, EachOfFourTapsShowsTheNextPictureAndTheFifthLeavesForTheTitle) {
+    const std::array<Step, 4> steps{{{{true, false, false, false}, "Pic2", 3},
+                                     {{false, true, false, false}, "Pic3", 4},
+                                     {{false, false, true, false}, "Pic4", 5},
+                                     {{false, false, false, true}, "Pic5", 6}}};
+    StartIntro();
+    EXPECT_EQ(Intro().anim->currentState(), "Pic1");
+    static constexpr std::array<const char*, 4> names{"isPic2", "isPic3", "isPic4", "isPic5"};
+    for (size_t tap = 0; tap < steps.size(); ++tap) {
+        SCOPED_TRACE("tap " + std::to_string(tap + 1));
+        ASSERT_EQ(ShowingScene(), "Story");
+        game.TapControl("Next");
+        GameIntro& intro = Intro();
+        const std::array<bool, 4> flags{intro.isPic2, intro.isPic3, intro.isPic4, intro.isPic5};
+        EXPECT_EQ(flags, steps[tap].flags);
+        for (size_t f = 0; f < names.size(); ++f)
+            EXPECT_EQ(intro.anim->GetBool(names[f]), steps[tap].flags[f]);
+        EXPECT_EQ(intro.anim->currentState(), steps[tap].picture);
+        EXPECT_EQ(intro.i, steps[tap].next);
+    }
+    game.TapControl("Next");
+    EXPECT_EQ(ShowingScene(), "Loading");
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+}
+
+TEST_F(SceneFlowTest, PressesWhileTheTitleLoadsAskForTheTitleAgain) {
+    StartIntro();
+    for (int tap = 0; tap < 4; ++tap) game.TapControl("Next");
+    GameIntro& intro = Intro();
+    intro.PressedButton();
+    intro.PressedButton();
+    intro.PressedButton();
+    EXPECT_TRUE(intro.isPic5);
+    EXPECT_EQ(intro.i, 6);
+    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+    EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "Login"}));
+}
+
+TEST_F(SceneFlowTest, ThePromptIsBlankForHalfASecondThenBlinksEveryHalfSecond) {
+    game.Boot("Login");
+    const auto& text = [&]() -> const std::string& {
+        return game.scene().Find("FlashingText")->GetComponent<engine::Label>()->text();
+    };
+    // Frames counted from the boot, sampled away from the half-second edges.
+    struct Sample {
+        int frame;
+        const char* shown;
+    };
+    const std::array<Sample, 5> samples{
+        {{1, ""}, {25, ""}, {40, "Tab to continue!!"}, {75, ""}, {100, "Tab to continue!!"}}};
+    int frame = 0;
+    for (const Sample& s : samples) {
+        game.Step(s.frame - frame);
+        frame = s.frame;
+        EXPECT_EQ(text(), s.shown) << "frame " << frame;
+    }
+}
+
+TEST_F(SceneFlowTest, ThePromptSwitchedOffStaysAsItWasWhenSwitchedOnAgain) {
+    game.Boot("Login");
+    game.Step(40);
+    auto* prompt = game.scene().Find("FlashingText");
+    const std::string before = prompt->GetComponent<engine::Label>()->text();
+    prompt->SetActive(false);
+    game.Step(5);
+    prompt->SetActive(true);
+    game.Step(120);
+    EXPECT_EQ(prompt->GetComponent<engine::Label>()->text(), before);
+}
+}  // namespace
