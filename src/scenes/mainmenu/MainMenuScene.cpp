@@ -76,6 +76,8 @@ SceneObject& ExitDialog(engine::Scene& scene, SceneObject& layer, engine::Ref<Ma
     auto& dialog = Dialog(scene, layer, "ExitConfirmDialog", {560, 420}, "Leave the farm?");
     auto& box = *dialog.Find("Box");
     engine::Ref<MenuPauseController> pause = dialog.AddComponent<MenuPauseController>();
+    ScreenArt::Text(scene, "Line", box, {0, -30}, "Your fields will wait for you.", 34, ScreenArt::OnPanel,
+                    500);
     ScreenArt::Button(scene, "Quit", box, {-130, 100}, {220, 90}, "Quit", 40, [menu, pause] {
         if (menu) menu->PlayButtonFX();
         if (pause) pause->Quit();
