@@ -121,6 +121,40 @@ TEST_F(EngineTest, ScaledTimeStretchesWaitsAndTheOwnerEndsItsRoutines) {
     EXPECT_EQ(scene.routines().Count(), 0u);
 }
 
+// Marks every phase of the tick it takes part in: its Update, and a routine that waits for the next
+// frame and then for the end of that frame.
+class PhaseMarks final : public Component {
+public:
+    void Start() override { StartRoutine(Run()); }
+    void Update() override { calls.push_back("update"); }
+    Routine Run() {
+        for (;;) {
+            co_await NextFrame();
+            calls.push_back("next-frame");
+            co_await EndOfFrame();
+            calls.push_back("end-of-frame");
+        }
+    }
+};
+
+TEST_F(EngineTest, EndOfFrameRoutinesResumeAfterDrawingAndDestroyingTheOwnerEndsThem) {
+    Engine::AddSystem(Engine::Phase::AfterRoutines, "test-animation",
+                      [](Scene&) { calls.push_back("animation"); });
+    Engine::AddSystem(Engine::Phase::Draw, "test-draw", [](Scene&) { calls.push_back("draw"); });
+    Engine::SetDrawing(true);
+    Scene& scene = Load("Test", [](Scene& s) { s.CreateObject("p").AddComponent<PhaseMarks>(); });
+    Engine::Tick();
+    calls.clear();
+    Engine::Tick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"update", "next-frame", "animation", "draw", "end-of-frame"}));
+
+    scene.Destroy(*scene.Find("p"));
+    EXPECT_EQ(scene.routines().Count(), 0u);
+    calls.clear();
+    Engine::Tick();
+    EXPECT_EQ(calls, (std::vector<std::string>{"animation", "draw"}));
+}
+
 TEST_F(EngineTest, AsyncLoadReportsProgressOverSeveralTicksThenSwitches) {
     Engine::RegisterScene("Next", [](Scene& s) { s.CreateObject("n"); });
     int warmed = 0;

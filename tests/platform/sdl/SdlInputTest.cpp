@@ -155,8 +155,8 @@ TEST_F(SdlInputTest, EscapeAndTheBackKeyAreTheBackKeyOncePerPress) {
                           {SDL_SCANCODE_BACKSPACE, 0, false}};
     for (const Case& c : cases) {
         Tick({KeyDown(c.scancode, c.repeat)});
-        EXPECT_EQ(Input::GetKeyDown(Key::Escape), c.back) << SDL_GetScancodeName(c.scancode) << " repeat "
-                                                          << int(c.repeat);
+        EXPECT_EQ(Input::GetKeyDown(Key::Escape), c.back)
+            << SDL_GetScancodeName(c.scancode) << " repeat " << int(c.repeat);
         EXPECT_FALSE(Input::GetMouseButtonDown());
     }
 }
