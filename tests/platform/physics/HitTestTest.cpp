@@ -39,6 +39,31 @@ TEST_F(PhysicsTest, HitTestReturnsTheNearestEnabledColliderWithItsTag) {
     EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.2f}), nullptr);
 }
 
+TEST_F(PhysicsTest, CirclesAndBoxesCoverTheirScaledShapeAroundTheirOffset) {
+    auto& animal = scene().CreateObject("animal");
+    animal.tag = "Bunny";
+    animal.localPosition = {2, 0, 0};
+    animal.localScale = {2, 1, 1};  // the larger axis scales the radius: 0.5 becomes 1
+    animal.AddComponent<CircleCollider2D>();
+    auto& pole = Box("pole", "Scarecrow", {-3, 0, 0});
+    pole.size = {1, 2};
+    pole.offset = {0, 1};  // covers y from 0 to 2
+    struct Case {
+        Vector2 point;
+        const char* tag;  // nullptr: nothing there
+    };
+    const Case cases[] = {
+        {{2.9f, 0}, "Bunny"},      {{3.1f, 0}, nullptr},         {{2.7f, 0.7f}, "Bunny"},
+        {{2.75f, 0.75f}, nullptr},  // inside the circle's square, outside the circle
+        {{-3, 1.9f}, "Scarecrow"}, {{-3.4f, 0.1f}, "Scarecrow"}, {{-3, -0.1f}, nullptr},
+        {{-3, 2.1f}, nullptr},
+    };
+    for (const Case& c : cases) {
+        const Collider2D* hit = Physics2D::OverlapPoint(c.point);
+        EXPECT_STREQ(hit ? hit->tag().c_str() : nullptr, c.tag) << "at " << c.point.x << ", " << c.point.y;
+    }
+}
+
 TEST_F(PhysicsTest, OneForceGivesAJumpThatFallsBackUnderGravity) {
     auto& o = scene().CreateObject("body");
     auto& body = o.AddComponent<Body2D>();
