@@ -5,6 +5,7 @@
 #include "board/BoardManager.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
@@ -54,6 +55,25 @@ void GameManager::Update() {
 }
 
 void GameManager::SetGameState(GameState state) {
+    if (state == GameState::PLAYING && PausePanelOpen()) {
+        // A clear or an effect has settled while the player looks at the pause panel: play resumes only
+        // with Continue, which closes the panel first.
+        gameState = GameState::PAUSE;
+        engine::Log::Debug("Game State: PAUSE until Continue");
+        return;
+    }
+    Enter(state);
+}
+
+void GameManager::StartPlay() {
+    Enter(GameState::PLAYING);
+}
+
+bool GameManager::PausePanelOpen() const {
+    return pauseControl && pauseControl->gameObject().activeSelf();
+}
+
+void GameManager::Enter(GameState state) {
     gameState = state;
     engine::Log::Debug(std::string("Game State: ") + ToString(state));
     CheckGameStateChange();

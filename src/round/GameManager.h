@@ -37,7 +37,11 @@ public:
 
     // Stores the state, logs "Game State: <NAME>" and runs its reaction. No transition is refused;
     // setting the current state again runs its reaction again. Re-entrant; the last call wins.
+    // One exception: while the pause panel is open, PLAYING keeps the round in PAUSE, so that tiles or
+    // an effect settling under the panel do not start the clock, the combo window and the hints.
     void SetGameState(GameState state);
+    // The countdown's last step: PLAYING, even under an open pause panel.
+    void StartPlay();
     // The reaction to the current state.
     void CheckGameStateChange();
     // The rewards of a round's score (the round's avatar decides the base).
@@ -52,6 +56,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void Enter(GameState state);
+    bool PausePanelOpen() const;
     int RewardBase(int scoreGameplay) const;
     void ShowAdvertisement();
     void ShowResult();

@@ -90,6 +90,30 @@ TEST_F(GamePlayRoundTest, TheBackKeyDuringTheCountdownPausesAndTheBoardIsFilledO
     EXPECT_TRUE(InState(GameState::PLAYING));
 }
 
+TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilContinue) {
+    game.Boot("GamePlay");
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    game.StepSeconds(1.5f);
+    const auto move = FoundMove();
+    ASSERT_GE(move.size(), 3u);
+    board.DragCells(move);
+    ASSERT_TRUE(InState(GameState::EFFECT)) << "the cleared tiles are still falling";
+    game.PressBack();
+    ASSERT_TRUE(InState(GameState::PAUSE));
+    const float secondsLeft = LoadTime::instance->timeOver;
+
+    ASSERT_TRUE(game.StepUntil([] { return Block::numHandled == Block::numBlock; }, 600));
+    game.StepSeconds(3);
+    EXPECT_TRUE(InState(GameState::PAUSE)) << "the landing does not resume play under the panel";
+    EXPECT_EQ(LoadTime::instance->timeOver, secondsLeft);
+    EXPECT_NE(engine::Engine::ActiveScene()->Find("PausePanel"), nullptr);
+
+    EXPECT_TRUE(game.TapControl("Continue"));
+    EXPECT_TRUE(InState(GameState::PLAYING));
+    game.StepSeconds(2.5f);
+    EXPECT_LT(LoadTime::instance->timeOver, secondsLeft) << "the clock runs again after Continue";
+}
+
 TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
     game.Boot("GamePlay");
     game.Step(2);
