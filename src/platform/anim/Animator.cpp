@@ -10,6 +10,10 @@
 namespace engine {
 namespace {
 
+// Ticks add up in float, so 45 of them can come to a hair under 0.75 s: a sprite key or an event at a
+// set time is due once the clip's time is within this of it, not one tick late.
+constexpr float KeyTolerance = 1e-4f;
+
 float Sample(const std::vector<Keyframe>& keys, float t) {
     if (keys.empty()) return 0;
     if (t <= keys.front().time) return keys.front().value;
@@ -145,7 +149,7 @@ void Animator::ApplyPose() {
         if (!renderer || track.keys.empty()) continue;
         const Sprite* chosen = &track.keys.front().sprite;
         for (const auto& key : track.keys)
-            if (key.time <= time_) chosen = &key.sprite;
+            if (key.time <= time_ + KeyTolerance) chosen = &key.sprite;
         renderer->sprite = *chosen;
     }
 }
@@ -154,8 +158,10 @@ void Animator::FireEvents(float from, float to) {
     if (!clip_ || to <= from) return;
     // Keep the clip alive: an event may switch the state (and so the clip) or destroy the object.
     auto hold = clipHold_;
+    // The window is shifted by the tolerance at both ends, so consecutive steps still meet exactly.
+    const float after = from > 0 ? from + KeyTolerance : from;
     for (const auto& e : hold->events) {
-        if (e.time > from && e.time <= to && e.time > 0) {
+        if (e.time > after && e.time <= to + KeyTolerance && e.time > 0) {
             gameObject().SendMessage(e.operation);
             if (!IsAlive() || clip_ != hold.get()) return;
         }

@@ -2,6 +2,7 @@
 
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -10,7 +11,9 @@ namespace {
 class CountingTarget final : public Component {
 public:
     int counts = 0;
-    void Awake() override { BindEvent("Count", [this] { ++counts; }); }
+    void Awake() override {
+        BindEvent("Count", [this] { ++counts; });
+    }
 };
 
 class AnimatorTest : public ::testing::Test {
@@ -45,6 +48,48 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeAndKeyframesInterpolate) {
     for (int i = 0; i < 60; ++i) Engine::Tick();  // past the end: the last event fires once, the pose holds
     EXPECT_EQ(target.counts, 2);
     EXPECT_FLOAT_EQ(object.localScale.x, 2.0f);
+}
+
+TEST_F(AnimatorTest, ColourAlphaPositionAndSpriteKeysReachAChildByItsPath) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    clip->Track("Body/Face", AnimProperty::Alpha, {{0, 1}, {1, 0}})
+        .Track("Body/Face", AnimProperty::ColorR, {{0, 0}, {0.5f, 1}})
+        .Track("Body", AnimProperty::PositionY, {{0, 0}, {1, -2}})
+        .Sprites("Body/Face", {{0, Sprite::Emoji("\U0001F430", "Bu", Color::White())},
+                               {0.75f, Sprite::Emoji("\U0001F4A8", "Pf", Color::White())}});
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddState("Leave", clip);
+
+    auto& root = scene().CreateObject("Bunny");
+    auto& body = scene().CreateObject("Body", &root);
+    auto& face = scene().CreateObject("Face", &body).AddComponent<SpriteRenderer>();
+    clip->AddEvent(0.75f, "Count");
+    auto& target = root.AddComponent<CountingTarget>();
+    root.AddComponent<Animator>().controller = ctl;
+
+    struct Sample {
+        int ticks;  // ticks run in all
+        float alpha, red, y;
+        const char* glyph;
+        int events;  // the event at 0.75 s fires in the tick that reaches it, once
+    };
+    const Sample samples[] = {
+        {15, 0.75f, 0.5f, -0.5f, "\U0001F430", 0},
+        {44, 0.27f, 1.0f, -1.47f, "\U0001F430", 0},
+        {45, 0.25f, 1.0f, -1.5f, "\U0001F4A8", 1},  // the second sprite from 0.75 s on
+        {90, 0.0f, 1.0f, -2.0f, "\U0001F4A8", 1},   // the end pose holds
+    };
+    int ran = 0;
+    for (const Sample& s : samples) {
+        for (; ran < s.ticks; ++ran) Engine::Tick();
+        EXPECT_NEAR(face.color.a, s.alpha, 0.02f) << "after " << s.ticks << " ticks";
+        EXPECT_NEAR(face.color.r, s.red, 0.04f) << "after " << s.ticks << " ticks";
+        EXPECT_NEAR(body.localPosition.y, s.y, 0.04f) << "after " << s.ticks << " ticks";
+        EXPECT_EQ(face.sprite.glyph, s.glyph) << "after " << s.ticks << " ticks";
+        EXPECT_EQ(target.counts, s.events) << "after " << s.ticks << " ticks";
+    }
+    EXPECT_FLOAT_EQ(root.localPosition.y, 0);  // the root's own pose is not touched by a child's track
 }
 
 TEST_F(AnimatorTest, BooleanParametersChooseTheState) {
