@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "round/CountDown.h"
+#include "round/DogMove.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
 #include "round/LoadTime.h"
@@ -112,6 +113,23 @@ TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilC
     EXPECT_TRUE(InState(GameState::PLAYING));
     game.StepSeconds(2.5f);
     EXPECT_LT(LoadTime::instance->timeOver, secondsLeft) << "the clock runs again after Continue";
+}
+
+TEST_F(GamePlayRoundTest, TheDogRunsAlongTheTimeBarFromItsLeftEndAsTimeRunsOut) {
+    game.Boot("GamePlay");
+    game.Step(2);
+    auto* dog = game.scene().Find("Dog")->GetComponent<DogMove>();
+    auto* bar = game.scene().Find("TimeBar")->GetComponent<engine::Image>();
+    ASSERT_NE(dog, nullptr);
+    EXPECT_NE(LoadTime::instance, static_cast<LoadTime*>(dog)) << "the marker is not the round's clock";
+    const float width = bar->size.x;
+    EXPECT_FLOAT_EQ(dog->gameObject().localPosition.x, -0.5f * width - 25);
+
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    ASSERT_TRUE(game.StepUntil([] { return LoadTime::instance->timeOver == 45; }, 60 * 20));
+    game.Step();
+    EXPECT_NEAR(bar->fillAmount, 45.f / 60, 1e-4);
+    EXPECT_NEAR(dog->gameObject().localPosition.x, (0.5f - 45.f / 60) * width - 25, 1e-3);
 }
 
 TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
