@@ -137,7 +137,7 @@ engine::SceneObject& BuildPiece(engine::SceneObject& root, const char* name, flo
     auto& shadow = root.scene().CreateObject("Shadow", &piece);
     shadow.localPosition = {0.03f, -0.04f, 0};  // turned with its bar: drawing adds up the rotations
     auto& shade = shadow.AddComponent<engine::SpriteRenderer>();
-    shade.sprite = engine::Sprite::RoundBar(Color::Black());
+    shade.sprite = engine::Sprite::RoundBar(Color::Black()).Soft(0.5f);
     shade.color = Color{0, 0, 0, 0.22f};
     shade.size = {length + 0.04f, Thickness + 0.04f};
     shade.sortingOrder = ShadowOrder;
