@@ -9,6 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace {
 using harness::Cell;
@@ -56,6 +57,23 @@ TEST_F(PathTest, ThreeApplesMakeAPathAndACarrotNextToTheLastIsIgnored) {
     cells->MoveToCell({0, 3});
     EXPECT_EQ(PathLetters(), "AAA");
     for (const auto& tile : board().path) EXPECT_TRUE(tile->wakeup);
+}
+
+TEST_F(PathTest, TheTilesOfAPathLightUpAndGoDarkAgainWhenTheFingerLifts) {
+    Play(Field);
+    auto light = [this](int row, int col) {
+        return At(row, col).gameObject().Find("Light")->GetComponent<engine::SpriteRenderer>()->color.a;
+    };
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    Tick(12);
+    EXPECT_GT(light(0, 0), 0.5f);
+    EXPECT_GT(light(0, 1), 0.5f);
+    EXPECT_EQ(light(0, 2), 0.f) << "an Apple off the path";
+    game->Release();
+    Tick(2);
+    EXPECT_EQ(light(0, 0), 0.f);
+    EXPECT_EQ(light(0, 1), 0.f);
 }
 
 TEST_F(PathTest, ASunJoinsTwoKindsAndSuchAPathReportsToTheRound) {

@@ -23,6 +23,8 @@ constexpr int CellOrder = 0;
 constexpr int ShadowOrder = 1;
 constexpr int ConnectorOrder = 2;
 constexpr int FaceOrder = 3;
+// How strongly a selected tile's square lights up.
+constexpr float LitAlpha = 0.7f;
 
 struct Art {
     const char* emoji;
@@ -52,8 +54,9 @@ Art ArtOf(BlockType type) {
     return {"?", "?", Color::White()};
 }
 
-// SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %; EXCITED: a bouncy
-// hop. Every clip sets the face's height and scale, so switching clips never leaves a pose behind.
+// SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square lights
+// up gold (a path tile or a hint); EXCITED: a bouncy hop. Every clip sets the face's height and scale and
+// the light, so switching clips never leaves a pose behind.
 std::shared_ptr<const engine::AnimatorController> TileController() {
     static const auto controller = [] {
         auto sleep = std::make_shared<engine::AnimationClip>();
@@ -62,12 +65,14 @@ std::shared_ptr<const engine::AnimatorController> TileController() {
         sleep->loop = true;
         sleep->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {1.2f, 1.02f}, {2.4f, 1}});
         sleep->Track("Face", AnimProperty::PositionY, {{0, 0}});
+        sleep->Track("Light", AnimProperty::Alpha, {{0, 0}});
 
         auto wake = std::make_shared<engine::AnimationClip>();
         wake->name = "WakeUp";
         wake->length = 0.22f;
         wake->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {0.1f, 1.15f}, {0.22f, 1.08f}});
         wake->Track("Face", AnimProperty::PositionY, {{0, 0}});
+        wake->Track("Light", AnimProperty::Alpha, {{0, 0.3f}, {0.1f, LitAlpha}});
 
         auto excited = std::make_shared<engine::AnimationClip>();
         excited->name = "Excited";
@@ -76,6 +81,7 @@ std::shared_ptr<const engine::AnimatorController> TileController() {
         excited->Track("Face", AnimProperty::PositionY, {{0, 0}, {0.18f, 0.14f}, {0.36f, 0}, {0.6f, 0}});
         excited->Track("Face", AnimProperty::ScaleX, {{0, 1}, {0.36f, 1}, {0.42f, 1.1f}, {0.6f, 1}});
         excited->Track("Face", AnimProperty::ScaleY, {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
+        excited->Track("Light", AnimProperty::Alpha, {{0, 0}});
 
         auto ctl = std::make_shared<engine::AnimatorController>();
         ctl->AddState("Sleep", sleep).AddState("WakeUp", wake).AddState("Excited", excited);
@@ -114,6 +120,16 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     squareSprite.color = Color{1, 1, 1, 0.9f};
     squareSprite.size = {Cell * 0.9f, Cell * 0.9f};
     squareSprite.sortingOrder = CellOrder;
+
+    // The light of a selected tile, over its square (a little nearer, so it covers the square at the same
+    // order); dark until the wake-up clip lights it.
+    auto& light = root.scene().CreateObject("Light", &root);
+    light.localPosition = {0, 0, -0.01f};
+    auto& lightSprite = light.AddComponent<engine::SpriteRenderer>();
+    lightSprite.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.28f);
+    lightSprite.color = Color{1, 1, 1, 0};
+    lightSprite.size = {Cell * 0.9f, Cell * 0.9f};
+    lightSprite.sortingOrder = CellOrder;
 
     auto& face = root.scene().CreateObject("Face", &root);
     auto& faceSprite = face.AddComponent<engine::SpriteRenderer>();
