@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, LoadThroughLoadingScreen,
                          ::testing::Values(LoadCase{"LoadingItselfMeansTheMenu", "Loading", "MainMenu"},
                                            LoadCase{"TheMenu", "MainMenu", "MainMenu"},
                                            LoadCase{"TheTitle", "Login", "Login"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(LoadingScreenTest, EnteringLoadingWithoutAnEarlierLoadGoesToTheMenu) {
     game.Boot("Loading");
