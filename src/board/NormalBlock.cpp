@@ -15,6 +15,7 @@ constexpr float DestroySeconds = 3;
 constexpr float JumpForce = 400;       // the jump's force; the body's gravity brings the tile down again
 constexpr float JumpSideways = 0.75f;  // the largest sideways share of the jump, to the right
 constexpr float SpinDegrees = -120;    // a little spin while it drops (degrees per second)
+constexpr float InFront = 1;           // how much nearer than the board a cleared tile is drawn
 }  // namespace
 
 void NormalBlock::SetState(BlockState newState) {
@@ -43,6 +44,10 @@ engine::Routine NormalBlock::Fall(float time) {
     if (auto* collider = GetComponent<engine::Collider2D>()) collider->SetEnabled(false);
     if (!rb) rb = gameObject().AddComponent<engine::Body2D>();
     rb->AddForce(engine::Vector2{engine::Random::Range(0.f, JumpSideways), 1} * JumpForce);
+    // In front of the tiles that stay, so it jumps out of the board rather than between its tiles.
+    engine::Vector3 at = gameObject().position();
+    at.z -= InFront;
+    gameObject().SetPosition(at);
     rb->angularVelocity = SpinDegrees;
     // The tile's face and the square it sits on fade together.
     const std::vector<engine::SpriteRenderer*> sprites =

@@ -230,6 +230,7 @@ TEST_F(TileTest, ADestroyedProduceTileIsUntouchableAtOnceFadesAndGoesAfterThreeS
     EXPECT_EQ(tile.state, BlockState::Normal);
     EXPECT_FALSE(tile.GetComponent<engine::Collider2D>()->enabled());
     EXPECT_TRUE(tile.rb);
+    EXPECT_LT(object->position().z, At(0, 1).gameObject().position().z) << "drawn in front of the board";
     EXPECT_FALSE(connector->isUsed);
     EXPECT_FALSE(tile.lineRender);
 
