@@ -20,8 +20,6 @@
 #include "sound/SoundManager.h"
 
 namespace {
-constexpr int StartScoreAvatar = 10;  // this avatar's start score is not part of the reward
-constexpr int StartScore = 500000;
 constexpr int PointsPerGold = 10000;
 constexpr int PointsPerExp = 1000;
 }  // namespace
@@ -117,9 +115,9 @@ void GameManager::ShowResult() {
 }
 
 int GameManager::RewardBase(int scoreGameplay) const {
-    if (!selectedAvatar || selectedAvatar->id != StartScoreAvatar) return scoreGameplay;
+    if (!selectedAvatar || selectedAvatar->id != StartScoreAvatarId) return scoreGameplay;
     // A round that somehow ends below the start score earns nothing rather than negative experience.
-    return scoreGameplay > StartScore ? scoreGameplay - StartScore : 0;
+    return scoreGameplay > AvatarStartScore ? scoreGameplay - AvatarStartScore : 0;
 }
 
 int GameManager::CalGold(int scoreGameplay) const {

@@ -14,8 +14,6 @@
 
 namespace {
 constexpr int ScoreStepPerFrame = 500;
-constexpr int StartScoreAvatar = 10;  // the avatar that starts the round at StartScore points
-constexpr int StartScore = 500000;
 }  // namespace
 
 void HUDController::Awake() {
@@ -40,8 +38,8 @@ void HUDController::LoadAvatar() {
 void HUDController::StartCountScore() {
     // This avatar's start score is set on the board's first filling; the counter starts there instead of
     // climbing through it.
-    if (Attributes::selectedAvatar != StartScoreAvatar) return;
-    currentScore = StartScore;
+    if (Attributes::selectedAvatar != StartScoreAvatarId) return;
+    currentScore = AvatarStartScore;
     ShowScore();
 }
 

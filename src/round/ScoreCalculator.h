@@ -9,6 +9,11 @@
 
 class Block;
 
+// The avatar whose power starts the round at AvatarStartScore points; the HUD counter starts there and
+// the rewards count only what the round added to it.
+inline constexpr int StartScoreAvatarId = 10;
+inline constexpr int AvatarStartScore = 500000;
+
 class ScoreCalculator final : public engine::Component {
 public:
     static inline ScoreCalculator* instance = nullptr;
