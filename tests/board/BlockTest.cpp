@@ -261,6 +261,36 @@ TEST_F(TileTest, DestroyingAFallingTileSaysSoAndCarriesOn) {
     EXPECT_TRUE(tile.isMoving);
 }
 
+struct VoiceCase {
+    BlockType kind;
+    BLOCKSOUND voice;
+    friend std::ostream& operator<<(std::ostream& out, const VoiceCase& c) { return out << ToString(c.kind); }
+};
+
+class VoiceTest : public TileTest, public ::testing::WithParamInterface<VoiceCase> {};
+
+TEST_P(VoiceTest, EveryKindHasItsOwnVoice) {
+    const VoiceCase c = GetParam();
+    Block* tile = maker().InstanceBlock(Block::IsSpecialBlock(c.kind) || c.kind == Sun ? c.kind : Apple);
+    ASSERT_NE(tile, nullptr);
+    tile->type = c.kind;
+    tile->PlaySoundForBlockType();
+    EXPECT_TRUE(Voiced(c.voice));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, VoiceTest,
+    ::testing::Values(VoiceCase{Apple, BLOCKSOUND::APPLE_HAPPY}, VoiceCase{Carrot, BLOCKSOUND::CARROT_HAPPY},
+                      VoiceCase{Corn, BLOCKSOUND::CORN_HAPPY}, VoiceCase{Pineapple, BLOCKSOUND::PINEAPPLE_HAPPY},
+                      VoiceCase{Pumpkin, BLOCKSOUND::PUMPKIN_HAPPY},
+                      VoiceCase{Strawberry, BLOCKSOUND::STRAWBERRY_HAPPY},
+                      VoiceCase{Tomato, BLOCKSOUND::TOMATO_HAPPY}, VoiceCase{Eggplant, BLOCKSOUND::EGGPLANT_HAPPY},
+                      VoiceCase{Bird, BLOCKSOUND::BIRD_HAPPY}, VoiceCase{Bunny, BLOCKSOUND::BUNNY_HAPPY},
+                      VoiceCase{Puppy, BLOCKSOUND::PUPPY_HAPPY}, VoiceCase{Sun, BLOCKSOUND::SUN_HAPPY},
+                      VoiceCase{Chili, BLOCKSOUND::CHILI_HAPPY},
+                      VoiceCase{Purpleonion, BLOCKSOUND::PURPLEONION_HAPPY},
+                      VoiceCase{static_cast<BlockType>(42), BLOCKSOUND::DEFAULT}));
+
 TEST_F(TileTest, SelectedWakesTheTileUpAndHintOnlyStoresTheState) {
     Draw({"AB"});
     auto& apple = static_cast<NormalBlock&>(At(0, 0));
