@@ -116,6 +116,8 @@ TEST_F(ClearingTest, AThreeTileColumnClearDropsTheRestThreeRowsAndRefillsFromThe
         EXPECT_TRUE(fresh.isMoving);
         EXPECT_NEAR(fresh.direction.y, cells->CellWorld(4 + i, 0).y, 1e-4f);
         EXPECT_GT(fresh.gameObject().position().y, cells->CellWorld(6, 0).y) << "it starts above the board";
+        // Made in staging row 7 + i; it may have taken its first 0.3 step already.
+        EXPECT_NEAR(fresh.gameObject().position().y, cells->CellWorld(7 + i, 0).y, 0.31f) << "made in row " << 7 + i;
     }
     Settle();
     EXPECT_EQ(State(), GameState::PLAYING);
@@ -164,6 +166,8 @@ TEST_P(LongPathTest, TheLastCellGetsTheSpecialTileOfTheLengthAndBirdsBringTime) 
     ASSERT_NE(message, nullptr);
     if (c.seconds > 0) {
         EXPECT_EQ(message->content->text(), "+" + std::to_string(c.seconds) + "s");
+    } else {
+        EXPECT_NE(message->content->text().substr(0, 1), "+") << "no time message";
     }
     Block* made = cells->At(last);
     ASSERT_NE(made, nullptr);
