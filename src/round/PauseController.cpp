@@ -1,10 +1,11 @@
 #include "round/PauseController.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "menus/LoadingScreen.h"
 #include "platform/device/Device.h"
 #include "profile/Attributes.h"
+#include "profile/Scenes.h"
 #include "round/GameManager.h"
 
 void PauseController::Open() {
@@ -20,8 +21,7 @@ void PauseController::Continue() {
 void PauseController::BackMenu() {
     gameObject().SetActive(false);
     if (scene().name() == "GamePlay") {
-        // Straight to the menu until the loading screen is there to go through.
-        engine::Engine::LoadScene("MainMenu");
+        LoadingScreen::Load(Scenes::MAIN_MENU);
         Attributes::LoadInitData();
     } else if (scene().name() == "MainMenu") {
         engine::Device::RequestQuit();

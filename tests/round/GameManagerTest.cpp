@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RoundTest.h"
+#include "menus/LoadingScreen.h"
 #include "platform/anim/Animator.h"
 #include "profile/Avatar.h"
 #include "profile/Avatars.h"
@@ -162,7 +163,9 @@ TEST_F(GameManagerTest, BackMenuInTheRoundGoesToTheMenuWithTheProfileReloaded) {
     Attributes::selectedAvatar = 4;  // in memory only, as an unfinished round leaves it
     pause->BackMenu();
     EXPECT_FALSE(pause->gameObject().activeSelf());
-    EXPECT_EQ(engine::Engine::PendingScene(), "MainMenu");
+    // Through the loading screen, which then goes on to the menu.
+    EXPECT_EQ(engine::Engine::PendingScene(), "Loading");
+    EXPECT_EQ(LoadingScreen::sceneToLoad, "MainMenu");
     EXPECT_EQ(Attributes::selectedAvatar, 13);
 }
 

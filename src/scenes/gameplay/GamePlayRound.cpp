@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "menus/LoadingScreen.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "profile/Scenes.h"
 #include "round/BackGroundController.h"
 #include "round/BonusText.h"
 #include "round/ComboManager.h"
@@ -282,7 +284,7 @@ UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
     auto& panel = Element(scene, "ResultPanel", root, PopupCentre);
     auto& box = AddPopupBox(scene, panel, {560, 560}, "Round over");
     controller.resultText = AddText(scene, "Figures", box, {0, -20}, {500, 240}, "", 44, false);
-    AddButton(scene, "Close", box, {0, 190}, "OK", [] { engine::Engine::LoadScene("MainMenu"); });
+    AddButton(scene, "Close", box, {0, 190}, "OK", [] { LoadingScreen::Load(Scenes::MAIN_MENU); });
     controller.resultPanel = panel;
     panel.SetActive(false);
     return controller;
