@@ -16,6 +16,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "round/ComboManager.h"
 
@@ -246,9 +247,18 @@ TEST_F(TileTest, ADestroyedProduceTileIsUntouchableAtOnceFadesAndGoesAfterThreeS
 TEST_F(TileTest, ADestroyedAnimalIsGoneInTheSameFrame) {
     Draw({"B"});
     const engine::Ref<Block> bird = &At(0, 0);
+    const engine::Vector3 cell = bird->gameObject().position();
     bird->SetState(BlockState::Destroy);
     EXPECT_FALSE(bird);
     EXPECT_TRUE(Voiced(BLOCKSOUND::BIRD_HAPPY));
+    // It vanishes in a puff where it stood, and the puff goes too.
+    const engine::Ref<engine::SceneObject> puff = game->scene().Find("VanishPuff");
+    ASSERT_TRUE(puff);
+    EXPECT_EQ(puff->position(), cell);
+    Tick(3);
+    EXPECT_FALSE(puff->GetComponent<engine::ParticleEmitter>()->particles().empty());
+    Tick(60);
+    EXPECT_FALSE(puff);
 }
 
 TEST_F(TileTest, DestroyingAFallingTileSaysSoAndCarriesOn) {
