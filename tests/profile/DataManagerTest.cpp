@@ -114,6 +114,16 @@ TEST_F(DataManagerTest, ReadingAMissingListWritesNothing) {
     EXPECT_EQ(File(), R"({"current_exp_intdata":3})");
 }
 
+TEST_F(DataManagerTest, AListWrittenUnderItsFullKeyIsWhatTheListOperationsSee) {
+    Store().AddIntToList("purchased_avatars", 3);  // the list is now mirrored
+    Store().AddData("purchased_avatars_int_list", JsonValue::IntList{4, 2});
+    EXPECT_EQ(Store().GetIntList("purchased_avatars"), (std::vector<std::int32_t>{4, 2}));
+    Store().AddIntToList("purchased_avatars", 3);
+    EXPECT_EQ(File(), R"({"purchased_avatars_int_list":[4,2,3]})");
+    Store().AddData("purchased_avatars_int_list", 7);  // not a list: the list operations see none
+    EXPECT_TRUE(Store().GetIntList("purchased_avatars").empty());
+}
+
 TEST_F(DataManagerTest, TheListHandedOutIsTheCallersCopy) {
     Store().AddListData("purchased_avatars", {3});
     auto list = Store().GetIntList("purchased_avatars");

@@ -59,7 +59,10 @@ std::string DataManager::FullKey(std::string_view key, std::string_view suffix) 
 // ---- writes ----
 
 void DataManager::AddData(std::string_view key, JsonValue value) {
-    data.Set(std::string(key), std::move(value));
+    std::string full(key);
+    // The list mirror follows every write under a list key, whichever operation (or caller) made it.
+    if (full.ends_with(intListPrefix)) dataList[full] = IntegersOf(value);
+    data.Set(std::move(full), std::move(value));
     Save();
 }
 
@@ -83,9 +86,7 @@ void DataManager::AddIntToList(std::string_view key, std::int32_t value) {
     auto list = GetIntList(key);
     if (std::find(list.begin(), list.end(), value) != list.end()) return;
     list.push_back(value);
-    const std::string full = FullKey(key, intListPrefix);
-    dataList[full].push_back(value);
-    AddData(full, std::move(list));
+    AddData(FullKey(key, intListPrefix), std::move(list));
 }
 
 void DataManager::RemoveIntFromList(std::string_view key, std::int32_t value) {
@@ -95,10 +96,7 @@ void DataManager::RemoveIntFromList(std::string_view key, std::int32_t value) {
 }
 
 void DataManager::AddListData(std::string_view key, std::vector<std::int32_t> value) {
-    const std::string full = FullKey(key, intListPrefix);
-    dataList[full] = value;
-    data.Set(full, std::move(value));
-    Save();
+    AddData(FullKey(key, intListPrefix), std::move(value));
 }
 
 // ---- reads ----
