@@ -24,8 +24,8 @@ void BirdEffect::Update() {
     }
     const float t = engine::Time::deltaTime * speed;
     bird.SetPosition(from + (to - from) * t);
-    // Face the way it flies: the glyph looks right.
-    if (auto* sprite = bird.GetComponent<engine::SpriteRenderer>()) sprite->flipX = to.x < from.x;
+    // Face the way it flies: the glyph looks left, so a bird bound to the right is mirrored.
+    if (auto* sprite = bird.GetComponent<engine::SpriteRenderer>()) sprite->flipX = to.x > from.x;
 }
 
 void BirdEffect::Arrive() {

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
 #include "round/LoadTime.h"
 
 namespace {
@@ -157,6 +158,18 @@ TEST_F(SpecialTiles, EveryTileOfTheBirdsKindGetsItsOwnFlyingBird) {
     EXPECT_EQ(static_cast<int>(targets.size()), CountKind(kind));
     EXPECT_EQ(static_cast<int>(targets.size()), kind == BlockType::Tomato ? 12 : 3);
     EXPECT_TRUE(engine::Log::Contains("So luong quan: " + std::to_string(targets.size() + 1)));
+
+    // On their way each bird faces its tile: the glyph looks left, a bird bound to the right is mirrored.
+    game.Step();
+    int facingLeft = 0, facingRight = 0;
+    for (BirdEffect* flyer : game.scene().FindObjectsOfType<BirdEffect>()) {
+        const float ahead = flyer->target->gameObject().position().x - flyer->gameObject().position().x;
+        const bool mirrored = flyer->GetComponent<engine::SpriteRenderer>()->flipX;
+        EXPECT_EQ(mirrored, ahead > 0) << "a bird " << ahead << " units from its tile";
+        (ahead > 0 ? facingRight : facingLeft) += 1;
+    }
+    EXPECT_GT(facingLeft, 0);
+    EXPECT_GT(facingRight, 0);
 
     std::vector<engine::Ref<Block>> hit(targets.begin(), targets.end());
     Settle();
