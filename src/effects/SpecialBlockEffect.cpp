@@ -28,6 +28,12 @@ template <class T>
 T* EffectChild(Block& tile) {
     return tile.gameObject().GetComponentInChildren<T>(true);
 }
+
+// The animal leaves its tile while its animation runs (the bunny runs off, the puppy jumps): the tile's
+// own face is switched off, so the animal is not seen twice. The tile goes with the effect's clear.
+void LeaveTile(Block& tile) {
+    if (engine::SceneObject* face = tile.gameObject().Find("Face")) face->SetActive(false);
+}
 }  // namespace
 
 SpecialBlockEffect::SpecialBlockEffect(BoardManager& board) : boardManager(board) {}
@@ -75,6 +81,7 @@ void SpecialBlockEffect::Effect(Block* tile) {
             if (auto* counter = EffectChild<PuppyAniControl>(*tile)) {
                 counter->gameObject().SetActive(true);
                 counter->StartEffect(shared_from_this());
+                LeaveTile(*tile);
             }
             PuppyEffect(*tile);
             return;
@@ -193,7 +200,10 @@ void SpecialBlockEffect::BunnyEffect() {
         return;
     }
     BunnyAniControl* runner = EffectChild<BunnyAniControl>(*block);
-    if (runner) runner->gameObject().SetActive(true);
+    if (runner) {
+        runner->gameObject().SetActive(true);
+        LeaveTile(*block);
+    }
     if (boardManager) TakeArea(boardManager->GetRow(block->y));
     PlayBoardSfx(SFX::BUNNY);
     if (runner)

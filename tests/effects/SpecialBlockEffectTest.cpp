@@ -29,6 +29,11 @@ bool Fired(const engine::Ref<Block>& animal) {
     return animal && animal->gameObject().GetComponentInChildren<T>() != nullptr;
 }
 
+// The tile's own face, hidden while its animal runs or jumps.
+bool FaceShown(const engine::Ref<Block>& animal) {
+    return animal->gameObject().Find("Face")->activeSelf();
+}
+
 std::vector<Cell> Square(Cell centre) {
     std::vector<Cell> cells;
     for (int row = centre.row - 1; row <= centre.row + 1; ++row)
@@ -57,12 +62,17 @@ TEST_F(SpecialTiles, ATappedBunnyClearsItsRowAndLeavesThePuppyInItToFireNext) {
     const engine::Ref<Block> bunny = Board().GetBlock(2, 1);
     const engine::Ref<Block> puppy = Board().GetBlock(2, 3);
 
+    EXPECT_TRUE(FaceShown(bunny));
+    EXPECT_TRUE(FaceShown(puppy));
     board.TapCell({2, 1});
     EXPECT_TRUE(InState(GameState::EFFECT));
     EXPECT_TRUE(Fired<BunnyAniControl>(bunny));
+    EXPECT_FALSE(FaceShown(bunny)) << "the bunny has left its tile to run";
+    EXPECT_TRUE(FaceShown(puppy));
 
     // The bunny's clear lands, and the puppy takes its turn where it is then.
     ASSERT_TRUE(game.StepUntil([&] { return Fired<PuppyAniControl>(puppy); }, 60 * 10));
+    EXPECT_FALSE(FaceShown(puppy)) << "only the jumping puppy is seen";
     EXPECT_FALSE(OnBoard(bunny.Get()));
     EXPECT_EQ(CountOnBoard(produce), 0);
     EXPECT_EQ(CountOnBoard(below), 7) << "the row below the bunny is not touched";
