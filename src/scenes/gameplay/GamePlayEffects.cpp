@@ -5,6 +5,7 @@
 // Index: animal parts (FlyingBirdTemplate, AddRunningBunny, AddPuppyAnimation, CompleteAnimalTemplates)
 //        -> items (BuildCar, BuildBottle, BuildScythe, BuildScarecrow) -> trail (BuildFingerTrail).
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -163,25 +164,63 @@ void BuildCar(engine::Scene& scene) {
     car.AddComponent<CarController>();
 }
 
-// The bottle pops and a rainbow grows over the board; the rainbow's last frame ends the effect.
+// The rainbow's bands, outside in, and how it is drawn: each band is a ring of short boxes laid along a
+// half circle over the board, so the arc stays crisp at any size.
+constexpr Color RainbowBands[] = {Color::Hex(0xf4433c), Color::Hex(0xff9a1f), Color::Hex(0xffe03a),
+                                  Color::Hex(0x5cc64a), Color::Hex(0x3aa6f0), Color::Hex(0x8a5ad8)};
+constexpr int RainbowSteps = 24;             // boxes per band, left foot to right foot
+constexpr float RainbowOuter = 3.05f;        // outer radius, world units
+constexpr float RainbowBand = 0.2f;          // width of one band
+constexpr float RainbowFootY = -1.1f;        // the arc's centre below the board's centre
+constexpr float RainbowSweep[] = {0.1f, 0.7f};  // the arc is drawn from the bottle across, in seconds
+constexpr float RainbowFade[] = {1.3f, 1.6f};   // and fades at the end
+constexpr float Pi = 3.14159265f;
+
+// Adds the arc's boxes under `rainbow` and, to `clip`, the track that lights each box in turn.
+void AddRainbowArc(engine::SceneObject& rainbow, engine::AnimationClip& clip) {
+    engine::Scene& scene = rainbow.scene();
+    for (int step = 0; step < RainbowSteps; ++step) {
+        const float along = (static_cast<float>(step) + 0.5f) / RainbowSteps;  // 0 at the left foot
+        const float angle = Pi * (1 - along);
+        const float shown = RainbowSweep[0] + (RainbowSweep[1] - RainbowSweep[0]) * along;
+        const std::string name = "Arc" + std::to_string(step);
+        auto& piece = scene.CreateObject(name, &rainbow);
+        int band = 0;
+        for (Color colour : RainbowBands) {
+            const float radius = RainbowOuter - RainbowBand * (static_cast<float>(band) + 0.5f);
+            const std::string bandName = "B" + std::to_string(band++);
+            auto& box = scene.CreateObject(bandName, &piece);
+            box.localPosition = {radius * std::cos(angle), RainbowFootY + radius * std::sin(angle), 0};
+            box.localRotation = angle * 180 / Pi + 90;
+            auto& sprite = box.AddComponent<engine::SpriteRenderer>();
+            sprite.sprite = engine::Sprite::Box(colour, 0.05f);
+            sprite.color = Color{1, 1, 1, 0};
+            // A little longer than its share of the arc, so neighbouring boxes overlap without a seam.
+            sprite.size = {radius * Pi / RainbowSteps + 0.04f, RainbowBand + 0.01f};
+            sprite.sortingOrder = ItemOrder;
+            clip.Track(name + "/" + bandName, AnimProperty::Alpha,
+                       {{0, 0}, {shown, 0}, {shown + 0.06f, 1}, {RainbowFade[0], 1}, {RainbowFade[1], 0}});
+        }
+    }
+}
+
+// The bottle pops at the rainbow's left foot and the rainbow is drawn across the board from it; the
+// rainbow's last frame ends the effect.
 void BuildBottle(engine::Scene& scene, engine::Vector3 boardCentre) {
     auto& rainbow = scene.CreateObject("Bottle");
     rainbow.localPosition = {boardCentre.x, boardCentre.y, -2};
     auto& bottle = rainbow.AddComponent<Bottle>();
     rainbow.AddComponent<RainBowFinish>();
 
-    auto& arc = scene.CreateObject("Arc", &rainbow);
-    arc.localPosition = {0, 0.6f, 0};
-    AddEmoji(arc, "🌈", "R", Color::Hex(0xff6fa8), Cell * 6, ItemOrder);
+    auto grow = Clip("Rainbow", RainbowFade[1], false);
+    AddRainbowArc(rainbow, *grow);
     auto& glass = scene.CreateObject("Glass", &rainbow);
-    glass.localPosition = {-2.2f, -2.2f, 0};
+    const float foot = RainbowOuter - RainbowBand * 3;
+    glass.localPosition = {-foot, RainbowFootY - 0.55f, 0};
     AddEmoji(glass, "🍾", "Bo", Color::Hex(0x2e7d32), Cell * 1.3f, ItemOrder + 1);
-
-    auto grow = Clip("Rainbow", 1.6f, false);
-    grow->Track("Arc", AnimProperty::ScaleXY, {{0, 0.1f}, {0.6f, 1.05f}, {0.8f, 1}});
-    grow->Track("Arc", AnimProperty::Alpha, {{0, 0}, {0.4f, 0.95f}, {1.3f, 0.95f}, {1.6f, 0}});
     grow->Track("Glass", AnimProperty::Rotation, {{0, 0}, {0.2f, -25}, {0.4f, 15}, {0.6f, 0}});
-    grow->AddEvent(1.6f, "Finish");
+    grow->Track("Glass", AnimProperty::Alpha, {{0, 1}, {RainbowFade[0], 1}, {RainbowFade[1], 0}});
+    grow->AddEvent(RainbowFade[1], "Finish");
     bottle.rainbow = &AddAnimation(rainbow, std::move(grow));
 }
 
