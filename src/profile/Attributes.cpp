@@ -180,10 +180,16 @@ int Attributes::GetCurrentExp() {
     return currentExp;
 }
 
-// Formed in 64 bits: 32 would wrap past level 214. A threshold beyond the int range stays at its top.
 int Attributes::TotalExpToLevelUp() {
-    const std::int64_t level = currentLevel;
-    return Saturate(level * (level + 1) * (level + 2) * (level + 2) / 50 + 500);
+    return TotalExpToLevelUp(currentLevel);
+}
+
+// Formed in 64 bits: 32 would wrap past level 214. A threshold beyond the int range stays at its top;
+// from a level of 1000 either way it is there, and a hand-edited level further out would overflow even
+// 64 bits, so the level is bounded first.
+int Attributes::TotalExpToLevelUp(int level) {
+    const std::int64_t l = std::clamp(level, -1000, 1000);
+    return Saturate(l * (l + 1) * (l + 2) * (l + 2) / 50 + 500);
 }
 
 bool Attributes::CheckLevelUp(int totalExp) {

@@ -72,6 +72,7 @@ public:
     static int GetCurrentExp();
     // Experience needed to leave the current level L: L(L+1)(L+2)(L+2)/50 + 500.
     static int TotalExpToLevelUp();
+    static int TotalExpToLevelUp(int level);  // the same for any level L
     static bool CheckLevelUp(int totalExp);
 
     // Each stores its argument as it is (the settings popup passes IS_ON or IS_OFF).
