@@ -45,21 +45,31 @@ void Attributes::ForgetLoadedState() {
     loaded = false;
 }
 
+std::span<const Attributes::StoredField> Attributes::KeyTable() {
+    static const StoredField table[] = {
+        {&isPlayed, Strings::DATA_IS_PLAYED, Store::Settings, 0},
+        {&selectedAvatar, Strings::DATA_CURRENT_AVATAR_ID, Store::Data, Strings::DEFAULT_AVATAR},
+        {&selectedItem, Strings::DATA_CURRENT_ITEM_ID, Store::Data, Strings::DEFAULT_ITEM},
+        {&currentExp, Strings::DATA_CURRENT_EXP, Store::Data, 0},
+        {&currentLevel, Strings::DATA_CURRENT_LEVEL, Store::Data, 1},
+        {&currentGold, Strings::DATA_GOLD, Store::Settings, 0},
+        {&currentGem, Strings::DATA_GEM, Store::Settings, 0},
+        {&highScore, Strings::DATA_CURRENT_HIGH_SCORE, Store::Data, 0},
+        {&backgroundMusic, Strings::DATA_BACKGROUND_MUSIC, Store::Settings, IS_ON},
+        {&effect, Strings::DATA_EFFECT, Store::Settings, IS_OFF},  // effects start switched off
+        {&vibrate, Strings::DATA_VIBRATE, Store::Settings, IS_ON},
+        {&notification, Strings::DATA_NOTIFICATION, Store::Settings, IS_OFF},
+        {&isLoggedFacebook, Strings::DATA_LOGGED_FACEBOOK, Store::Settings, 0},
+    };
+    return table;
+}
+
 void Attributes::ReadAll() {
     loaded = true;  // first, so that nothing below loads again
-    isPlayed.value = SettingsStore::GetInt(Strings::DATA_IS_PLAYED, 0);
-    selectedAvatar.value = Data().GetInt(Strings::DATA_CURRENT_AVATAR_ID, Strings::DEFAULT_AVATAR);
-    selectedItem.value = Data().GetInt(Strings::DATA_CURRENT_ITEM_ID, Strings::DEFAULT_ITEM);
-    currentExp.value = Data().GetInt(Strings::DATA_CURRENT_EXP, 0);
-    currentLevel.value = Data().GetInt(Strings::DATA_CURRENT_LEVEL, 1);
-    currentGold.value = SettingsStore::GetInt(Strings::DATA_GOLD, 0);
-    currentGem.value = SettingsStore::GetInt(Strings::DATA_GEM, 0);
-    highScore.value = Data().GetInt(Strings::DATA_CURRENT_HIGH_SCORE, 0);
-    backgroundMusic.value = SettingsStore::GetInt(Strings::DATA_BACKGROUND_MUSIC, IS_ON);
-    effect.value = SettingsStore::GetInt(Strings::DATA_EFFECT, IS_OFF);  // effects start switched off
-    vibrate.value = SettingsStore::GetInt(Strings::DATA_VIBRATE, IS_ON);
-    notification.value = SettingsStore::GetInt(Strings::DATA_NOTIFICATION, IS_OFF);
-    isLoggedFacebook.value = SettingsStore::GetInt(Strings::DATA_LOGGED_FACEBOOK, 0);
+    for (const auto& entry : KeyTable())
+        entry.field->value = entry.store == Store::Settings
+                                 ? SettingsStore::GetInt(entry.key, entry.defaultValue)
+                                 : Data().GetInt(entry.key, entry.defaultValue);
 }
 
 void Attributes::Awake() {

@@ -12,6 +12,7 @@
 // creation (and leaving a paused round) reload them with LoadInitData, which also equips avatar 13.
 // Main thread only.
 
+#include <span>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -35,6 +36,17 @@ public:
     static inline ProfileField vibrate;
     static inline ProfileField notification;
     static inline ProfileField isLoggedFacebook;
+
+    // The key table: where each field is kept and what it reads as when its key is missing. Data-store
+    // keys are caller keys (the store adds "_intdata"). In the order LoadInitData reads them.
+    enum class Store { Settings, Data };
+    struct StoredField {
+        ProfileField* field;
+        const char* key;
+        Store store;
+        int defaultValue;
+    };
+    static std::span<const StoredField> KeyTable();
 
     // Creation of the component reloads the profile.
     void Awake() override;

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,10 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
+#include "profile/Attributes.h"
+#include "profile/Avatars.h"
+#include "profile/Items.h"
+#include "profile/Strings.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/FileText.h"
 #include "profile/utils/JsonReader.h"
@@ -108,9 +113,9 @@ std::optional<std::string> OpenShown(std::ostream& out, const fs::path& file, bo
     return bytes;
 }
 
-// Prints one store's file; false when it exists but cannot be read.
+// Prints one store's file and hands its entries to `shown`; false when it exists but cannot be read.
 bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<std::string>& key,
-                   bool enciphered) {
+                   bool enciphered, JsonObject& shown) {
     bool readable = true;
     const auto bytes = OpenShown(out, file, readable);
     if (!bytes) return readable;
@@ -134,14 +139,17 @@ bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<
     }
     out << "\n";
     ShowEntries(out, *entries);
+    shown = *entries;
     return true;
 }
 
-bool ShowSettings(std::ostream& out, const fs::path& file) {
+// Prints the settings store's file and hands its entries to `shown`.
+bool ShowSettings(std::ostream& out, const fs::path& file, engine::SettingsFile::Entries& shown) {
     bool readable = true;
     const auto bytes = OpenShown(out, file, readable);
     if (!bytes) return readable;
     const auto parsed = engine::SettingsFile::Parse(*bytes);
+    shown = parsed.entries;
     out << "\n";
     if (parsed.entries.empty()) out << "  (no entries)\n";
     for (const auto& [key, value] : parsed.entries) {
@@ -158,6 +166,88 @@ bool ShowSettings(std::ostream& out, const fs::path& file) {
     return parsed.errors.empty();
 }
 
+// ---- the profile, as the game reads it from the two stores' entries ----
+
+class ProfileView {
+public:
+    ProfileView(const JsonObject& data, const engine::SettingsFile::Entries& settings)
+        : data(data), settings(settings) {}
+
+    int Value(const char* key) const {
+        for (const auto& entry : Attributes::KeyTable()) {
+            if (std::string_view(entry.key) != key) continue;
+            if (entry.store == Attributes::Store::Data)
+                return DataManager::IntOf(data.Find(std::string(key) + std::string(DataManager::intPrefix)),
+                                          entry.defaultValue);
+            const auto it = settings.find(key);
+            const int* number = it == settings.end() ? nullptr : std::get_if<int>(&it->second);
+            return number ? *number : entry.defaultValue;
+        }
+        return 0;
+    }
+    std::vector<std::int32_t> List(const char* key) const {
+        return DataManager::IntListOf(data.Find(std::string(key) + std::string(DataManager::intListPrefix)));
+    }
+
+private:
+    const JsonObject& data;
+    const engine::SettingsFile::Entries& settings;
+};
+
+// "4 (Sheep)", or the id alone when the catalogue does not know it.
+template <class Name>
+std::string Named(int id, Name name) {
+    const std::string text = name(id);
+    return std::to_string(id) + (text.empty() ? "" : " (" + text + ")");
+}
+
+std::string AvatarName(int id) {
+    const Avatar* avatar = Avatars::Shared().GetAvatarById(id);
+    return avatar ? avatar->name : "";
+}
+
+// Items fall back to their first record for an unknown id; the profile shows the id as it is.
+std::string ItemName(int id) {
+    const Item* item = Items::Shared().GetItemById(id);
+    return item && item->id == id ? item->name : "";
+}
+
+template <class Name>
+std::string NamedList(const std::vector<std::int32_t>& ids, Name name) {
+    if (ids.empty()) return "none";
+    std::string text;
+    for (const int id : ids) text += (text.empty() ? "" : ", ") + Named(id, name);
+    return text;
+}
+
+std::string Switch(int value) {
+    return value == Attributes::IS_ON ? "on" : value == Attributes::IS_OFF ? "off" : std::to_string(value);
+}
+
+std::string YesNo(int value) {
+    return value != 0 ? "yes" : "no";
+}
+
+void ShowProfile(std::ostream& out, const ProfileView& profile) {
+    const int level = profile.Value(Strings::DATA_CURRENT_LEVEL);
+    out << "Profile:\n"
+        << "  level " << level << ", experience " << profile.Value(Strings::DATA_CURRENT_EXP) << " of "
+        << Attributes::TotalExpToLevelUp(level) << "\n"
+        << "  gold " << profile.Value(Strings::DATA_GOLD) << ", gems " << profile.Value(Strings::DATA_GEM)
+        << ", high score " << profile.Value(Strings::DATA_CURRENT_HIGH_SCORE) << "\n"
+        << "  avatar " << Named(profile.Value(Strings::DATA_CURRENT_AVATAR_ID), AvatarName) << ", item "
+        << Named(profile.Value(Strings::DATA_CURRENT_ITEM_ID), ItemName) << "\n"
+        << "  bought avatars: " << NamedList(profile.List(Strings::DATA_PURCHASED_AVATARS), AvatarName)
+        << "\n"
+        << "  bought items: " << NamedList(profile.List(Strings::DATA_PURCHASED_ITEMS), ItemName) << "\n"
+        << "  music " << Switch(profile.Value(Strings::DATA_BACKGROUND_MUSIC)) << ", effects "
+        << Switch(profile.Value(Strings::DATA_EFFECT)) << ", vibration "
+        << Switch(profile.Value(Strings::DATA_VIBRATE)) << ", notifications "
+        << Switch(profile.Value(Strings::DATA_NOTIFICATION)) << "\n"
+        << "  intro seen: " << YesNo(profile.Value(Strings::DATA_IS_PLAYED))
+        << ", Facebook: " << YesNo(profile.Value(Strings::DATA_LOGGED_FACEBOOK)) << "\n";
+}
+
 int Show(const Options& options, Streams streams) {
     fs::path folder;
     if (options.dataDir) {
@@ -170,10 +260,15 @@ int Show(const Options& options, Streams streams) {
     } else {
         folder = engine::DataFolder::Path();
     }
+    std::ostringstream files;
+    JsonObject data, secure;
+    engine::SettingsFile::Entries settings;
+    bool readable = ShowStoreFile(files, folder / DataManager::FileName, std::nullopt, false, data);
+    readable &= ShowStoreFile(files, folder / SecureDataManager::FileName, PassPhrase(options), true, secure);
+    readable &= ShowSettings(files, folder / engine::SettingsStore::FileName, settings);
     streams.out << "Data folder: " << folder.string() << "\n";
-    bool readable = ShowStoreFile(streams.out, folder / DataManager::FileName, std::nullopt, false);
-    readable &= ShowStoreFile(streams.out, folder / SecureDataManager::FileName, PassPhrase(options), true);
-    readable &= ShowSettings(streams.out, folder / engine::SettingsStore::FileName);
+    ShowProfile(streams.out, ProfileView(data, settings));
+    streams.out << files.str();
     return readable ? kDone : kFailed;
 }
 

@@ -2,8 +2,9 @@
 // `tumbleton save ...`: inspect and convert save files without starting the game.
 //
 //   tumbleton save show [--data-dir DIR] [--key K]
-//       Lists the entries of "game_data.xml", the deciphered "game_secure_data.xml" and the settings
-//       store of the data folder. Reads only: damaged files are reported, never moved or rewritten.
+//       Shows the player profile as its stores hold it, then lists the entries of "game_data.xml",
+//       the deciphered "game_secure_data.xml" and the settings store of the data folder. Reads only:
+//       damaged files are reported, never moved or rewritten.
 //   tumbleton save encrypt [--key K] [FILE] [--out FILE]
 //       Reads a JSON object (FILE, or standard input) and writes it enciphered as the game would.
 //   tumbleton save decrypt [--key K] [FILE] [--out FILE]

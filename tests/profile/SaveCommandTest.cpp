@@ -8,6 +8,7 @@
 #include "ProfileTest.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/SettingsStore.h"
+#include "profile/Attributes.h"
 #include "profile/SaveCommand.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
@@ -73,6 +74,14 @@ TEST_F(SaveCommandTest, ShowListsEveryStoreOfTheDataFolder) {
     EXPECT_EQ(result.code, 0) << result.err;
     EXPECT_EQ(result.out, "Data folder: " + folder->Path().string() +
                               "\n"
+                              "Profile:\n"
+                              "  level 1, experience 0 of 500\n"
+                              "  gold 0, gems 0, high score 0\n"
+                              "  avatar 13 (Farmer), item 5 (Basket)\n"
+                              "  bought avatars: 3 (Hen)\n"
+                              "  bought items: none\n"
+                              "  music off, effects off, vibration on, notifications off\n"
+                              "  intro seen: no, Facebook: no\n"
                               "game_data.xml:\n"
                               "  current_avatar_intdata = 13\n"
                               "  purchased_avatars_int_list = [3]\n"
@@ -82,6 +91,40 @@ TEST_F(SaveCommandTest, ShowListsEveryStoreOfTheDataFolder) {
                               "settings.txt:\n"
                               "  background_music = 0\n"
                               "  name = \"Ann\"\n");
+}
+
+TEST_F(SaveCommandTest, ShowPrintsTheProfileAsItsStoresHoldIt) {
+    Attributes::PurchaseAvatar(4);
+    Attributes::PurchaseAvatar(10);
+    Attributes::PurchaseItem(2);
+    Attributes::ActiveAvatar(4);
+    Attributes::ActiveItem(2);
+    Attributes::SetLevelUp();
+    Attributes::SetLevelUp();
+    Attributes::SetCurrentExp(199);
+    Attributes::AddGold(40);
+    Attributes::AddGem(2);
+    Attributes::SetHighScore(25000);
+    Attributes::SetBackgroundMusic(Attributes::IS_OFF);
+    Attributes::SetEffect(Attributes::IS_ON);
+    Attributes::SetNotification(7);  // stored as passed, shown as it is
+    Attributes::SetPlayed();
+    const auto result = Show();
+    EXPECT_EQ(result.code, 0) << result.err;
+    const std::string profile =
+        "Profile:\n"
+        "  level 3, experience 199 of 506\n"
+        "  gold 40, gems 2, high score 25000\n"
+        "  avatar 4 (Sheep), item 2 (Bottle)\n"
+        "  bought avatars: 4 (Sheep), 10 (Monkey)\n"
+        "  bought items: 2 (Bottle)\n"
+        "  music off, effects on, vibration on, notifications 7\n"
+        "  intro seen: yes, Facebook: no\n";
+    EXPECT_NE(result.out.find(profile), std::string::npos) << result.out;
+
+    // An id that the catalogue does not know is shown alone (the item look-up's fallback is not shown).
+    Attributes::ActiveItem(42);
+    EXPECT_NE(Show().out.find("avatar 4 (Sheep), item 42\n"), std::string::npos);
 }
 
 TEST_F(SaveCommandTest, ShowOfAFreshFolderFindsNoFiles) {

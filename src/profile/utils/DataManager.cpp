@@ -19,19 +19,6 @@ std::int32_t Narrow(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
-// A list read from the file holds values of the reader's kinds; the integers among them are the list.
-JsonValue::IntList IntegersOf(const JsonValue& value) {
-    if (const auto* ints = value.As<JsonValue::IntList>()) return *ints;
-    JsonValue::IntList out;
-    if (const auto* list = value.As<JsonValue::List>()) {
-        for (const auto& element : *list) {
-            if (const auto* n = element.As<std::int64_t>()) out.push_back(Narrow(*n));
-            if (const auto* n = element.As<std::int32_t>()) out.push_back(*n);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 DataManager& DataManager::instance() {
@@ -61,7 +48,7 @@ std::string DataManager::FullKey(std::string_view key, std::string_view suffix) 
 void DataManager::AddData(std::string_view key, JsonValue value) {
     std::string full(key);
     // The list mirror follows every write under a list key, whichever operation (or caller) made it.
-    if (full.ends_with(intListPrefix)) dataList[full] = IntegersOf(value);
+    if (full.ends_with(intListPrefix)) dataList[full] = IntListOf(&value);
     data.Set(std::move(full), std::move(value));
     Save();
 }
@@ -114,7 +101,10 @@ std::string DataManager::GetString(std::string_view key, std::string defaultValu
 }
 
 std::int32_t DataManager::GetInt(std::string_view key, std::int32_t defaultValue) const {
-    const JsonValue* value = data.Find(FullKey(key, intPrefix));
+    return IntOf(data.Find(FullKey(key, intPrefix)), defaultValue);
+}
+
+std::int32_t DataManager::IntOf(const JsonValue* value, std::int32_t defaultValue) {
     if (!value) return defaultValue;
     if (const auto* n = value->As<std::int32_t>()) return *n;
     if (const auto* n = value->As<std::int64_t>()) return Narrow(*n);
@@ -139,12 +129,25 @@ bool DataManager::GetBool(std::string_view key, bool defaultValue) const {
     return defaultValue;
 }
 
+// A list read from the file holds values of the reader's kinds; the integers among them are the list.
+std::vector<std::int32_t> DataManager::IntListOf(const JsonValue* value) {
+    if (!value) return {};
+    if (const auto* ints = value->As<JsonValue::IntList>()) return *ints;
+    JsonValue::IntList out;
+    if (const auto* list = value->As<JsonValue::List>()) {
+        for (const auto& element : *list) {
+            if (const auto* n = element.As<std::int64_t>()) out.push_back(Narrow(*n));
+            if (const auto* n = element.As<std::int32_t>()) out.push_back(*n);
+        }
+    }
+    return out;
+}
+
 std::vector<std::int32_t> DataManager::GetIntList(std::string_view key) {
     const std::string full = FullKey(key, intListPrefix);
     const JsonValue* stored = data.Find(full);
     auto mirror = dataList.find(full);
-    if (mirror == dataList.end())
-        mirror = dataList.emplace(full, stored ? IntegersOf(*stored) : JsonValue::IntList{}).first;
+    if (mirror == dataList.end()) mirror = dataList.emplace(full, IntListOf(stored)).first;
     if (!stored) return {};
     return mirror->second;
 }

@@ -60,6 +60,11 @@ public:
     // A copy owned by the caller; empty when absent. Reading never writes the file.
     std::vector<std::int32_t> GetIntList(std::string_view key);
 
+    // How GetInt and GetIntList take a stored value (nullptr when absent), for code that reads a store's
+    // entries without the store, such as the save command.
+    static std::int32_t IntOf(const JsonValue* value, std::int32_t defaultValue);
+    static std::vector<std::int32_t> IntListOf(const JsonValue* value);
+
     std::string ToJsonString() const;
     // The text written to the file; here the JSON text itself.
     virtual std::string DataToJson();
