@@ -132,8 +132,10 @@ TEST_F(AttributesTest, TheLevelThresholdFollowsItsFormula) {
     Attributes::currentLevel = 1000;
     EXPECT_EQ(Attributes::TotalExpToLevelUp(), std::numeric_limits<int>::max());
     // A hand-edited level far out, either way, is no overflow either.
-    EXPECT_EQ(Attributes::TotalExpToLevelUp(std::numeric_limits<int>::max()), std::numeric_limits<int>::max());
-    EXPECT_EQ(Attributes::TotalExpToLevelUp(std::numeric_limits<int>::min()), std::numeric_limits<int>::max());
+    EXPECT_EQ(Attributes::TotalExpToLevelUp(std::numeric_limits<int>::max()),
+              std::numeric_limits<int>::max());
+    EXPECT_EQ(Attributes::TotalExpToLevelUp(std::numeric_limits<int>::min()),
+              std::numeric_limits<int>::max());
     EXPECT_EQ(Attributes::TotalExpToLevelUp(20), 4565);  // any level, whatever the current one
     Attributes::currentLevel = 1;
     EXPECT_TRUE(Attributes::CheckLevelUp(500));
