@@ -209,6 +209,21 @@ TEST(JsonReader, FailsOnInputItCannotRead) {
     }
 }
 
+TEST(JsonReader, FailureMessagesShowTheInputShortAndPrintable) {
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"12abc", "JSON: invalid number '12abc' at offset 0"},
+        {"[7\x01\xC3\xA9]", "JSON: invalid number '7\\x01\\xc3\\xa9' at offset 1"},
+        {"-" + std::string(40, '9'), "JSON: invalid number '-99999999999999999999999...' at offset 0"},
+        {"{\"a\":\x7f}", "JSON: unexpected character '\\x7f' at offset 5"},
+        {"nope", "JSON: unexpected character 'n' at offset 0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(JsonReader::Read(c.text).error, c.message) << c.message;
+}
+
 TEST(JsonReader, RefusesNestingDeeperThanItsLimit) {
     const int limit = JsonReader::MaxDepth;
     EXPECT_TRUE(JsonReader::Read(std::string(limit, '[') + std::string(limit, ']')));

@@ -26,6 +26,25 @@ int HexDigit(char c) {
     return -1;
 }
 
+// A piece of the input as the failure's message shows it: short, and bytes outside printable ASCII as
+// \xHH, so a binary or hand-mangled file gives a message that can be read and logged.
+std::string Shown(std::string_view piece) {
+    constexpr size_t kLongest = 24;
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out = "'";
+    for (const char c : piece.substr(0, kLongest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte <= 126) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        }
+    }
+    return out + (piece.size() > kLongest ? "...'" : "'");
+}
+
 bool IsHighSurrogate(unsigned unit) {
     return unit >= 0xD800 && unit <= 0xDBFF;
 }
@@ -203,7 +222,7 @@ private:
             if (ec == std::errc() && end == last) return value;
         }
         pos = start;
-        Fail("invalid number '" + std::string(token) + "'");
+        Fail("invalid number " + Shown(token));
     }
 
     JsonValue Word() {
@@ -217,7 +236,7 @@ private:
             }
             if (word.starts_with(rest)) Fail("unexpected end of input");
         }
-        Fail(std::string("unexpected character '") + text[pos] + "'");
+        Fail("unexpected character " + Shown(text.substr(pos, 1)));
     }
 
     std::string_view text;
