@@ -73,6 +73,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string_view>& words, 
                 return std::nullopt;
             }
             const std::string value(words[++i]);
+            if (value.empty()) {
+                Usage(err, word + " needs a value that is not empty");
+                return std::nullopt;
+            }
             if (word == "--key")
                 options.key = value;
             else if (word == "--data-dir")

@@ -209,6 +209,8 @@ TEST_F(SaveCommandTest, UsageMistakesExitWithTwo) {
         {"save", "show", "extra"},
         {"save", "show", "--out", "x"},
         {"save", "encrypt", "--key"},
+        {"save", "decrypt", "--key", ""},
+        {"save", "show", "--data-dir", ""},
         {"save", "decrypt", "a", "b"},
         {"save", "decrypt", "--data-dir", "x"},
     };
