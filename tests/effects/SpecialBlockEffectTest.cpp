@@ -121,6 +121,16 @@ TEST_F(SpecialTiles, APuppyInACornerClearsTheFourCellsOfItsSquareOnTheBoard) {
     engine::Log::Clear();
 
     board.TapCell({0, 0});
+    // The glow under the jump covers those four cells and nothing off the board.
+    const engine::SceneObject* glow = puppy->gameObject().FindDeep("Area");
+    ASSERT_NE(glow, nullptr);
+    const engine::Vector2 size = glow->GetComponent<engine::SpriteRenderer>()->size;
+    const engine::Vector3 low = board.CellWorld(0, 0), high = board.CellWorld(1, 1);
+    EXPECT_NEAR(size.x, 2 * (high.x - low.x), 1e-3);
+    EXPECT_NEAR(size.y, 2 * (high.y - low.y), 1e-3);
+    EXPECT_NEAR(glow->position().x, (low.x + high.x) / 2, 1e-3);
+    EXPECT_NEAR(glow->position().y, (low.y + high.y) / 2, 1e-3);
+
     Settle();
     EXPECT_FALSE(OnBoard(puppy.Get()));
     EXPECT_EQ(CountOnBoard(inside), 0);

@@ -5,12 +5,15 @@
 // Index: animal parts (FlyingBirdTemplate, AddRunningBunny, AddPuppyAnimation, CompleteAnimalTemplates)
 //        -> items (BuildCar, BuildBottle, BuildScythe, BuildScarecrow) -> trail (BuildFingerTrail).
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "board/Block.h"
 #include "board/BlockMaker.h"
+#include "board/BoardManager.h"
 #include "board/SpecialBlock.h"
 #include "effects/BirdEffect.h"
 #include "effects/Bottle.h"
@@ -95,6 +98,25 @@ void AddRunningBunny(engine::SceneObject& tile) {
     AddEmoji(dust, "💨", "~", Color::Hex(0xdddddd), Cell * 0.5f, AnimalOrder);
 }
 
+// The glow under the jumping puppy: each time the jump is shown it covers the cells of the puppy's
+// 3 x 3 square that lie on the board, so at an edge or a corner it does not hang off the board.
+class PuppyArea final : public engine::Component {
+public:
+    void OnEnable() override {
+        const BoardManager* board = BoardManager::instance;
+        const engine::SceneObject* jump = gameObject().parent();
+        const Block* puppy = jump && jump->parent() ? jump->parent()->GetComponent<Block>() : nullptr;
+        auto* glow = GetComponent<engine::SpriteRenderer>();
+        if (!board || !puppy || !glow) return;
+        const int row0 = std::max(puppy->y - 1, 0), row1 = std::min(puppy->y + 1, board->width - 1);
+        const int col0 = std::max(puppy->x - 1, 0), col1 = std::min(puppy->x + 1, board->height - 1);
+        const engine::Vector2 low = board->ToScreen(row0, col0), high = board->ToScreen(row1, col1);
+        const engine::Vector2 centre = (low + high) * 0.5f - board->ToScreen(puppy->y, puppy->x);
+        gameObject().localPosition = {centre.x, centre.y, gameObject().localPosition.z};
+        glow->size = {high.x - low.x + Cell, high.y - low.y + Cell};
+    }
+};
+
 // The puppy's jump: it leaps, barks over its 3 x 3 square and lands; the square's glow marks the area.
 // The two Count events (mid-leap and on landing) end the effect.
 void AddPuppyAnimation(engine::SceneObject& tile) {
@@ -106,6 +128,7 @@ void AddPuppyAnimation(engine::SceneObject& tile) {
     square.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.12f);
     square.size = {Cell * 3, Cell * 3};
     square.sortingOrder = AnimalOrder - 1;
+    glow.AddComponent<PuppyArea>();
     auto& puppy = tile.scene().CreateObject("Puppy", &jump);
     AddEmoji(puppy, "🐶", "Pp", Color::Hex(0xb07a4f), Cell * 0.9f, AnimalOrder);
 
