@@ -159,6 +159,19 @@ TEST_F(AttributesTest, ARoundOf1200ExperienceAtLevel1GainsTwoLevels) {
     EXPECT_EQ(Attributes::GetGem(), 2);
 }
 
+TEST_F(AttributesTest, TwoPurchasesAndOneRoundLeaveExactlyThisFile) {
+    Attributes::LoadInitData();  // the first profile component after installing
+    Attributes::PurchaseAvatar(3);
+    Attributes::PurchaseAvatar(7);
+    // One round of 25000 points with the default avatar and item, settled as the result screen does.
+    Attributes::SetHighScore(25000);
+    Attributes::SetCurrentExp(Attributes::GetCurrentExp() + 25);
+    Attributes::DeleteAvatar(Attributes::selectedAvatar);
+    Attributes::DeleteItem(Attributes::selectedItem);
+    EXPECT_EQ(folder->Read(kDataFile), R"({"current_avatar_intdata":13,"purchased_avatars_int_list":[3,7],)"
+                                       R"("current_high_score_intdata":25000,"current_exp_intdata":25})");
+}
+
 TEST_F(AttributesTest, TheHighScoreOnlyRisesAndAnEqualScoreCounts) {
     EXPECT_TRUE(Attributes::SetHighScore(25000));
     EXPECT_TRUE(Attributes::SetHighScore(25000));

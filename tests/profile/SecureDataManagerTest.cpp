@@ -85,10 +85,12 @@ TEST_F(SecureDataManagerTest, ThePlainStoreKeepsItsOwnEntriesAndFile) {
 TEST_F(SecureDataManagerTest, TheLogNamesTheFileButNotItsSecrets) {
     Secure().AddString("secret", "hunter2");
     Restart();
+    EXPECT_FALSE(engine::Log::Contains("Qz7rTk2WpX"));  // saving names no pass phrase
     engine::Log::Clear();
     EXPECT_EQ(Secure().GetString("secret"), "hunter2");
     EXPECT_TRUE(engine::Log::Contains(folder->File(kFile).string()));
     EXPECT_FALSE(engine::Log::Contains("hunter2"));
+    EXPECT_FALSE(engine::Log::Contains("Qz7rTk2WpX"));  // nor the pass phrase
 }
 
 TEST_F(SecureDataManagerTest, AFileUnderAnotherPassPhraseIsKeptAsideAndTheStoreStartsEmpty) {
