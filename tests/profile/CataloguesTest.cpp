@@ -75,6 +75,8 @@ TEST(ShippedCatalogues, HoldEveryIdTheGameUsesWithTheDefaultLast) {
         const Avatar* avatar = avatars.GetAvatarById(id);
         ASSERT_NE(avatar, nullptr) << id;
         EXPECT_FALSE(avatar->name.empty()) << id;
+        EXPECT_FALSE(avatar->description.empty()) << id;
+        EXPECT_EQ(avatar->description.find('\n'), std::string::npos) << id;  // one line in the shop
         EXPECT_FALSE(avatar->sprite.empty()) << id;
         EXPECT_TRUE(avatar->gold > 0 || avatar->gem > 0 || id == Strings::DEFAULT_AVATAR) << id;
     }
@@ -89,7 +91,12 @@ TEST(ShippedCatalogues, HoldEveryIdTheGameUsesWithTheDefaultLast) {
     EXPECT_EQ(items.items.back().id, Strings::DEFAULT_ITEM);
     for (int id = 1; id <= 5; ++id) {
         ASSERT_EQ(items.GetItemById(id)->id, id);
+        EXPECT_FALSE(items.GetItemById(id)->name.empty()) << id;
         EXPECT_FALSE(items.GetItemById(id)->description.empty()) << id;
+        EXPECT_FALSE(items.GetItemById(id)->sprite.empty()) << id;
     }
-    for (int id = 1; id <= 4; ++id) EXPECT_GT(items.GetItemById(id)->gem, 0) << id;
+    for (int id = 1; id <= 4; ++id) {
+        EXPECT_GE(items.GetItemById(id)->gem, 1) << id;
+        EXPECT_LE(items.GetItemById(id)->gem, 3) << id;
+    }
 }
