@@ -2,6 +2,7 @@
 
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "effects/BoardCells.h"
 #include "effects/SpecialBlockEffect.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -14,13 +15,10 @@ void BunnyAniControl::Awake() {
 void BunnyAniControl::SetRun(std::shared_ptr<SpecialBlockEffect> chain) {
     engine::SceneObject* tile = gameObject().parent();
     parent = tile ? tile->GetComponent<Block>() : nullptr;
-    if (parent) {
-        BoardManager* board = BoardManager::instance;
-        const std::vector<engine::Ref<Block>> row =
-            board ? board->GetRow(parent->y) : std::vector<engine::Ref<Block>>{};
-        start = !row.empty() && row.front() ? row.front()->gameObject().position().xy() : RowEnd(0);
-        end = !row.empty() && row.back() ? row.back()->gameObject().position().xy()
-                                         : RowEnd(static_cast<int>(row.size()) - 1);
+    const BoardManager* board = BoardManager::instance;
+    if (parent && board) {
+        start = CellWorld(*board, parent->y, 0).xy();
+        end = CellWorld(*board, parent->y, board->height - 1).xy();
     } else {
         start = end = gameObject().position().xy();
     }
@@ -28,12 +26,6 @@ void BunnyAniControl::SetRun(std::shared_ptr<SpecialBlockEffect> chain) {
     gameObject().SetPosition({start.x, start.y, depth});
     running = true;
     effect = std::move(chain);
-}
-
-engine::Vector2 BunnyAniControl::RowEnd(int col) const {
-    BoardManager* board = BoardManager::instance;
-    if (!board || !parent) return gameObject().position().xy();
-    return board->gameObject().position().xy() + board->ToScreen(parent->y, col);
 }
 
 void BunnyAniControl::Update() {

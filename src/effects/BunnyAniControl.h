@@ -27,8 +27,4 @@ public:
     // Starts the run for `chain` from the left end of the parent tile's row.
     void SetRun(std::shared_ptr<SpecialBlockEffect> chain);
     void Update() override;
-
-private:
-    // Where the run begins and ends when a row cell is empty: the cell's own place on the board.
-    engine::Vector2 RowEnd(int col) const;
 };

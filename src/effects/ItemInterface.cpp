@@ -4,6 +4,7 @@
 
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "effects/BoardCells.h"
 #include "effects/SpecialBlockEffect.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
@@ -46,25 +47,13 @@ void ItemInterface::TakeArea(const std::vector<engine::Ref<Block>>& area, Specia
 }
 
 std::vector<engine::Ref<Block>> ItemInterface::CellsAround(int row, int col, bool diagonals) {
-    std::vector<engine::Ref<Block>> cells;
     BoardManager* board = BoardManager::instance;
-    if (!board) return cells;
-    for (int r = row - 1; r <= row + 1; ++r)
-        for (int c = col - 1; c <= col + 1; ++c) {
-            const bool onBoard = r >= 0 && r < board->width && c >= 0 && c < board->height;
-            const bool diagonal = r != row && c != col;
-            if (onBoard && (diagonals || !diagonal)) cells.emplace_back(board->GetBlock(r, c));
-        }
-    return cells;
+    return board ? ::CellsAround(*board, row, col, diagonals) : std::vector<engine::Ref<Block>>{};
 }
 
 engine::Vector3 ItemInterface::CellPosition(int row, int col) {
     BoardManager* board = BoardManager::instance;
-    if (!board) return {};
-    if (Block* tile = board->GetBlock(row, col)) return tile->gameObject().position();
-    const engine::Vector3 boardAt = board->gameObject().position();
-    const engine::Vector2 local = board->ToScreen(row, col);
-    return {boardAt.x + local.x, boardAt.y + local.y, boardAt.z};
+    return board ? CellWorld(*board, row, col) : engine::Vector3{};
 }
 
 void ItemInterface::ClearPath(const std::shared_ptr<SpecialBlockEffect>& chain) {

@@ -9,6 +9,7 @@
 #include "board/BoardSound.h"
 #include "board/SpecialBlock.h"
 #include "effects/BirdEffect.h"
+#include "effects/BoardCells.h"
 #include "effects/BunnyAniControl.h"
 #include "effects/PuppyAniControl.h"
 #include "platform/core/Log.h"
@@ -214,13 +215,7 @@ void SpecialBlockEffect::BunnyEffect() {
 
 void SpecialBlockEffect::PuppyEffect(Block& puppy) {
     block = &puppy;
-    std::vector<engine::Ref<Block>> square;
-    if (boardManager)
-        for (int row = puppy.y - 1; row <= puppy.y + 1; ++row)
-            for (int col = puppy.x - 1; col <= puppy.x + 1; ++col)
-                if (row >= 0 && row < boardManager->width && col >= 0 && col < boardManager->height)
-                    square.emplace_back(boardManager->GetBlock(row, col));
-    TakeArea(square);
+    if (boardManager) TakeArea(CellsAround(*boardManager, puppy.y, puppy.x, true));
     PlayBoardSfx(SFX::DOG);
     if (!EffectChild<PuppyAniControl>(puppy)) OnFinish();  // a puppy without its animation clears at once
 }
