@@ -1,9 +1,10 @@
 #include "profile/SaveCommand.h"
 
 #include <filesystem>
-#include <iostream>
+#include <istream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -350,8 +351,4 @@ int RunSaveCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     if (options->command == "encrypt" || options->command == "decrypt") return Convert(*options, streams);
     return Usage(err, options->command.empty() ? "what should be done?"
                                                : "unknown command '" + options->command + "'");
-}
-
-int RunSaveCommand(int argc, char** argv) {
-    return RunSaveCommand(argc, argv, std::cin, std::cout, std::cerr);
 }

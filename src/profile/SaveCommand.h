@@ -15,7 +15,5 @@
 
 #include <iosfwd>
 
-// argv[0] is "save". Uses the process's standard streams.
-int RunSaveCommand(int argc, char** argv);
-// The same with the streams given, for tests.
+// argv[0] is "save". Reads standard input from `in` and writes results to `out`, problems to `err`.
 int RunSaveCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);

@@ -26,8 +26,6 @@ struct Outcome {
     std::string err;
 };
 
-constexpr const char* kKey = "Qz7rTk2WpX";
-
 }  // namespace
 
 class SaveCommandTest : public ProfileTest {
