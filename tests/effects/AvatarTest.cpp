@@ -95,15 +95,20 @@ TEST_F(Avatars, ThreeAnimalsStartOnThreeCellsAndFireWhenTapped) {
     EXPECT_EQ(CountKind(BlockType::Puppy), 1);
     EXPECT_FALSE(Board().IsEmptyBoardGameStatus());
 
-    harness::Cell bird{-1, -1};
-    for (int row = 0; row < 7; ++row)
-        for (int col = 0; col < 7; ++col)
-            if (Board().GetBlock(row, col)->type == BlockType::Bird) bird = {row, col};
-    board.TapCell(bird);
-    EXPECT_TRUE(InState(GameState::EFFECT));
-    EXPECT_FALSE(game.scene().FindObjectsOfType<BirdEffect>().empty());
-    Settle();
-    EXPECT_EQ(CountKind(BlockType::Bird), 0);
+    // Each one taps and fires (one may already have gone in the chain of an earlier one).
+    for (BlockType kind : {BlockType::Bird, BlockType::Bunny, BlockType::Puppy}) {
+        harness::Cell at{-1, -1};
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 7; ++col)
+                if (Board().GetBlock(row, col)->type == kind) at = {row, col};
+        if (at.row < 0) continue;
+        board.TapCell(at);
+        EXPECT_TRUE(InState(GameState::EFFECT)) << ToString(kind);
+        if (kind == BlockType::Bird) EXPECT_FALSE(game.scene().FindObjectsOfType<BirdEffect>().empty());
+        Settle();
+        EXPECT_EQ(CountKind(kind), 0) << ToString(kind);
+    }
+    EXPECT_EQ(CountKind(BlockType::Bird) + CountKind(BlockType::Bunny) + CountKind(BlockType::Puppy), 0);
 }
 
 TEST_F(Avatars, TheStartScoreShowsFromTheStartAndIsNotRewarded) {
