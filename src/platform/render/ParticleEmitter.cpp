@@ -11,6 +11,7 @@ namespace engine {
 void ParticleEmitter::Play() {
     playing_ = true;
     carry_ = 0;
+    hasLast_ = false;
 }
 
 void ParticleEmitter::Stop() {
@@ -33,12 +34,22 @@ void ParticleEmitter::Update() {
     }
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
     if (!playing_) return;
-    carry_ += ratePerSecond * dt;
     const Vector3 at = gameObject().position();
-    while (carry_ >= 1) {
-        carry_ -= 1;
+    const Vector3 from = hasLast_ ? last_ : at;
+    last_ = at;
+    hasLast_ = true;
+    // A fast finger moves far in one frame: spread the frame's particles along the way it went, and give
+    // a long stroke at least one particle per start size, so the trail stays a line and not a row of dots.
+    const float travelled = (at - from).Length();
+    carry_ += ratePerSecond * dt;
+    const int byDistance = startSize > 0 ? static_cast<int>(travelled / startSize) : 0;
+    const int count = std::max(static_cast<int>(carry_), byDistance);
+    carry_ -= static_cast<int>(carry_);
+    for (int i = 0; i < count; ++i) {
+        const float t = count == 1 ? 1.f : static_cast<float>(i + 1) / count;
+        const Vector3 p = from + (at - from) * t;
         const float angle = NextUnit() * 2 * std::numbers::pi_v<float>;
-        particles_.push_back({at, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
+        particles_.push_back({p, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // ParticleEmitter: a simple emitter for the finger trail and little bursts. While playing it emits
-// particles at its object's current world position (so moving the object makes a trail); each particle
-// drifts, shrinks and fades over its lifetime. Stop() ends emission; live particles finish their life.
+// particles along the way its object moved since the last frame (so moving the object makes a trail);
+// each particle drifts, shrinks and fades over its lifetime. Stop() ends emission; live particles finish.
 
 #include <vector>
 
@@ -42,6 +42,8 @@ private:
     std::vector<Particle> particles_;
     unsigned long long noise_ = 0x9e3779b97f4a7c15ull;
     float carry_ = 0;
+    Vector3 last_;  // where the previous frame emitted from
+    bool hasLast_ = false;
     bool playing_ = false;
 };
 
