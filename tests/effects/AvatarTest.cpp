@@ -104,7 +104,9 @@ TEST_F(Avatars, ThreeAnimalsStartOnThreeCellsAndFireWhenTapped) {
         if (at.row < 0) continue;
         board.TapCell(at);
         EXPECT_TRUE(InState(GameState::EFFECT)) << ToString(kind);
-        if (kind == BlockType::Bird) EXPECT_FALSE(game.scene().FindObjectsOfType<BirdEffect>().empty());
+        if (kind == BlockType::Bird) {
+            EXPECT_FALSE(game.scene().FindObjectsOfType<BirdEffect>().empty());
+        }
         Settle();
         EXPECT_EQ(CountKind(kind), 0) << ToString(kind);
     }
