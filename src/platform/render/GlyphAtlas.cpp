@@ -53,6 +53,18 @@ bool GlyphAtlas::Open() {
                    " (tiles are drawn as coloured shapes with letters)");
         return false;
     }
+    // Colour support is the font library's, so one colourful glyph tells for all: a glyph of its own
+    // may be grey by design (the sheep, the ghost) and must not be judged alone.
+    SDL_Surface* probe = TTF_RenderUTF8_Blended(font_, "\U0001F34E", SDL_Color{255, 255, 255, 255});
+    const bool colour = probe && HasColour(probe);
+    if (probe) SDL_FreeSurface(probe);
+    if (!colour) {
+        Log::Error("the emoji font renders without colour (FreeType lacks colour bitmaps?): tiles are drawn"
+                   " as coloured shapes with letters");
+        TTF_CloseFont(font_);
+        font_ = nullptr;
+        return false;
+    }
     usable_ = true;
     return true;
 }
@@ -63,10 +75,7 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_vie
     const std::string text(utf8);
     Glyph glyph;  // stays without a page when it cannot be drawn, so it is not tried every frame
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
-        if (!HasColour(surface)) {
-            Log::Error("the emoji font renders " + text +
-                       " without colour (FreeType lacks colour bitmaps?): drawing the fallback shape");
-        } else if (!Place(renderer, surface, glyph)) {
+        if (!Place(renderer, surface, glyph)) {
             Log::Error(std::string("cannot add an emoji to the atlas: ") + SDL_GetError());
         }
         SDL_FreeSurface(surface);

@@ -13,6 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/FontFiles.h"
+#include "platform/render/GlyphAtlas.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -187,3 +188,20 @@ TEST_F(RenderTest, AWideTargetGetsBarsOfTheBackgroundColour) {
 }
 
 }  // namespace
+
+// Some emoji are grey by design; the font's colour support is judged once, not glyph by glyph.
+TEST(GlyphAtlasTest, GreyByDesignEmojiAreDrawnLikeColourfulOnes) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        GlyphAtlas atlas;
+        ASSERT_TRUE(atlas.available()) << "the emoji font is installed by scripts/setup";
+        for (const char* emoji : {"🐑", "👻", "🪨", "🍎"}) EXPECT_NE(atlas.Get(renderer, emoji), nullptr) << emoji;
+        EXPECT_EQ(atlas.glyphCount(), 4u);
+        atlas.Clear();
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
