@@ -33,7 +33,6 @@ protected:
                 end.SetActive(false);
                 auto& resultObject = scene.CreateObject("ResultUI");
                 result = &resultObject.AddComponent<UIController>();
-                result->resultText = resultObject.AddComponent<engine::Label>();
                 GameManager& manager = *scene.FindObjectOfType<GameManager>();
                 manager.pauseControl = *pause;
                 manager.endGame = *endGame;

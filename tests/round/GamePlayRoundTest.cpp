@@ -175,6 +175,7 @@ TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
     EXPECT_TRUE(engine::Log::Contains("Game State: GAMEOVER"));
     EXPECT_EQ(LoadTime::instance->timeOver, 0);
     EXPECT_EQ(game.scene().Find("HUD"), nullptr);
-    EXPECT_NE(game.scene().Find("ResultPanel"), nullptr);
+    // A fresh profile: the first round is always a new high score, told after a level-up if one came.
+    EXPECT_TRUE(game.scene().Find("HighScorePopup") || game.scene().Find("LevelUpPopup"));
     EXPECT_NE(game.scene().Find("ResultBackGround"), nullptr);
 }

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "menus/LoadingScreen.h"
+#include "menus/Popup.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -12,7 +12,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "profile/Scenes.h"
 #include "round/BackGroundController.h"
 #include "round/BonusText.h"
 #include "round/ComboManager.h"
@@ -278,15 +277,91 @@ EndGameEffect& BuildEndGame(engine::Scene& scene, SceneObject& popups, const Rou
     return effect;
 }
 
+// ---- Result popups -----------------------------------------------------------------------------------
+
+const Color RowFill = Color::Hex(0xffe7a8);
+const Color HighlightFill = Color::Hex(0xffd86a);
+
+// A popup panel: the shade, the box and its title, the Popup on the panel and an OK button that closes
+// it. Starts hidden.
+struct PopupParts {
+    Popup* popup;
+    SceneObject* box;
+};
+
+PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 size,
+                          const char* title, const char* buttonName) {
+    auto& panel = Element(scene, name, layer, PopupCentre);
+    auto& box = AddPopupBox(scene, panel, size, title);
+    auto& popup = panel.AddComponent<Popup>();
+    engine::Ref<Popup> handle = popup;
+    AddButton(scene, buttonName, box, {0, size.y / 2 - 80}, "OK", [handle] {
+        if (handle) handle->Close();
+    });
+    panel.SetActive(false);
+    return {&popup, &box};
+}
+
+// The avatar's picture in a frame; the picture is a slot (the default farmer until the round's is known).
+void AddAvatarSlot(engine::Scene& scene, Popup& popup, SceneObject& box, Vector2 position) {
+    auto& frame = Element(scene, "AvatarFrame", box, position);
+    AddPanel(frame, {150, 150}, RowFill);
+    auto& picture = Element(scene, "Avatar", frame, {0, 0}).AddComponent<engine::Image>();
+    picture.size = {124, 124};
+    picture.sprite = RoundArt::Picture("🧑‍🌾");
+    popup.images.push_back(picture);
+}
+
+// One figure: a strip with an icon, a caption on the left and the value (a text slot) on the right.
+void AddFigureRow(engine::Scene& scene, Popup& popup, SceneObject& box, float y, float width,
+                  const char* icon, const char* caption, Color fill = RowFill) {
+    auto& row = Element(scene, caption, box, {0, y});
+    AddPanel(row, {width, 76}, fill).borderWidth = 2;
+    auto& picture = Element(scene, "Icon", row, {-width / 2 + 42, 0}).AddComponent<engine::Image>();
+    picture.size = {48, 48};
+    picture.sprite = RoundArt::Picture(icon);
+    auto& name = AddText(scene, "Caption", row, {-width / 2 + 80 + 110, 0}, {220, 60}, caption, 36, false);
+    name.align = engine::TextAlign::Left;
+    auto& value = AddText(scene, "Value", row, {width / 2 - 20 - 130, 0}, {260, 66}, "", 46, false);
+    value.align = engine::TextAlign::Right;
+    popup.texts.push_back(value);
+}
+
+// The high-score and result popups share their slots: score, best, gold, experience, the avatar's bonus,
+// and the avatar's picture.
+Popup& BuildRoundResult(engine::Scene& scene, SceneObject& layer, const char* name, const char* title,
+                        const char* buttonName, bool newBest) {
+    constexpr Vector2 size{620, 820};
+    const auto [popup, box] = AddResultPopup(scene, layer, name, size, title, buttonName);
+    constexpr float rowWidth = 540;
+    AddFigureRow(scene, *popup, *box, -70, rowWidth, "⭐", "Score", newBest ? HighlightFill : RowFill);
+    AddFigureRow(scene, *popup, *box, 20, rowWidth, "🏆", "Best");
+    AddFigureRow(scene, *popup, *box, 110, rowWidth, "💰", "Gold");
+    AddFigureRow(scene, *popup, *box, 200, rowWidth, "📈", "Exp");
+
+    AddAvatarSlot(scene, *popup, *box, {-150, -215});
+    AddText(scene, "BonusCaption", *box, {90, -250}, {300, 50}, "Avatar bonus", 30, false);
+    popup->texts.push_back(AddText(scene, "Bonus", *box, {90, -195}, {300, 70}, "", 50, false));
+    return *popup;
+}
+
+// The level-up popup's slots: the new level, the levels gained (one gem each), the avatar's picture.
+Popup& BuildLevelUp(engine::Scene& scene, SceneObject& layer) {
+    constexpr Vector2 size{580, 640};
+    const auto [popup, box] = AddResultPopup(scene, layer, "LevelUpPopup", size, "Level up!", "LevelUpOK");
+    AddAvatarSlot(scene, *popup, *box, {0, -120});
+    AddFigureRow(scene, *popup, *box, 15, 500, "🎖", "Level");
+    AddFigureRow(scene, *popup, *box, 105, 500, "💎", "Gems won");
+    return *popup;
+}
+
 UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
     auto& root = scene.CreateObject("ResultUI", &popups);
     auto& controller = root.AddComponent<UIController>();
-    auto& panel = Element(scene, "ResultPanel", root, PopupCentre);
-    auto& box = AddPopupBox(scene, panel, {560, 560}, "Round over");
-    controller.resultText = AddText(scene, "Figures", box, {0, -20}, {500, 240}, "", 44, false);
-    AddButton(scene, "Close", box, {0, 190}, "OK", [] { LoadingScreen::Load(Scenes::MAIN_MENU); });
-    controller.resultPanel = panel;
-    panel.SetActive(false);
+    controller.resultPopup = BuildRoundResult(scene, root, "ResultPopup", "Round over", "ResultOK", false);
+    controller.highScorePopup =
+        BuildRoundResult(scene, root, "HighScorePopup", "New high score!", "HighScoreOK", true);
+    controller.levelUpPopup = BuildLevelUp(scene, root);
     return controller;
 }
 }  // namespace

@@ -1,0 +1,181 @@
+// The result screen of the real "GamePlay" scene: the round settled into the profile, the popups in
+// their order with their figures, and the way out to the main menu through the OK buttons.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness/GameHarness.h"
+#include "menus/Popup.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "profile/Attributes.h"
+#include "profile/Avatar.h"
+#include "round/GameManager.h"
+#include "round/RoundArt.h"
+#include "round/UIController.h"
+
+namespace {
+bool Contains(const std::vector<int>& list, int id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+class ResultScreenTest : public ::testing::Test {
+protected:
+    // Opens the round with this equipment; a bought avatar or item is in the purchased lists first.
+    void OpenRound(int avatar = 13, int item = 5) {
+        if (avatar != 13) Attributes::PurchaseAvatar(avatar);
+        if (item != 5) Attributes::PurchaseItem(item);
+        Attributes::ActiveAvatar(avatar);
+        Attributes::ActiveItem(item);
+        game.Boot("GamePlay");
+        game.Step();
+        ASSERT_NE(UIController::instance, nullptr);
+    }
+
+    // The popups showing now, by name.
+    std::vector<std::string> Showing() const {
+        std::vector<std::string> names;
+        for (const char* name : {"LevelUpPopup", "HighScorePopup", "ResultPopup"})
+            if (game.scene().Find(name)) names.push_back(name);
+        return names;
+    }
+    // The texts of a popup's slots, in slot order.
+    std::vector<std::string> Slots(const char* name) const {
+        std::vector<std::string> texts;
+        const auto* object = game.scene().FindIncludingInactive(name);
+        for (const auto& label : object->GetComponent<Popup>()->texts) texts.push_back(label->text());
+        return texts;
+    }
+    const engine::Sprite& Picture(const char* name) const {
+        return game.scene().FindIncludingInactive(name)->GetComponent<Popup>()->images.at(0)->sprite;
+    }
+
+    harness::GameHarness game{{.seed = 5, .hour = 10}};
+};
+
+struct Settling {
+    const char* what;
+    int highScoreBefore;
+    int score;
+    int exp;
+    std::vector<std::string> first;  // the popups shown by ShowResult
+    int level;                       // the level after the round (from 1)
+    int expLeft;
+    int gems;                        // gems won
+    const char* after;               // the popup the level-up popup's OK opens, or nullptr
+
+    friend void PrintTo(const Settling& c, std::ostream* out) { *out << c.what; }
+};
+
+// Level 1 needs 500 experience, level 2 needs 501.
+const Settling Settlings[] = {
+    {"a score equal to the best is a new high score", 4000, 4000, 10, {"HighScorePopup"}, 1, 10, 0, nullptr},
+    {"a lower score shows the ordinary result", 4001, 4000, 10, {"ResultPopup"}, 1, 10, 0, nullptr},
+    {"exactly the requirement raises the level and leaves nothing", 9000, 4000, 500, {"LevelUpPopup"}, 2, 0,
+     1, "ResultPopup"},
+    {"two requirements raise the level twice", 0, 4000, 1001, {"LevelUpPopup"}, 3, 0, 2, "HighScorePopup"},
+    {"one short of the requirement stays", 0, 4000, 499, {"HighScorePopup"}, 1, 499, 0, nullptr},
+};
+
+class ResultSettlingTest : public ResultScreenTest, public ::testing::WithParamInterface<Settling> {};
+
+TEST_P(ResultSettlingTest, TheRoundIsSettledAndThePopupsFollowInOrder) {
+    const Settling& c = GetParam();
+    Attributes::SetHighScore(c.highScoreBefore);
+    const int gemsBefore = Attributes::GetGem();
+    const int goldBefore = Attributes::GetGold();
+    OpenRound();
+
+    UIController::instance->ShowResult(c.score, 70, c.exp);
+    EXPECT_EQ(Showing(), c.first);
+    EXPECT_EQ(game.scene().Find("HUD"), nullptr);
+    EXPECT_EQ(Attributes::GetCurrentLevel(), c.level);
+    EXPECT_EQ(Attributes::GetCurrentExp(), c.expLeft);
+    EXPECT_EQ(Attributes::GetGem(), gemsBefore + c.gems);
+    EXPECT_EQ(Attributes::GetGold(), goldBefore + 70);
+    EXPECT_EQ(Attributes::GetHighScore(), std::max(c.highScoreBefore, c.score));
+
+    if (c.after) {
+        EXPECT_EQ(Slots("LevelUpPopup"),
+                  (std::vector<std::string>{std::to_string(c.level), std::to_string(c.gems)}));
+        ASSERT_TRUE(game.TapControl("LevelUpOK"));
+        EXPECT_EQ(Showing(), std::vector<std::string>{c.after});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ResultSettlingTest, ::testing::ValuesIn(Settlings),
+                         [](const ::testing::TestParamInfo<Settling>& param) {
+                             return "Case" + std::to_string(param.index);
+                         });
+
+TEST_F(ResultScreenTest, TheResultShowsTheFiguresAndTheAvatarsBonusAndPicture) {
+    Attributes::SetHighScore(250000);
+    OpenRound(4);  // an experience avatar
+    const Avatar* avatar = GameManager::instance->selectedAvatar;
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_EQ(avatar->id, 4);
+
+    // A round of 9999 pays no gold and still shows the result with 0 in the gold slot.
+    const int gold = GameManager::instance->CalGold(9999);
+    ASSERT_EQ(gold, 0);
+    UIController::instance->ShowResult(9999, gold, 120);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
+    EXPECT_EQ(Slots("ResultPopup"),
+              (std::vector<std::string>{"9999", "250000", "0", "120", avatar->bonus.ToString()}));
+    EXPECT_NE(avatar->bonus.ToString(), "+0%");
+    EXPECT_EQ(Picture("ResultPopup"), RoundArt::Picture(avatar->sprite));
+}
+
+TEST_F(ResultScreenTest, ABoughtAvatarAndItemAreUsedUpAndTheDefaultsStay) {
+    OpenRound(2, 3);
+    UIController::instance->ShowResult(100, 0, 0);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 5);
+    EXPECT_FALSE(Contains(Attributes::GetPurchasedAvatarsId(), 2));
+    EXPECT_FALSE(Contains(Attributes::GetPurchasedItemsId(), 3));
+
+    // With the defaults equipped nothing is taken away, bought things left at home included.
+    game.SimulateRestart();
+    Attributes::PurchaseAvatar(7);
+    Attributes::PurchaseItem(1);
+    const auto avatars = Attributes::GetPurchasedAvatarsId();
+    const auto items = Attributes::GetPurchasedItemsId();
+    OpenRound();
+    UIController::instance->ShowResult(100, 0, 0);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 5);
+    EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), avatars);
+    EXPECT_EQ(Attributes::GetPurchasedItemsId(), items);
+}
+
+TEST_F(ResultScreenTest, TheRewardsAreStoredBeforeThePlayerClosesAndOKGoesToTheMenu) {
+    OpenRound(5);
+    UIController::instance->ShowResult(6000, 40, 700);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"LevelUpPopup"});
+
+    // A fresh read of the store files, as after the game was killed at the popup.
+    game.SimulateRestart();
+    EXPECT_EQ(Attributes::GetHighScore(), 6000);
+    EXPECT_EQ(Attributes::GetGold(), 40);
+    EXPECT_EQ(Attributes::GetCurrentLevel(), 2);
+    EXPECT_EQ(Attributes::GetCurrentExp(), 200);
+    EXPECT_EQ(Attributes::GetGem(), 1);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
+
+    OpenRound();
+    UIController::instance->ShowResult(100, 5, 0);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
+    ASSERT_TRUE(game.TapControl("ResultOK"));
+    EXPECT_TRUE(Showing().empty());
+    ASSERT_TRUE(game.StepUntil([] { return engine::Engine::ActiveScene()->name() == "MainMenu"; }, 60 * 20));
+    EXPECT_EQ(Attributes::GetGold(), 45);  // closing paid nothing more
+    EXPECT_EQ(Attributes::GetCurrentExp(), 200);
+}
+}  // namespace
