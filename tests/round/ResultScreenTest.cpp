@@ -81,6 +81,8 @@ const Settling Settlings[] = {
     {"exactly the requirement raises the level and leaves nothing", 9000, 4000, 500, {"LevelUpPopup"}, 2, 0,
      1, "ResultPopup"},
     {"two requirements raise the level twice", 0, 4000, 1001, {"LevelUpPopup"}, 3, 0, 2, "HighScorePopup"},
+    {"1200 raises the level twice and keeps what is left over", 0, 4000, 1200, {"LevelUpPopup"}, 3, 199, 2,
+     "HighScorePopup"},
     {"one short of the requirement stays", 0, 4000, 499, {"HighScorePopup"}, 1, 499, 0, nullptr},
 };
 
