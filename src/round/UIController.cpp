@@ -88,8 +88,7 @@ void UIController::ShowResult(int score, int gold, int exp) {
 
 void UIController::OpenFinalPopup(const std::vector<std::string>& content,
                                   const std::vector<engine::Sprite>& pictures) {
-    engine::Ref<Popup> popup = isHighScore ? highScorePopup : resultPopup;
-    if (!popup) popup = isHighScore ? resultPopup : highScorePopup;
+    const engine::Ref<Popup>& popup = isHighScore ? highScorePopup : resultPopup;
     if (popup) popup->Open(content, pictures);
     else engine::Log::Debug("Result: no popup to show");
 }

@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
+#include "profile/Strings.h"
 #include "round/GameManager.h"
 #include "round/RoundArt.h"
 #include "round/UIController.h"
@@ -29,9 +30,9 @@ bool Contains(const std::vector<int>& list, int id) {
 class ResultScreenTest : public ::testing::Test {
 protected:
     // Opens the round with this equipment; a bought avatar or item is in the purchased lists first.
-    void OpenRound(int avatar = 13, int item = 5) {
-        if (avatar != 13) Attributes::PurchaseAvatar(avatar);
-        if (item != 5) Attributes::PurchaseItem(item);
+    void OpenRound(int avatar = Strings::DEFAULT_AVATAR, int item = Strings::DEFAULT_ITEM) {
+        if (avatar != Strings::DEFAULT_AVATAR) Attributes::PurchaseAvatar(avatar);
+        if (item != Strings::DEFAULT_ITEM) Attributes::PurchaseItem(item);
         Attributes::ActiveAvatar(avatar);
         Attributes::ActiveItem(item);
         game.Boot("GamePlay");

@@ -33,7 +33,8 @@ public:
     // Drops the pages and closes the font; the next Get opens it again.
     void Clear();
 
-    // The glyph for a UTF-8 emoji, rendering it on first use; nullptr when it cannot be drawn in colour.
+    // The glyph for a UTF-8 emoji, rendering it on first use; nullptr when the font is unusable (missing,
+    // or drawing without colour) or cannot draw this one.
     const Glyph* Get(SDL_Renderer* renderer, std::string_view utf8);
     bool available();  // opens the font if not yet tried
     size_t glyphCount() const { return glyphs_.size(); }
