@@ -13,9 +13,15 @@
 
 namespace {
 
-bool BoardFull() { return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus(); }
-bool Playing() { return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING; }
-bool InResult() { return GameManager::instance && GameManager::instance->gameState == GameState::RESULT; }
+bool BoardFull() {
+    return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus();
+}
+bool Playing() {
+    return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
+}
+bool InResult() {
+    return GameManager::instance && GameManager::instance->gameState == GameState::RESULT;
+}
 
 // A round past its countdown, with a full, still board.
 void StartRound(harness::GameHarness& game) {

@@ -16,38 +16,58 @@ constexpr float FallStep = 0.3f;  // world units per tick: the same drop speed a
 
 BLOCKSOUND VoiceOf(BlockType type) {
     switch (type) {
-        case BlockType::Apple: return BLOCKSOUND::APPLE_HAPPY;
-        case BlockType::Carrot: return BLOCKSOUND::CARROT_HAPPY;
-        case BlockType::Corn: return BLOCKSOUND::CORN_HAPPY;
-        case BlockType::Pineapple: return BLOCKSOUND::PINEAPPLE_HAPPY;
-        case BlockType::Pumpkin: return BLOCKSOUND::PUMPKIN_HAPPY;
-        case BlockType::Strawberry: return BLOCKSOUND::STRAWBERRY_HAPPY;
-        case BlockType::Tomato: return BLOCKSOUND::TOMATO_HAPPY;
-        case BlockType::Eggplant: return BLOCKSOUND::EGGPLANT_HAPPY;
-        case BlockType::Bird: return BLOCKSOUND::BIRD_HAPPY;
-        case BlockType::Bunny: return BLOCKSOUND::BUNNY_HAPPY;
-        case BlockType::Puppy: return BLOCKSOUND::PUPPY_HAPPY;
-        case BlockType::Sun: return BLOCKSOUND::SUN_HAPPY;
-        case BlockType::Chili: return BLOCKSOUND::CHILI_HAPPY;
-        case BlockType::Purpleonion: return BLOCKSOUND::PURPLEONION_HAPPY;
+        case BlockType::Apple:
+            return BLOCKSOUND::APPLE_HAPPY;
+        case BlockType::Carrot:
+            return BLOCKSOUND::CARROT_HAPPY;
+        case BlockType::Corn:
+            return BLOCKSOUND::CORN_HAPPY;
+        case BlockType::Pineapple:
+            return BLOCKSOUND::PINEAPPLE_HAPPY;
+        case BlockType::Pumpkin:
+            return BLOCKSOUND::PUMPKIN_HAPPY;
+        case BlockType::Strawberry:
+            return BLOCKSOUND::STRAWBERRY_HAPPY;
+        case BlockType::Tomato:
+            return BLOCKSOUND::TOMATO_HAPPY;
+        case BlockType::Eggplant:
+            return BLOCKSOUND::EGGPLANT_HAPPY;
+        case BlockType::Bird:
+            return BLOCKSOUND::BIRD_HAPPY;
+        case BlockType::Bunny:
+            return BLOCKSOUND::BUNNY_HAPPY;
+        case BlockType::Puppy:
+            return BLOCKSOUND::PUPPY_HAPPY;
+        case BlockType::Sun:
+            return BLOCKSOUND::SUN_HAPPY;
+        case BlockType::Chili:
+            return BLOCKSOUND::CHILI_HAPPY;
+        case BlockType::Purpleonion:
+            return BLOCKSOUND::PURPLEONION_HAPPY;
     }
     return BLOCKSOUND::DEFAULT;
 }
 }  // namespace
 
-bool Block::IsSameType(const Block& block) const { return CheckSameType(type, block.type); }
+bool Block::IsSameType(const Block& block) const {
+    return CheckSameType(type, block.type);
+}
 
 bool Block::CheckSameType(BlockType t1, BlockType t2) {
     return t1 == BlockType::Sun || t1 == t2 || t2 == BlockType::Sun;
 }
 
-bool Block::IsNear(const Block& another) const { return std::abs(x - another.x) <= 1 && std::abs(y - another.y) <= 1; }
+bool Block::IsNear(const Block& another) const {
+    return std::abs(x - another.x) <= 1 && std::abs(y - another.y) <= 1;
+}
 
 bool Block::IsSpecialBlock(BlockType t) {
     return t == BlockType::Bird || t == BlockType::Bunny || t == BlockType::Puppy;
 }
 
-bool Block::IsSpecialBlock(const Block& block) { return IsSpecialBlock(block.type); }
+bool Block::IsSpecialBlock(const Block& block) {
+    return IsSpecialBlock(block.type);
+}
 
 void Block::SetMove() {
     isMoving = true;
@@ -56,9 +76,13 @@ void Block::SetMove() {
     ++numBlock;
 }
 
-void Block::SetDerection(engine::Vector3 target) { direction = target; }
+void Block::SetDerection(engine::Vector3 target) {
+    direction = target;
+}
 
-void Block::MoveDown() { direction.y -= diff; }
+void Block::MoveDown() {
+    direction.y -= diff;
+}
 
 void Block::DrawLine(const Block& newBlock) {
     if (!lineRender) lineRender = LineRenderPooling::TakeLineRender();
@@ -92,7 +116,9 @@ void Block::ChangeAnimation(BlockAnimationState state) {
     anim->SetBool("WakeUp", wakeup);
 }
 
-void Block::SetFalseAll() { excited = sleep = wakeup = false; }
+void Block::SetFalseAll() {
+    excited = sleep = wakeup = false;
+}
 
 BlockAnimationState Block::RestingAnimation() {
     const bool combo = ComboManager::instance && ComboManager::instance->isCombo;
@@ -111,7 +137,9 @@ void Block::PrepareDestroy() {
     SetState(BlockState::Normal);
 }
 
-void Block::PlaySoundForBlockType() const { PlayBoardVoice(VoiceOf(type)); }
+void Block::PlaySoundForBlockType() const {
+    PlayBoardVoice(VoiceOf(type));
+}
 
 void Block::PrepareEatBlock() {
     numBlock = 0;

@@ -23,16 +23,16 @@ class LineRender;
 
 class Block : public engine::Component {
 public:
-    BlockType type = BlockType::Apple;  // set on the template
+    BlockType type = BlockType::Apple;   // set on the template
     engine::Ref<engine::Animator> anim;  // the tile's own animator, looked up at creation
     int x = 0;                           // column, 0 = leftmost
     int y = 0;                           // row, 0 = bottom
     float gravity = 1;                   // fall step per tick: 0.3 while falling, 0 after landing
     int score = 0;                       // points when cleared; set on the template
     bool isMoving = false;
-    engine::Vector3 direction;           // the fall target (world); only its height is used
+    engine::Vector3 direction;                 // the fall target (world); only its height is used
     static constexpr float diff = 0.9442858f;  // height of one row, as the fall targets count it
-    engine::Ref<LineRender> lineRender;  // the connector held while on the path; empty otherwise
+    engine::Ref<LineRender> lineRender;        // the connector held while on the path; empty otherwise
     bool excited = false, sleep = false, wakeup = false;  // the last animation set; at most one is true
 
     // Landing counters and the observer list, shared by every tile.
@@ -69,7 +69,9 @@ public:
     // Registers an observer of the next landing (a component; held weakly).
     static void AddObserver(BlockObserver& observer) { observers.emplace_back(observer); }
     // Registers a plain observer; the list keeps it alive until it is emptied.
-    static void AddObserver(std::shared_ptr<BlockObserver> observer) { observers.emplace_back(std::move(observer)); }
+    static void AddObserver(std::shared_ptr<BlockObserver> observer) {
+        observers.emplace_back(std::move(observer));
+    }
 
     // Ends a clear in which nothing fell, as its last landing would: PLAYING, then the observers.
     static void NotifyLandedNow();

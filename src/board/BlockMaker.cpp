@@ -9,12 +9,15 @@
 
 namespace {
 const BlockTemplate* FindKind(const std::vector<BlockTemplate>& list, BlockType type) {
-    auto it = std::find_if(list.begin(), list.end(), [type](const BlockTemplate& t) { return t.type == type; });
+    auto it =
+        std::find_if(list.begin(), list.end(), [type](const BlockTemplate& t) { return t.type == type; });
     return it == list.end() ? nullptr : &*it;
 }
 }  // namespace
 
-void BlockMaker::Awake() { instance = this; }
+void BlockMaker::Awake() {
+    instance = this;
+}
 
 void BlockMaker::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -97,7 +97,8 @@ bool BoardManager::MakeSpecialBlockAtPathEnd() {
         if (seconds != 0) {
             if (LoadTime::instance) LoadTime::instance->AddTime(seconds);
             // Shown at the path's last tile, which is still on the path here.
-            if (ComboManager::instance) ComboManager::instance->ActiveCombos("+" + std::to_string(seconds) + "s");
+            if (ComboManager::instance)
+                ComboManager::instance->ActiveCombos("+" + std::to_string(seconds) + "s");
         }
     }
     Block* special = BlockMaker::instance ? BlockMaker::instance->InstanceBlock(*kind) : nullptr;
@@ -141,7 +142,8 @@ void BoardManager::DestroyBlockOnPath(Offsets& offsets) {
     };
     const std::vector<engine::Ref<Block>> tiles = path;
     for (const auto& tile : tiles)
-        if (tile) forEachAbove(*tile, [](Block& above) { above.SetDerection(above.gameObject().position()); });
+        if (tile)
+            forEachAbove(*tile, [](Block& above) { above.SetDerection(above.gameObject().position()); });
     // One row lower for every path tile below it in its column.
     for (const auto& tile : tiles)
         if (tile)

@@ -24,7 +24,9 @@ bool PoolHasProduce(const BlockMaker& maker) {
 }
 }  // namespace
 
-void BoardManager::Awake() { instance = this; }
+void BoardManager::Awake() {
+    instance = this;
+}
 
 void BoardManager::OnDestroy() {
     if (instance == this) instance = nullptr;
@@ -99,7 +101,8 @@ void BoardManager::Place(Block& block, int row, int col) {
 
 engine::Vector2 BoardManager::ToScreen(int x, int y) const {
     const float o = width % 2 == 0 ? blockSize / 2 : 0;
-    return {o + blockSize * static_cast<float>(y - height / 2), o + blockSize * static_cast<float>(x - width / 2)};
+    return {o + blockSize * static_cast<float>(y - height / 2),
+            o + blockSize * static_cast<float>(x - width / 2)};
 }
 
 engine::Ref<Block>& BoardManager::Cell(int row, int col) {

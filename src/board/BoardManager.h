@@ -33,7 +33,7 @@ public:
     int width = 7;                  // rows of the board; set to 7 at start whatever was authored
     int height = 7;                 // columns of the board; set to 7 at start
     std::array<std::array<engine::Ref<Block>, GridSize>, GridSize> listBlocks;  // [row][column]
-    std::vector<engine::Ref<Block>> path;  // the current path, in the order the tiles were added
+    std::vector<engine::Ref<Block>> path;       // the current path, in the order the tiles were added
     engine::Ref<SuggestionMove> suggetionMove;  // the move search on this object; found by BoardInit
 
     // --- Grid and filling ---

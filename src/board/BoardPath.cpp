@@ -37,7 +37,8 @@ void BoardManager::AddBlockToPath(Block& block) {
 bool BoardManager::CheckSameTypeInPath() const {
     if (path.empty() || !path.front()) return false;
     const BlockType first = path.front()->type;
-    return std::all_of(path.begin(), path.end(), [first](const engine::Ref<Block>& b) { return b && b->type == first; });
+    return std::all_of(path.begin(), path.end(),
+                       [first](const engine::Ref<Block>& b) { return b && b->type == first; });
 }
 
 void BoardManager::UnSelectBlockOnPath() {
@@ -62,5 +63,6 @@ void BoardManager::ChangeAllToNormal() {
 }
 
 bool BoardManager::OnPath(const Block& block) const {
-    return std::any_of(path.begin(), path.end(), [&block](const engine::Ref<Block>& b) { return b == &block; });
+    return std::any_of(path.begin(), path.end(),
+                       [&block](const engine::Ref<Block>& b) { return b == &block; });
 }

@@ -1,8 +1,8 @@
 #include "board/EventController.h"
 
-#include "board/Block.h"
 #include <memory>
 
+#include "board/Block.h"
 #include "board/BoardManager.h"
 #include "effects/ItemEffect.h"
 #include "effects/SpecialBlockEffect.h"
@@ -20,7 +20,9 @@ constexpr const char* NormalTag = "NormalBlock";
 constexpr const char* SpecialTag = "SpecialBlock";
 }  // namespace
 
-void EventController::Awake() { instance = this; }
+void EventController::Awake() {
+    instance = this;
+}
 
 void EventController::OnDestroy() {
     if (instance == this) instance = nullptr;

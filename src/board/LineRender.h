@@ -11,8 +11,8 @@
 
 class LineRender final : public engine::Component {
 public:
-    engine::Ref<engine::SceneObject> TopDown;     // diagonal from upper left to lower right
-    engine::Ref<engine::SceneObject> BottomUp;    // diagonal from lower left to upper right
+    engine::Ref<engine::SceneObject> TopDown;   // diagonal from upper left to lower right
+    engine::Ref<engine::SceneObject> BottomUp;  // diagonal from lower left to upper right
     engine::Ref<engine::SceneObject> Verical;
     engine::Ref<engine::SceneObject> Horizontal;
     engine::Ref<engine::SceneObject> Center;

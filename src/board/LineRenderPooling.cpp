@@ -4,7 +4,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
-void LineRenderPooling::Awake() { current = this; }
+void LineRenderPooling::Awake() {
+    current = this;
+}
 
 void LineRenderPooling::OnDestroy() {
     if (current == this) current = nullptr;

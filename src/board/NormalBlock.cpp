@@ -33,11 +33,14 @@ void NormalBlock::SetState(BlockState newState) {
             PrepareDestroy();
             FallDown(DestroySeconds);
             break;
-        case BlockState::Hint: break;
+        case BlockState::Hint:
+            break;
     }
 }
 
-void NormalBlock::FallDown(float timeToDestroy) { StartRoutine(Fall(timeToDestroy)); }
+void NormalBlock::FallDown(float timeToDestroy) {
+    StartRoutine(Fall(timeToDestroy));
+}
 
 engine::Routine NormalBlock::Fall(float time) {
     float elapsed = 0;

@@ -56,6 +56,7 @@ void SpecialBlock::SetState(BlockState state) {
             Puff(scene(), gameObject().position());
             scene().Destroy(gameObject());
             break;
-        case BlockState::Hint: break;
+        case BlockState::Hint:
+            break;
     }
 }

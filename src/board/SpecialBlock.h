@@ -8,7 +8,7 @@
 class SpecialBlock final : public Block {
 public:
     bool isWakeUp = false, isSleep = false;  // cleared by every SetState
-    engine::Template effectPrefab;  // what the tile's effect instantiates; set on the template
+    engine::Template effectPrefab;           // what the tile's effect instantiates; set on the template
 
     void SetState(BlockState state) override;
 };

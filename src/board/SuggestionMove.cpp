@@ -17,13 +17,24 @@ constexpr int WalkSteps = 3;
 // Where the walk looks next, in order: below, below right, below left, right, above right, left,
 // above left, above (row, column offsets).
 constexpr std::array<std::pair<int, int>, 8> WalkOrder{{
-    {-1, 0}, {-1, 1}, {-1, -1}, {0, 1}, {1, 1}, {0, -1}, {1, -1}, {1, 0},
+    {-1, 0},
+    {-1, 1},
+    {-1, -1},
+    {0, 1},
+    {1, 1},
+    {0, -1},
+    {1, -1},
+    {1, 0},
 }};
 
-bool Playing() { return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING; }
+bool Playing() {
+    return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
+}
 }  // namespace
 
-void SuggestionMove::SetBoardManager(BoardManager& board) { boardManager = board; }
+void SuggestionMove::SetBoardManager(BoardManager& board) {
+    boardManager = board;
+}
 
 bool SuggestionMove::CheckPath() {
     searchPath.clear();

@@ -16,8 +16,8 @@ class SuggestionMove final : public engine::Component {
 public:
     engine::Ref<BoardManager> boardManager;
     std::vector<engine::Ref<Block>> searchPath;  // the last move found, which is also the hint on show
-    float waitingTime = 0;                        // seconds of PLAYING time since the last reset
-    bool isHinted = false;                        // a hint was shown since the last reset
+    float waitingTime = 0;                       // seconds of PLAYING time since the last reset
+    bool isHinted = false;                       // a hint was shown since the last reset
 
     void SetBoardManager(BoardManager& board);
     // Searches afresh; true when the board holds a move. Leaves the timer alone.

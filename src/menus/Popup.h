@@ -29,7 +29,8 @@ public:
     std::vector<engine::Ref<engine::Image>> images;
 
     // Fills the slots in order, shows the panel, runs onOpenEvent, plays OPEN_DIALOG.
-    void Open(const std::vector<std::string>& textContent = {}, const std::vector<engine::Sprite>& sprites = {});
+    void Open(const std::vector<std::string>& textContent = {},
+              const std::vector<engine::Sprite>& sprites = {});
     // Keeps `action` as the open event (for later openings too), then opens.
     void Open(std::function<void()> action, const std::vector<std::string>& textContent = {},
               const std::vector<engine::Sprite>& sprites = {});

@@ -1,8 +1,8 @@
 #include "round/PauseController.h"
 
+#include "menus/LoadingScreen.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "menus/LoadingScreen.h"
 #include "platform/device/Device.h"
 #include "profile/Attributes.h"
 #include "profile/Scenes.h"

@@ -68,7 +68,8 @@ void UIController::ShowResult(int score, int gold, int exp) {
         const int levels = Attributes::GetCurrentLevel() - oldLevel;
         if (levels >= 1) Attributes::AddGem(levels);
         if (levelUpPopup) {
-            levelUpPopup->Open({std::to_string(Attributes::GetCurrentLevel()), std::to_string(levels)}, pictures);
+            levelUpPopup->Open({std::to_string(Attributes::GetCurrentLevel()), std::to_string(levels)},
+                               pictures);
             engine::Ref<UIController> self = this;
             levelUpPopup->onCloseEvent = [self, content, pictures] {
                 if (self) self->OpenFinalPopup(content, pictures);
@@ -80,7 +81,8 @@ void UIController::ShowResult(int score, int gold, int exp) {
         OpenFinalPopup(content, pictures);
     }
 
-    // The score's report to the ranking (EventController.OnResult) is left out: there is no social ranking yet.
+    // The score's report to the ranking (EventController.OnResult) is left out: there is no social ranking
+    // yet.
 
     Attributes::DeleteAvatar(Attributes::selectedAvatar);
     Attributes::DeleteItem(Attributes::selectedItem);
@@ -89,6 +91,8 @@ void UIController::ShowResult(int score, int gold, int exp) {
 void UIController::OpenFinalPopup(const std::vector<std::string>& content,
                                   const std::vector<engine::Sprite>& pictures) {
     const engine::Ref<Popup>& popup = isHighScore ? highScorePopup : resultPopup;
-    if (popup) popup->Open(content, pictures);
-    else engine::Log::Debug("Result: no popup to show");
+    if (popup)
+        popup->Open(content, pictures);
+    else
+        engine::Log::Debug("Result: no popup to show");
 }

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
-#include <string>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -83,9 +83,11 @@ const SoundBank& SoundBank::Get() {
     static bool logged = false;
     if (!logged) {
         logged = true;
-        const size_t count = bank.bgms_.size() + bank.sfxs_.size() + bank.startOvers_.size() + bank.blocks_.size();
+        const size_t count =
+            bank.bgms_.size() + bank.sfxs_.size() + bank.startOvers_.size() + bank.blocks_.size();
         char line[96];
-        std::snprintf(line, sizeof line, "Sound bank: %zu clips synthesised in %.1f ms", count, bank.synthesisMs_);
+        std::snprintf(line, sizeof line, "Sound bank: %zu clips synthesised in %.1f ms", count,
+                      bank.synthesisMs_);
         engine::Log::Debug(line);
     }
     return bank;

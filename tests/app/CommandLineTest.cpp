@@ -63,7 +63,9 @@ struct ActionCase {
     CommandLine::Action action;
 };
 
-void PrintTo(const ActionCase& c, std::ostream* os) { *os << Name(c.words); }
+void PrintTo(const ActionCase& c, std::ostream* os) {
+    *os << Name(c.words);
+}
 
 class CommandLineAction : public ::testing::TestWithParam<ActionCase> {};
 
@@ -89,7 +91,9 @@ struct BadCase {
     std::string message;  // part of the one-line error
 };
 
-void PrintTo(const BadCase& c, std::ostream* os) { *os << Name(c.words) << " -> " << c.message; }
+void PrintTo(const BadCase& c, std::ostream* os) {
+    *os << Name(c.words) << " -> " << c.message;
+}
 
 class CommandLineRefuses : public ::testing::TestWithParam<BadCase> {};
 

@@ -43,12 +43,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SameTypeRule,
                                            KindCase{Sun, Apple, true}, KindCase{Apple, Sun, true},
                                            KindCase{Sun, Sun, true}, KindCase{Sun, Bird, true},
                                            KindCase{Puppy, Sun, true}, KindCase{Bird, Bunny, false},
-                                           KindCase{Bird, Apple, false}, KindCase{Chili, Purpleonion, false}));
+                                           KindCase{Bird, Apple, false},
+                                           KindCase{Chili, Purpleonion, false}));
 
 TEST(SpecialKinds, OnlyTheThreeAnimalsAreSpecial) {
     for (int v = 0; v <= 13; ++v) {
         const auto kind = static_cast<BlockType>(v);
-        EXPECT_EQ(Block::IsSpecialBlock(kind), kind == Bird || kind == Bunny || kind == Puppy) << ToString(kind);
+        EXPECT_EQ(Block::IsSpecialBlock(kind), kind == Bird || kind == Bunny || kind == Puppy)
+            << ToString(kind);
     }
 }
 
@@ -290,16 +292,15 @@ TEST_P(VoiceTest, EveryKindHasItsOwnVoice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, VoiceTest,
-    ::testing::Values(VoiceCase{Apple, BLOCKSOUND::APPLE_HAPPY}, VoiceCase{Carrot, BLOCKSOUND::CARROT_HAPPY},
-                      VoiceCase{Corn, BLOCKSOUND::CORN_HAPPY}, VoiceCase{Pineapple, BLOCKSOUND::PINEAPPLE_HAPPY},
-                      VoiceCase{Pumpkin, BLOCKSOUND::PUMPKIN_HAPPY},
-                      VoiceCase{Strawberry, BLOCKSOUND::STRAWBERRY_HAPPY},
-                      VoiceCase{Tomato, BLOCKSOUND::TOMATO_HAPPY}, VoiceCase{Eggplant, BLOCKSOUND::EGGPLANT_HAPPY},
-                      VoiceCase{Bird, BLOCKSOUND::BIRD_HAPPY}, VoiceCase{Bunny, BLOCKSOUND::BUNNY_HAPPY},
-                      VoiceCase{Puppy, BLOCKSOUND::PUPPY_HAPPY}, VoiceCase{Sun, BLOCKSOUND::SUN_HAPPY},
-                      VoiceCase{Chili, BLOCKSOUND::CHILI_HAPPY},
-                      VoiceCase{Purpleonion, BLOCKSOUND::PURPLEONION_HAPPY},
-                      VoiceCase{static_cast<BlockType>(42), BLOCKSOUND::DEFAULT}));
+    ::testing::Values(
+        VoiceCase{Apple, BLOCKSOUND::APPLE_HAPPY}, VoiceCase{Carrot, BLOCKSOUND::CARROT_HAPPY},
+        VoiceCase{Corn, BLOCKSOUND::CORN_HAPPY}, VoiceCase{Pineapple, BLOCKSOUND::PINEAPPLE_HAPPY},
+        VoiceCase{Pumpkin, BLOCKSOUND::PUMPKIN_HAPPY}, VoiceCase{Strawberry, BLOCKSOUND::STRAWBERRY_HAPPY},
+        VoiceCase{Tomato, BLOCKSOUND::TOMATO_HAPPY}, VoiceCase{Eggplant, BLOCKSOUND::EGGPLANT_HAPPY},
+        VoiceCase{Bird, BLOCKSOUND::BIRD_HAPPY}, VoiceCase{Bunny, BLOCKSOUND::BUNNY_HAPPY},
+        VoiceCase{Puppy, BLOCKSOUND::PUPPY_HAPPY}, VoiceCase{Sun, BLOCKSOUND::SUN_HAPPY},
+        VoiceCase{Chili, BLOCKSOUND::CHILI_HAPPY}, VoiceCase{Purpleonion, BLOCKSOUND::PURPLEONION_HAPPY},
+        VoiceCase{static_cast<BlockType>(42), BLOCKSOUND::DEFAULT}));
 
 TEST_F(TileTest, SelectedWakesTheTileUpAndHintOnlyStoresTheState) {
     Draw({"AB"});

@@ -12,13 +12,15 @@ using enum BlockType;
 TEST(BoardAssets, TheShippedFileHoldsTheFirstBalance) {
     engine::Log::Clear();
     const BoardAssets assets = BoardAssets::Load(engine::AssetFolder::Path() / "board.json");
-    EXPECT_EQ(assets.listBlocks, (std::vector<BlockType>{Sun, Apple, Carrot, Strawberry, Tomato, Purpleonion}));
+    EXPECT_EQ(assets.listBlocks,
+              (std::vector<BlockType>{Sun, Apple, Carrot, Strawberry, Tomato, Purpleonion}));
     EXPECT_EQ(assets.listRuntimeBlock, (std::vector<BlockType>{Pumpkin, Pineapple, Eggplant, Corn, Chili}));
     EXPECT_EQ(assets.specialBlocks, (std::vector<BlockType>{Bird, Bunny, Puppy}));
     EXPECT_EQ(assets.pooledAmount, 16);
     for (int v = 0; v <= 13; ++v) {
         const auto kind = static_cast<BlockType>(v);
-        EXPECT_EQ(assets.ScoreOf(kind), kind == Bird || kind == Bunny || kind == Puppy ? 1000 : 500) << ToString(kind);
+        EXPECT_EQ(assets.ScoreOf(kind), kind == Bird || kind == Bunny || kind == Puppy ? 1000 : 500)
+            << ToString(kind);
     }
     EXPECT_FALSE(engine::Log::Contains("board.json")) << "nothing to complain about";
 }

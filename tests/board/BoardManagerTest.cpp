@@ -22,8 +22,9 @@ struct CellCase {
 
 TEST_F(BoardTest, ToScreenPlacesTheMiddleCellOnTheBoardsOrigin) {
     Load();
-    for (const CellCase c : {CellCase{0, 0, -2.8328571f, -2.8328571f}, CellCase{6, 6, 2.8328571f, 2.8328571f},
-                             CellCase{7, 3, 0, 3.777143f}, CellCase{3, 3, 0, 0}, CellCase{2, 5, 1.8885715f, -0.94428575f}}) {
+    for (const CellCase c :
+         {CellCase{0, 0, -2.8328571f, -2.8328571f}, CellCase{6, 6, 2.8328571f, 2.8328571f},
+          CellCase{7, 3, 0, 3.777143f}, CellCase{3, 3, 0, 0}, CellCase{2, 5, 1.8885715f, -0.94428575f}}) {
         const engine::Vector2 at = board().ToScreen(c.row, c.col);
         EXPECT_NEAR(at.x, c.x, 1e-5f) << c.row << "," << c.col;
         EXPECT_NEAR(at.y, c.y, 1e-5f) << c.row << "," << c.col;

@@ -3,15 +3,17 @@
 #include "board/EventController.h"
 #include "effects/ItemEffect.h"
 #include "platform/core/Scene.h"
-#include "profile/Attributes.h"
 #include "platform/render/Camera.h"
+#include "profile/Attributes.h"
 #include "scenes/templates/BlockTemplates.h"
 #include "sound/SoundBank.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
 namespace {
-int ScoreOf(BlockType type) { return Block::IsSpecialBlock(type) ? 1000 : 500; }
+int ScoreOf(BlockType type) {
+    return Block::IsSpecialBlock(type) ? 1000 : 500;
+}
 
 std::vector<BlockTemplate> Templates(const std::vector<BlockType>& kinds) {
     std::vector<BlockTemplate> list;
@@ -51,8 +53,8 @@ void BoardScene::Load(BoardSceneOptions options) {
         factory.specialBlocks = Templates({BlockType::Bird, BlockType::Bunny, BlockType::Puppy});
         // Every kind can be laid onto a test board, whatever the pool holds.
         using enum BlockType;
-        factory.listRuntimeBlock =
-            Templates({Pumpkin, Pineapple, Eggplant, Corn, Chili, Apple, Carrot, Strawberry, Tomato, Purpleonion, Sun});
+        factory.listRuntimeBlock = Templates(
+            {Pumpkin, Pineapple, Eggplant, Corn, Chili, Apple, Carrot, Strawberry, Tomato, Purpleonion, Sun});
         scene.CreateObject("EventController").AddComponent<EventController>();
         scene.CreateObject("ItemEffect").AddComponent<ItemEffect>();
         auto& connectors = scene.CreateObject("LineRenderPooling").AddComponent<LineRenderPooling>();

@@ -1,8 +1,9 @@
 #pragma once
 // Fixture for board tests: a small scene on the headless harness with a camera, the round's state
 // machine, the sound manager, the board with its move search, the tile factory (the real tile
-// templates), the input handler, the item handler and the connector pool. Boards are laid out as rows of letters, top row first, in the harness's
-// alphabet (harness/BoardDriver.h: A Apple, C Carrot, S Sun, B Bird, U Bunny, D Puppy, ...).
+// templates), the input handler, the item handler and the connector pool. Boards are laid out as rows of
+// letters, top row first, in the harness's alphabet (harness/BoardDriver.h: A Apple, C Carrot, S Sun, B Bird,
+// U Bunny, D Puppy, ...).
 //
 //   Load();
 //   Draw({"AAC....", ..., "S.B...."});   // row 6 first, row 0 last
@@ -26,8 +27,8 @@
 
 struct BoardSceneOptions {
     // The draw pool at round start.
-    std::vector<BlockType> pool{BlockType::Sun, BlockType::Apple, BlockType::Carrot, BlockType::Strawberry,
-                                BlockType::Tomato, BlockType::Purpleonion};
+    std::vector<BlockType> pool{BlockType::Sun,        BlockType::Apple,  BlockType::Carrot,
+                                BlockType::Strawberry, BlockType::Tomato, BlockType::Purpleonion};
     int pooledAmount = 16;
 };
 

@@ -31,13 +31,7 @@ using harness::Cell;
 
 // Strawberries and tomatoes in a checker keep the rest of the board out of the way; row 0 at the bottom.
 const std::vector<std::string> Field{
-    "WTWTWTW",
-    "TWTWTWT",
-    "WTWTWTW",
-    "AWTWTWT",
-    "ACWTWTW",
-    "ACTWTWT",
-    "AAAAAAA",
+    "WTWTWTW", "TWTWTWT", "WTWTWTW", "AWTWTWT", "ACWTWTW", "ACTWTWT", "AAAAAAA",
 };
 
 class ClearingTest : public ::testing::Test {
@@ -62,11 +56,14 @@ protected:
         board().suggetionMove->ResetTime();
     }
     void Settle() {
-        ASSERT_TRUE(game->StepUntil([] {
-            bool moving = false;
-            engine::Engine::ActiveScene()->ForEach<Block>([&moving](Block& b) { moving = moving || b.isMoving; });
-            return !moving;
-        }, 600));
+        ASSERT_TRUE(game->StepUntil(
+            [] {
+                bool moving = false;
+                engine::Engine::ActiveScene()->ForEach<Block>(
+                    [&moving](Block& b) { moving = moving || b.isMoving; });
+                return !moving;
+            },
+            600));
     }
     std::vector<Cell> Row0(int length) const {
         std::vector<Cell> path;
@@ -76,7 +73,8 @@ protected:
     // A path of `length` Apples: along row 0, then up column 0 from row 1.
     std::vector<Cell> ApplePath(int length) const {
         std::vector<Cell> path = Row0(std::min(length, 7));
-        for (int row = 1; static_cast<int>(path.size()) < length; ++row) path.insert(path.begin(), Cell{row, 0});
+        for (int row = 1; static_cast<int>(path.size()) < length; ++row)
+            path.insert(path.begin(), Cell{row, 0});
         return path;
     }
 
@@ -117,7 +115,8 @@ TEST_F(ClearingTest, AThreeTileColumnClearDropsTheRestThreeRowsAndRefillsFromThe
         EXPECT_NEAR(fresh.direction.y, cells->CellWorld(4 + i, 0).y, 1e-4f);
         EXPECT_GT(fresh.gameObject().position().y, cells->CellWorld(6, 0).y) << "it starts above the board";
         // Made in staging row 7 + i; it may have taken its first 0.3 step already.
-        EXPECT_NEAR(fresh.gameObject().position().y, cells->CellWorld(7 + i, 0).y, 0.31f) << "made in row " << 7 + i;
+        EXPECT_NEAR(fresh.gameObject().position().y, cells->CellWorld(7 + i, 0).y, 0.31f)
+            << "made in row " << 7 + i;
     }
     Settle();
     EXPECT_EQ(State(), GameState::PLAYING);
@@ -148,7 +147,9 @@ struct LengthCase {
     int length;
     BlockType made;
     int seconds;
-    friend std::ostream& operator<<(std::ostream& out, const LengthCase& c) { return out << c.length << " tiles"; }
+    friend std::ostream& operator<<(std::ostream& out, const LengthCase& c) {
+        return out << c.length << " tiles";
+    }
 };
 
 class LongPathTest : public ClearingTest, public ::testing::WithParamInterface<LengthCase> {};
@@ -179,8 +180,10 @@ TEST_P(LongPathTest, TheLastCellGetsTheSpecialTileOfTheLengthAndBirdsBringTime) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongPathTest,
-                         ::testing::Values(LengthCase{6, BlockType::Bunny, 0}, LengthCase{7, BlockType::Puppy, 0},
-                                           LengthCase{8, BlockType::Bird, 0}, LengthCase{9, BlockType::Bird, 2},
+                         ::testing::Values(LengthCase{6, BlockType::Bunny, 0},
+                                           LengthCase{7, BlockType::Puppy, 0},
+                                           LengthCase{8, BlockType::Bird, 0},
+                                           LengthCase{9, BlockType::Bird, 2},
                                            LengthCase{10, BlockType::Bird, 4}));
 
 TEST_F(ClearingTest, WithoutATemplateForTheSpecialTileTheClearIsAbandoned) {

@@ -61,16 +61,15 @@ TEST_P(ConnectorTest, TheTileShowsThePieceTowardsTheNextTileHalfACellAway) {
     EXPECT_NEAR(at.y - from.y, c.dy, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EightNeighbours, ConnectorTest,
-    ::testing::Values(TrendCase{2, 3, Trend::Top, "Verical", 0, -0.45f},
-                      TrendCase{4, 3, Trend::Bottom, "Verical", 0, 0.45f},
-                      TrendCase{4, 2, Trend::TopLeft, "TopDown", -0.45f, 0.45f},
-                      TrendCase{4, 4, Trend::TopRight, "BottomUp", 0.45f, 0.45f},
-                      TrendCase{2, 2, Trend::BottomLeft, "BottomUp", -0.45f, -0.45f},
-                      TrendCase{2, 4, Trend::BottomRight, "TopDown", 0.45f, -0.45f},
-                      TrendCase{3, 2, Trend::Left, "Horizontal", -0.45f, 0},
-                      TrendCase{3, 4, Trend::Right, "Horizontal", 0.45f, 0}));
+INSTANTIATE_TEST_SUITE_P(EightNeighbours, ConnectorTest,
+                         ::testing::Values(TrendCase{2, 3, Trend::Top, "Verical", 0, -0.45f},
+                                           TrendCase{4, 3, Trend::Bottom, "Verical", 0, 0.45f},
+                                           TrendCase{4, 2, Trend::TopLeft, "TopDown", -0.45f, 0.45f},
+                                           TrendCase{4, 4, Trend::TopRight, "BottomUp", 0.45f, 0.45f},
+                                           TrendCase{2, 2, Trend::BottomLeft, "BottomUp", -0.45f, -0.45f},
+                                           TrendCase{2, 4, Trend::BottomRight, "TopDown", 0.45f, -0.45f},
+                                           TrendCase{3, 2, Trend::Left, "Horizontal", -0.45f, 0},
+                                           TrendCase{3, 4, Trend::Right, "Horizontal", 0.45f, 0}));
 
 class PoolTest : public BoardScene {};
 

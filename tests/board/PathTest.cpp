@@ -30,7 +30,8 @@ protected:
         int shown = 0;
         for (const auto& object : pool().pooledObjects) {
             const LineRender& line = *object->GetComponent<LineRender>();
-            for (const auto* piece : {&line.TopDown, &line.BottomUp, &line.Verical, &line.Horizontal, &line.Center})
+            for (const auto* piece :
+                 {&line.TopDown, &line.BottomUp, &line.Verical, &line.Horizontal, &line.Center})
                 shown += (*piece)->activeSelf();
         }
         return shown;
@@ -39,13 +40,7 @@ protected:
 
 // Row 0 at the bottom. Strawberries and tomatoes in a checker keep the rest of the board out of the way.
 const std::vector<std::string> Field{
-    "WTWTWTW",
-    "TWTWTWT",
-    "WTWTWTW",
-    "TWTWTWT",
-    "ASCTWTW",
-    "AACCBTW",
-    "AAACUDW",
+    "WTWTWTW", "TWTWTWT", "WTWTWTW", "TWTWTWT", "ASCTWTW", "AACCBTW", "AAACUDW",
 };
 
 TEST_F(PathTest, ThreeApplesMakeAPathAndACarrotNextToTheLastIsIgnored) {
@@ -102,7 +97,7 @@ TEST_F(PathTest, APathOfOneKindReportsToTheItemHandlerWithThatKind) {
 
 TEST_F(PathTest, SteppingBackTakesTheLastTileOffOneAtATime) {
     Play(Field);
-    cells->PressCell({0, 0});  // A
+    cells->PressCell({0, 0});   // A
     cells->MoveToCell({0, 1});  // B
     cells->MoveToCell({0, 2});  // C
     const engine::Ref<Block> a = &At(0, 0), b = &At(0, 1), c = &At(0, 2);
@@ -156,7 +151,7 @@ TEST_F(PathTest, DiagonalsJoinAndATileTwoCellsAwayDoesNot) {
 
 TEST_F(PathTest, AnimalsNeverJoinAPath) {
     Play(Field);
-    cells->PressCell({1, 3});  // C
+    cells->PressCell({1, 3});   // C
     cells->MoveToCell({1, 4});  // Bird
     cells->MoveToCell({0, 4});  // Bunny
     EXPECT_EQ(PathLetters(), "C");
@@ -186,7 +181,8 @@ TEST_F(PathTest, ATapOnNothingHandsAnEmptyPathOverAndFails) {
 
 TEST_F(PathTest, OutsidePlayTheFingerIsNotSeen) {
     Play(Field);
-    for (GameState state : {GameState::EFFECT, GameState::PAUSE, GameState::GAMEOVER, GameState::STARTGAMEPLAY}) {
+    for (GameState state :
+         {GameState::EFFECT, GameState::PAUSE, GameState::GAMEOVER, GameState::STARTGAMEPLAY}) {
         SetState(state);
         cells->DragCells({{0, 0}, {0, 1}, {0, 2}});
         EXPECT_TRUE(board().path.empty()) << ToString(state);

@@ -10,11 +10,11 @@ namespace harness {
 namespace {
 
 constexpr std::pair<char, BlockType> kLetters[] = {
-    {'A', BlockType::Apple},      {'C', BlockType::Carrot},  {'R', BlockType::Corn},
-    {'N', BlockType::Pineapple},  {'P', BlockType::Pumpkin}, {'W', BlockType::Strawberry},
-    {'T', BlockType::Tomato},     {'E', BlockType::Eggplant}, {'H', BlockType::Chili},
-    {'O', BlockType::Purpleonion}, {'S', BlockType::Sun},    {'B', BlockType::Bird},
-    {'U', BlockType::Bunny},      {'D', BlockType::Puppy},
+    {'A', BlockType::Apple},       {'C', BlockType::Carrot},   {'R', BlockType::Corn},
+    {'N', BlockType::Pineapple},   {'P', BlockType::Pumpkin},  {'W', BlockType::Strawberry},
+    {'T', BlockType::Tomato},      {'E', BlockType::Eggplant}, {'H', BlockType::Chili},
+    {'O', BlockType::Purpleonion}, {'S', BlockType::Sun},      {'B', BlockType::Bird},
+    {'U', BlockType::Bunny},       {'D', BlockType::Puppy},
 };
 
 BoardManager& Board() {
@@ -43,8 +43,12 @@ engine::Vector3 BoardDriver::CellWorld(int row, int col) const {
     return {origin.x + local.x, origin.y + local.y, 0};
 }
 
-void BoardDriver::PressCell(Cell cell) { game_.Press(CellWorld(cell.row, cell.col)); }
-void BoardDriver::MoveToCell(Cell cell) { game_.MoveTo(CellWorld(cell.row, cell.col)); }
+void BoardDriver::PressCell(Cell cell) {
+    game_.Press(CellWorld(cell.row, cell.col));
+}
+void BoardDriver::MoveToCell(Cell cell) {
+    game_.MoveTo(CellWorld(cell.row, cell.col));
+}
 void BoardDriver::TapCell(Cell cell) {
     PressCell(cell);
     game_.Release();
@@ -56,7 +60,9 @@ void BoardDriver::DragCells(const std::vector<Cell>& cells) {
     game_.Drag(points);
 }
 
-Block* BoardDriver::At(Cell cell) const { return Board().GetBlock(cell.row, cell.col); }
+Block* BoardDriver::At(Cell cell) const {
+    return Board().GetBlock(cell.row, cell.col);
+}
 
 void BoardDriver::Lay(const std::vector<std::string>& rowsTopFirst) {
     BoardManager& board = Board();

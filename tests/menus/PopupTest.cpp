@@ -34,7 +34,8 @@ protected:
                 auto& label = scene.CreateObject(name, &panel).AddComponent<engine::Label>();
                 label.SetText("authored");
                 popup->texts.push_back(label);
-                auto& image = scene.CreateObject(std::string(name) + "Image", &panel).AddComponent<engine::Image>();
+                auto& image =
+                    scene.CreateObject(std::string(name) + "Image", &panel).AddComponent<engine::Image>();
                 image.sprite = Picture("🧑‍🌾");
                 popup->images.push_back(image);
             }

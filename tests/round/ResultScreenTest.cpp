@@ -69,8 +69,8 @@ struct Settling {
     std::vector<std::string> first;  // the popups shown by ShowResult
     int level;                       // the level after the round (from 1)
     int expLeft;
-    int gems;                        // gems won
-    const char* after;               // the popup the level-up popup's OK opens, or nullptr
+    int gems;           // gems won
+    const char* after;  // the popup the level-up popup's OK opens, or nullptr
 
     friend void PrintTo(const Settling& c, std::ostream* out) { *out << c.what; }
 };
@@ -79,10 +79,24 @@ struct Settling {
 const Settling Settlings[] = {
     {"a score equal to the best is a new high score", 4000, 4000, 10, {"HighScorePopup"}, 1, 10, 0, nullptr},
     {"a lower score shows the ordinary result", 4001, 4000, 10, {"ResultPopup"}, 1, 10, 0, nullptr},
-    {"exactly the requirement raises the level and leaves nothing", 9000, 4000, 500, {"LevelUpPopup"}, 2, 0,
-     1, "ResultPopup"},
+    {"exactly the requirement raises the level and leaves nothing",
+     9000,
+     4000,
+     500,
+     {"LevelUpPopup"},
+     2,
+     0,
+     1,
+     "ResultPopup"},
     {"two requirements raise the level twice", 0, 4000, 1001, {"LevelUpPopup"}, 3, 0, 2, "HighScorePopup"},
-    {"1200 raises the level twice and keeps what is left over", 0, 4000, 1200, {"LevelUpPopup"}, 3, 199, 2,
+    {"1200 raises the level twice and keeps what is left over",
+     0,
+     4000,
+     1200,
+     {"LevelUpPopup"},
+     3,
+     199,
+     2,
      "HighScorePopup"},
     {"one short of the requirement stays", 0, 4000, 499, {"HighScorePopup"}, 1, 499, 0, nullptr},
 };

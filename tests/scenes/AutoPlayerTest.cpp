@@ -10,21 +10,18 @@
 
 namespace {
 
-bool InResult() { return GameManager::instance && GameManager::instance->gameState == GameState::RESULT; }
+bool InResult() {
+    return GameManager::instance && GameManager::instance->gameState == GameState::RESULT;
+}
 
 TEST(AutoPlayer, FindsTheLongestPathThroughASun) {
     harness::GameHarness game({.seed = 3});
     game.Boot("GamePlay");
-    ASSERT_TRUE(game.StepUntil([] { return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus(); }));
+    ASSERT_TRUE(game.StepUntil(
+        [] { return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus(); }));
     harness::BoardDriver board(game);
     // No two neighbours share a kind except along row 1, where a sun joins four apples.
-    board.Lay({"CTCTCTC",
-               "WOWOWOW",
-               "CTCTCTC",
-               "WOWOWOW",
-               "CTCTCTC",
-               "AASAAOW",
-               "CTCTCTC"});
+    board.Lay({"CTCTCTC", "WOWOWOW", "CTCTCTC", "WOWOWOW", "CTCTCTC", "AASAAOW", "CTCTCTC"});
     auto path = AutoPlayer::FindPath();
     ASSERT_EQ(path.size(), 5u);
     for (const auto& cell : path) EXPECT_EQ(cell.x, 1);  // all on row 1

@@ -8,7 +8,8 @@ namespace {
 
 class DesktopInterstitial final : public Interstitial {
 public:
-    DesktopInterstitial(std::string unitId, int loadTicks) : unitId_(std::move(unitId)), loadTicks_(loadTicks) {}
+    DesktopInterstitial(std::string unitId, int loadTicks)
+        : unitId_(std::move(unitId)), loadTicks_(loadTicks) {}
 
     void Load() override {
         Log::Debug("Ads: interstitial requested for unit " + unitId_);
@@ -59,8 +60,12 @@ AdClient& AdClient::Get() {
     return *Slot();
 }
 
-void AdClient::Install(std::unique_ptr<AdClient> client) { Slot() = std::move(client); }
+void AdClient::Install(std::unique_ptr<AdClient> client) {
+    Slot() = std::move(client);
+}
 
-std::unique_ptr<AdClient> MakeDesktopAdClient(int loadTicks) { return std::make_unique<DesktopAdClient>(loadTicks); }
+std::unique_ptr<AdClient> MakeDesktopAdClient(int loadTicks) {
+    return std::make_unique<DesktopAdClient>(loadTicks);
+}
 
 }  // namespace engine

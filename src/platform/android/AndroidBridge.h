@@ -19,7 +19,7 @@ struct AndroidBridgeError : std::runtime_error {
 class SharePlugin {
 public:
     virtual ~SharePlugin() = default;
-    virtual void SetActivity() = 0;                     // "setActivity" with the current activity
+    virtual void SetActivity() = 0;                             // "setActivity" with the current activity
     virtual void ShareImage(const std::string& pngBase64) = 0;  // "shareImage"
 };
 

@@ -42,6 +42,8 @@ AndroidBridge& AndroidBridge::Get() {
     return *Slot();
 }
 
-void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) { Slot() = std::move(bridge); }
+void AndroidBridge::Install(std::unique_ptr<AndroidBridge> bridge) {
+    Slot() = std::move(bridge);
+}
 
 }  // namespace engine

@@ -16,7 +16,18 @@
 
 namespace engine {
 
-enum class AnimProperty { PositionX, PositionY, ScaleX, ScaleY, ScaleXY, Rotation, ColorR, ColorG, ColorB, Alpha };
+enum class AnimProperty {
+    PositionX,
+    PositionY,
+    ScaleX,
+    ScaleY,
+    ScaleXY,
+    Rotation,
+    ColorR,
+    ColorG,
+    ColorB,
+    Alpha
+};
 
 struct Keyframe {
     float time;

@@ -34,22 +34,44 @@ SceneObject* Target(SceneObject& root, const std::string& path) {
 
 void ApplyTrack(SceneObject& object, AnimProperty property, float v) {
     switch (property) {
-        case AnimProperty::PositionX: object.localPosition.x = v; return;
-        case AnimProperty::PositionY: object.localPosition.y = v; return;
-        case AnimProperty::ScaleX: object.localScale.x = v; return;
-        case AnimProperty::ScaleY: object.localScale.y = v; return;
-        case AnimProperty::ScaleXY: object.localScale.x = object.localScale.y = v; return;
-        case AnimProperty::Rotation: object.localRotation = v; return;
-        default: break;
+        case AnimProperty::PositionX:
+            object.localPosition.x = v;
+            return;
+        case AnimProperty::PositionY:
+            object.localPosition.y = v;
+            return;
+        case AnimProperty::ScaleX:
+            object.localScale.x = v;
+            return;
+        case AnimProperty::ScaleY:
+            object.localScale.y = v;
+            return;
+        case AnimProperty::ScaleXY:
+            object.localScale.x = object.localScale.y = v;
+            return;
+        case AnimProperty::Rotation:
+            object.localRotation = v;
+            return;
+        default:
+            break;
     }
     auto* sprite = object.GetComponent<SpriteRenderer>();
     if (!sprite) return;
     switch (property) {
-        case AnimProperty::ColorR: sprite->color.r = v; break;
-        case AnimProperty::ColorG: sprite->color.g = v; break;
-        case AnimProperty::ColorB: sprite->color.b = v; break;
-        case AnimProperty::Alpha: sprite->color.a = v; break;
-        default: break;
+        case AnimProperty::ColorR:
+            sprite->color.r = v;
+            break;
+        case AnimProperty::ColorG:
+            sprite->color.g = v;
+            break;
+        case AnimProperty::ColorB:
+            sprite->color.b = v;
+            break;
+        case AnimProperty::Alpha:
+            sprite->color.a = v;
+            break;
+        default:
+            break;
     }
 }
 
@@ -142,7 +164,8 @@ void Animator::ApplyPose() {
     if (!clip_) return;
     SceneObject& root = gameObject();
     for (const auto& track : clip_->tracks)
-        if (auto* target = Target(root, track.path)) ApplyTrack(*target, track.property, Sample(track.keys, time_));
+        if (auto* target = Target(root, track.path))
+            ApplyTrack(*target, track.property, Sample(track.keys, time_));
     for (const auto& track : clip_->spriteTracks) {
         auto* target = Target(root, track.path);
         auto* renderer = target ? target->GetComponent<SpriteRenderer>() : nullptr;

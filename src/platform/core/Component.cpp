@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Scene& Component::scene() const { return owner_->scene(); }
+Scene& Component::scene() const {
+    return owner_->scene();
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;

@@ -88,9 +88,13 @@ void StepAsync() {
 
 }  // namespace
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) { E().builders[std::move(name)] = std::move(builder); }
+void Engine::RegisterScene(std::string name, SceneBuilder builder) {
+    E().builders[std::move(name)] = std::move(builder);
+}
 
-bool Engine::HasScene(std::string_view name) { return E().builders.find(name) != E().builders.end(); }
+bool Engine::HasScene(std::string_view name) {
+    return E().builders.find(name) != E().builders.end();
+}
 
 void Engine::AddPreloadStep(std::string scene, std::function<void()> step) {
     E().preload[std::move(scene)].push_back(std::move(step));
@@ -116,9 +120,13 @@ std::shared_ptr<AsyncOperation> Engine::LoadSceneAsync(std::string name) {
     return op;
 }
 
-Scene* Engine::ActiveScene() { return E().scene.get(); }
+Scene* Engine::ActiveScene() {
+    return E().scene.get();
+}
 
-const std::string& Engine::PendingScene() { return E().pending; }
+const std::string& Engine::PendingScene() {
+    return E().pending;
+}
 
 void Engine::Tick() {
     auto& e = E();
@@ -164,9 +172,13 @@ void Engine::AddSceneLoadedHook(std::string key, std::function<void(Scene&)> hoo
     hooks.emplace_back(std::move(key), std::move(hook));
 }
 
-void Engine::SetDrawing(bool on) { E().drawing = on; }
+void Engine::SetDrawing(bool on) {
+    E().drawing = on;
+}
 
-bool Engine::drawing() { return E().drawing; }
+bool Engine::drawing() {
+    return E().drawing;
+}
 
 void Engine::Shutdown(bool everything) {
     auto& e = E();

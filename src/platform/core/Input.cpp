@@ -23,16 +23,34 @@ State& S() {
 
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && (S().held || S().down); }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().up; }
-Vector2 Input::mousePosition() { return S().position; }
-bool Input::GetKeyDown(Key key) { return key == Key::Escape && S().escape; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && (S().held || S().down);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().up;
+}
+Vector2 Input::mousePosition() {
+    return S().position;
+}
+bool Input::GetKeyDown(Key key) {
+    return key == Key::Escape && S().escape;
+}
 
-void Input::QueuePointerDown(Vector2 p) { S().queue.push_back({EventKind::Down, p}); }
-void Input::QueuePointerMove(Vector2 p) { S().queue.push_back({EventKind::Move, p}); }
-void Input::QueuePointerUp(Vector2 p) { S().queue.push_back({EventKind::Up, p}); }
-void Input::QueueKey(Key key) { S().queue.push_back({EventKind::Key, {}, key}); }
+void Input::QueuePointerDown(Vector2 p) {
+    S().queue.push_back({EventKind::Down, p});
+}
+void Input::QueuePointerMove(Vector2 p) {
+    S().queue.push_back({EventKind::Move, p});
+}
+void Input::QueuePointerUp(Vector2 p) {
+    S().queue.push_back({EventKind::Up, p});
+}
+void Input::QueueKey(Key key) {
+    S().queue.push_back({EventKind::Key, {}, key});
+}
 
 void Input::BeginTick() {
     auto& s = S();
@@ -45,21 +63,31 @@ void Input::BeginTick() {
                 s.held = true;
                 s.position = e.point;
                 break;
-            case EventKind::Move: s.position = e.point; break;
+            case EventKind::Move:
+                s.position = e.point;
+                break;
             case EventKind::Up:
                 s.up = true;
                 s.held = false;
                 s.position = e.point;
                 break;
-            case EventKind::Key: s.escape = true; break;
+            case EventKind::Key:
+                s.escape = true;
+                break;
         }
     }
     s.queue.clear();
 }
 
-void Input::Reset() { S() = State{}; }
+void Input::Reset() {
+    S() = State{};
+}
 
-void Input::SetPointerOverUi(bool over) { S().overUi = over; }
-bool Input::pointerOverUi() { return S().overUi; }
+void Input::SetPointerOverUi(bool over) {
+    S().overUi = over;
+}
+bool Input::pointerOverUi() {
+    return S().overUi;
+}
 
 }  // namespace engine

@@ -27,11 +27,17 @@ void Append(std::string line) {
 
 }  // namespace
 
-void Log::Debug(std::string_view line) { Append(std::string(line)); }
+void Log::Debug(std::string_view line) {
+    Append(std::string(line));
+}
 
-void Log::Error(std::string_view line) { Append("error: " + std::string(line)); }
+void Log::Error(std::string_view line) {
+    Append("error: " + std::string(line));
+}
 
-std::vector<std::string> Log::Lines() { return {Ring().begin(), Ring().end()}; }
+std::vector<std::string> Log::Lines() {
+    return {Ring().begin(), Ring().end()};
+}
 
 bool Log::Contains(std::string_view text) {
     for (const auto& line : Ring())
@@ -46,8 +52,12 @@ int Log::Count(std::string_view text) {
     return n;
 }
 
-void Log::Clear() { Ring().clear(); }
+void Log::Clear() {
+    Ring().clear();
+}
 
-void Log::SetSink(std::FILE* sink) { Sink() = sink; }
+void Log::SetSink(std::FILE* sink) {
+    Sink() = sink;
+}
 
 }  // namespace engine

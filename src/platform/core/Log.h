@@ -20,8 +20,8 @@ public:
 
     // The ring, oldest first. Holds the last `Capacity` lines.
     static std::vector<std::string> Lines();
-    static bool Contains(std::string_view text);     // any line containing `text`
-    static int Count(std::string_view text);         // lines containing `text`
+    static bool Contains(std::string_view text);  // any line containing `text`
+    static int Count(std::string_view text);      // lines containing `text`
     static void Clear();
 
     // Where lines go besides the ring: nullptr for nowhere (the default), stderr, or an opened file.

@@ -53,9 +53,13 @@ Generator& Gen() {
 
 }  // namespace
 
-void Random::Seed(uint64_t seed) { Gen().Seed(seed); }
+void Random::Seed(uint64_t seed) {
+    Gen().Seed(seed);
+}
 
-uint64_t Random::SeedValue() { return Gen().seed; }
+uint64_t Random::SeedValue() {
+    return Gen().seed;
+}
 
 int Random::Range(int a, int b) {
     if (a == b) return a;
@@ -68,6 +72,8 @@ float Random::Value() {
     return static_cast<float>(Gen().Below((1u << 24) + 1)) / static_cast<float>(1u << 24);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 }  // namespace engine

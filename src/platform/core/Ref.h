@@ -23,8 +23,7 @@ public:
     }
     Ref(T& target) : Ref(&target) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : target_(other.Get()) {
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.Get()) {
         if (target_) alive_ = target_->AliveToken();
     }
 

@@ -39,7 +39,9 @@ public:
         std::coroutine_handle<promise_type> child;   // what this one waits for
         bool finished = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             finished = true;
@@ -83,7 +85,9 @@ struct Routine::ChildAwaiter {
     void await_suspend(Handle parent);
     void await_resume() const noexcept {}
 };
-inline Routine::ChildAwaiter Routine::operator co_await() && { return ChildAwaiter{std::move(*this)}; }
+inline Routine::ChildAwaiter Routine::operator co_await() && {
+    return ChildAwaiter{std::move(*this)};
+}
 
 // The awaitables. Each records what it waits for in the suspended routine's promise.
 struct WaitAwaiter {
@@ -95,11 +99,21 @@ struct WaitAwaiter {
     void await_resume() const noexcept {}
 };
 
-inline WaitAwaiter NextFrame() { return {WaitKind::NextFrame}; }
-inline WaitAwaiter EndOfFrame() { return {WaitKind::EndOfFrame}; }
-inline WaitAwaiter WaitForSeconds(float seconds) { return {WaitKind::Seconds, seconds}; }
-inline WaitAwaiter WaitForSecondsRealtime(float seconds) { return {WaitKind::RealSeconds, seconds}; }
-inline WaitAwaiter WaitUntil(std::function<bool()> pred) { return {WaitKind::Until, 0, std::move(pred)}; }
+inline WaitAwaiter NextFrame() {
+    return {WaitKind::NextFrame};
+}
+inline WaitAwaiter EndOfFrame() {
+    return {WaitKind::EndOfFrame};
+}
+inline WaitAwaiter WaitForSeconds(float seconds) {
+    return {WaitKind::Seconds, seconds};
+}
+inline WaitAwaiter WaitForSecondsRealtime(float seconds) {
+    return {WaitKind::RealSeconds, seconds};
+}
+inline WaitAwaiter WaitUntil(std::function<bool()> pred) {
+    return {WaitKind::Until, 0, std::move(pred)};
+}
 
 // Identifies a started routine so that its owner can stop it.
 struct RoutineId {

@@ -16,7 +16,9 @@ thread_local Component* currentOwner = nullptr;
 
 }  // namespace
 
-long RoutineSerial() { return serialCounter; }
+long RoutineSerial() {
+    return serialCounter;
+}
 
 void WaitAwaiter::await_suspend(Routine::Handle h) {
     auto& p = h.promise();
@@ -37,7 +39,9 @@ void Routine::ChildAwaiter::await_suspend(Handle parent) {
     currentScheduler->Start(*currentOwner, Routine(child));
 }
 
-RoutineScheduler::~RoutineScheduler() { Clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    Clear();
+}
 
 void RoutineScheduler::Clear() {
     for (auto& e : entries_)
@@ -139,11 +143,20 @@ void RoutineScheduler::RunTimed() {
         if (p.frame >= Time::frameCount) continue;
         bool due = false;
         switch (p.wait) {
-            case WaitKind::NextFrame: due = true; break;
-            case WaitKind::Seconds: due = Time::time + 1e-6 >= p.wakeAt; break;
-            case WaitKind::RealSeconds: due = Time::unscaledTime + 1e-6 >= p.wakeAt; break;
-            case WaitKind::Until: due = !p.until || p.until(); break;
-            default: break;
+            case WaitKind::NextFrame:
+                due = true;
+                break;
+            case WaitKind::Seconds:
+                due = Time::time + 1e-6 >= p.wakeAt;
+                break;
+            case WaitKind::RealSeconds:
+                due = Time::unscaledTime + 1e-6 >= p.wakeAt;
+                break;
+            case WaitKind::Until:
+                due = !p.until || p.until();
+                break;
+            default:
+                break;
         }
         if (due) Resume(entries_[i]);
     }

@@ -189,7 +189,8 @@ void Scene::FlushDestroys() {
         std::erase_if(o->components_, [](const std::unique_ptr<Component>& c) { return c->destroyQueued_; });
     }
     for (auto& o : objects_)
-        if (o->destroyQueued_ && o->parent_ && !o->parent_->destroyQueued_) std::erase(o->parent_->children_, o.get());
+        if (o->destroyQueued_ && o->parent_ && !o->parent_->destroyQueued_)
+            std::erase(o->parent_->children_, o.get());
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return o->destroyQueued_; });
     // Destroys issued by OnDestroy wait for the next flush.
 }

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {}
+SceneObject::SceneObject(Scene& scene, std::string objectName)
+    : name(std::move(objectName)), scene_(&scene) {}
 
 SceneObject::~SceneObject() = default;
 

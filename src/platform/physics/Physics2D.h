@@ -13,8 +13,8 @@ public:
     // and among equals the one created last. nullptr when there is none.
     static Collider2D* OverlapPoint(Vector2 world);
 
-    static constexpr float Gravity = -9.81f;       // world units per second squared
-    static constexpr float ForceStep = 0.02f;      // a force acts for one step of this length
+    static constexpr float Gravity = -9.81f;   // world units per second squared
+    static constexpr float ForceStep = 0.02f;  // a force acts for one step of this length
 };
 
 }  // namespace engine

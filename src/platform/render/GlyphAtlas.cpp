@@ -59,8 +59,9 @@ bool GlyphAtlas::Open() {
     const bool colour = probe && HasColour(probe);
     if (probe) SDL_FreeSurface(probe);
     if (!colour) {
-        Log::Error("the emoji font renders without colour (FreeType lacks colour bitmaps?): tiles are drawn"
-                   " as coloured shapes with letters");
+        Log::Error(
+            "the emoji font renders without colour (FreeType lacks colour bitmaps?): tiles are drawn"
+            " as coloured shapes with letters");
         TTF_CloseFont(font_);
         font_ = nullptr;
         return false;

@@ -191,10 +191,10 @@ void BuildCar(engine::Scene& scene) {
 // half circle over the board, so the arc stays crisp at any size.
 constexpr Color RainbowBands[] = {Color::Hex(0xf4433c), Color::Hex(0xff9a1f), Color::Hex(0xffe03a),
                                   Color::Hex(0x5cc64a), Color::Hex(0x3aa6f0), Color::Hex(0x8a5ad8)};
-constexpr int RainbowSteps = 24;             // boxes per band, left foot to right foot
-constexpr float RainbowOuter = 3.05f;        // outer radius, world units
-constexpr float RainbowBand = 0.2f;          // width of one band
-constexpr float RainbowFootY = -1.1f;        // the arc's centre below the board's centre
+constexpr int RainbowSteps = 24;                // boxes per band, left foot to right foot
+constexpr float RainbowOuter = 3.05f;           // outer radius, world units
+constexpr float RainbowBand = 0.2f;             // width of one band
+constexpr float RainbowFootY = -1.1f;           // the arc's centre below the board's centre
 constexpr float RainbowSweep[] = {0.1f, 0.7f};  // the arc is drawn from the bottle across, in seconds
 constexpr float RainbowFade[] = {1.3f, 1.6f};   // and fades at the end
 constexpr float Pi = 3.14159265f;

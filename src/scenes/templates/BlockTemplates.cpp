@@ -35,21 +35,34 @@ struct Art {
 
 Art ArtOf(BlockType type) {
     switch (type) {
-        case BlockType::Apple: return {"🍎", "A", Color::Hex(0xe0393e)};
-        case BlockType::Carrot: return {"🥕", "C", Color::Hex(0xf28c28)};
-        case BlockType::Corn: return {"🌽", "Co", Color::Hex(0xf5d142)};
-        case BlockType::Pineapple: return {"🍍", "Pi", Color::Hex(0xe8b730)};
-        case BlockType::Pumpkin: return {"🎃", "Pu", Color::Hex(0xd9661f)};
-        case BlockType::Strawberry: return {"🍓", "S", Color::Hex(0xe8345a)};
-        case BlockType::Tomato: return {"🍅", "T", Color::Hex(0xd8322a)};
-        case BlockType::Eggplant: return {"🍆", "E", Color::Hex(0x7b3fa0)};
-        case BlockType::Chili: return {"🌶", "Ch", Color::Hex(0xc21d1d)};
+        case BlockType::Apple:
+            return {"🍎", "A", Color::Hex(0xe0393e)};
+        case BlockType::Carrot:
+            return {"🥕", "C", Color::Hex(0xf28c28)};
+        case BlockType::Corn:
+            return {"🌽", "Co", Color::Hex(0xf5d142)};
+        case BlockType::Pineapple:
+            return {"🍍", "Pi", Color::Hex(0xe8b730)};
+        case BlockType::Pumpkin:
+            return {"🎃", "Pu", Color::Hex(0xd9661f)};
+        case BlockType::Strawberry:
+            return {"🍓", "S", Color::Hex(0xe8345a)};
+        case BlockType::Tomato:
+            return {"🍅", "T", Color::Hex(0xd8322a)};
+        case BlockType::Eggplant:
+            return {"🍆", "E", Color::Hex(0x7b3fa0)};
+        case BlockType::Chili:
+            return {"🌶", "Ch", Color::Hex(0xc21d1d)};
         case BlockType::Purpleonion:
             return {"🧅", "O", Color::Hex(0x9b59b6), Color{0.72f, 0.45f, 1, 1}};
-        case BlockType::Sun: return {"☀", "Su", Color::Hex(0xffc83d)};
-        case BlockType::Bird: return {"🐦", "B", Color::Hex(0x45a6e6)};
-        case BlockType::Bunny: return {"🐰", "Bu", Color::Hex(0xe8e1dc)};
-        case BlockType::Puppy: return {"🐶", "Pp", Color::Hex(0xb07a4f)};
+        case BlockType::Sun:
+            return {"☀", "Su", Color::Hex(0xffc83d)};
+        case BlockType::Bird:
+            return {"🐦", "B", Color::Hex(0x45a6e6)};
+        case BlockType::Bunny:
+            return {"🐰", "Bu", Color::Hex(0xe8e1dc)};
+        case BlockType::Puppy:
+            return {"🐶", "Pp", Color::Hex(0xb07a4f)};
     }
     return {"?", "?", Color::White()};
 }
@@ -80,7 +93,8 @@ std::shared_ptr<const engine::AnimatorController> TileController() {
         excited->loop = true;
         excited->Track("Face", AnimProperty::PositionY, {{0, 0}, {0.18f, 0.14f}, {0.36f, 0}, {0.6f, 0}});
         excited->Track("Face", AnimProperty::ScaleX, {{0, 1}, {0.36f, 1}, {0.42f, 1.1f}, {0.6f, 1}});
-        excited->Track("Face", AnimProperty::ScaleY, {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
+        excited->Track("Face", AnimProperty::ScaleY,
+                       {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
         excited->Track("Light", AnimProperty::Alpha, {{0, 0}});
 
         auto ctl = std::make_shared<engine::AnimatorController>();
@@ -164,12 +178,13 @@ engine::SceneObject& BuildPiece(engine::SceneObject& root, const char* name, flo
 }  // namespace
 
 BlockTemplate MakeBlockTemplate(BlockType type, int score) {
-    return BlockTemplate{type, engine::Template{std::string(ToString(type)), [type, score](engine::SceneObject& root) {
-                                                    BuildTile(root, type, score);
-                                                }}};
+    return BlockTemplate{
+        type, engine::Template{std::string(ToString(type)),
+                               [type, score](engine::SceneObject& root) { BuildTile(root, type, score); }}};
 }
 
-std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds, const BoardAssets& assets) {
+std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds,
+                                              const BoardAssets& assets) {
     std::vector<BlockTemplate> templates;
     for (BlockType kind : kinds) templates.push_back(MakeBlockTemplate(kind, assets.ScoreOf(kind)));
     return templates;

@@ -14,9 +14,12 @@ using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonValue;
 
 namespace {
-void Complain(const std::string& what) { engine::Log::Error("board.json: " + what); }
+void Complain(const std::string& what) {
+    engine::Log::Error("board.json: " + what);
+}
 
-std::vector<BlockType> ReadKinds(const JsonObject& top, std::string_view name, std::vector<BlockType> fallback) {
+std::vector<BlockType> ReadKinds(const JsonObject& top, std::string_view name,
+                                 std::vector<BlockType> fallback) {
     const JsonValue* value = top.Find(name);
     const auto* list = value ? value->As<JsonValue::List>() : nullptr;
     if (!list) {
@@ -63,8 +66,8 @@ int BoardAssets::ScoreOf(BlockType type) const {
 BoardAssets BoardAssets::Defaults() {
     BoardAssets assets;
     using enum BlockType;
-    for (BlockType produce : {Apple, Carrot, Corn, Pineapple, Pumpkin, Strawberry, Tomato, Eggplant, Chili,
-                              Purpleonion, Sun})
+    for (BlockType produce :
+         {Apple, Carrot, Corn, Pineapple, Pumpkin, Strawberry, Tomato, Eggplant, Chili, Purpleonion, Sun})
         assets.scores[produce] = 500;
     for (BlockType animal : {Bird, Bunny, Puppy}) assets.scores[animal] = 1000;
     assets.listBlocks = {Sun, Apple, Carrot, Strawberry, Tomato, Purpleonion};

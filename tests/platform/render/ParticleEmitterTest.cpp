@@ -27,7 +27,7 @@ protected:
 
 TEST_F(ParticleEmitterTest, AFastStrokeLeavesALineOfParticlesAlongTheWayItWent) {
     emitter->Play();
-    Engine::Tick();  // starts from the finger's first place
+    Engine::Tick();                     // starts from the finger's first place
     object->localPosition = {3, 0, 0};  // three units in one frame
     Engine::Tick();
     ASSERT_GE(emitter->particles().size(), 12u);  // one per start size along the stroke, and the first

@@ -198,7 +198,8 @@ TEST(GlyphAtlasTest, GreyByDesignEmojiAreDrawnLikeColourfulOnes) {
     {
         GlyphAtlas atlas;
         ASSERT_TRUE(atlas.available()) << "the emoji font is installed by scripts/setup";
-        for (const char* emoji : {"🐑", "👻", "🪨", "🍎"}) EXPECT_NE(atlas.Get(renderer, emoji), nullptr) << emoji;
+        for (const char* emoji : {"🐑", "👻", "🪨", "🍎"})
+            EXPECT_NE(atlas.Get(renderer, emoji), nullptr) << emoji;
         EXPECT_EQ(atlas.glyphCount(), 4u);
         atlas.Clear();
     }
