@@ -15,14 +15,6 @@ const BlockTemplate* FindKind(const std::vector<BlockTemplate>& list, BlockType 
 }
 }  // namespace
 
-void BlockMaker::Awake() {
-    instance = this;
-}
-
-void BlockMaker::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 Block* BlockMaker::RandomInstanceGameObject() {
     if (listBlocks.empty()) return nullptr;
     const int index = engine::Random::Range(0, static_cast<int>(listBlocks.size()));

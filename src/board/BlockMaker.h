@@ -6,6 +6,7 @@
 
 #include "board/BlockTemplate.h"
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 class Block;
 
@@ -16,7 +17,7 @@ public:
     std::vector<BlockTemplate> listBlocks;
     std::vector<BlockTemplate> specialBlocks;     // Bird, Bunny, Puppy
     std::vector<BlockTemplate> listRuntimeBlock;  // produce that joins the pool during a round
-    static inline BlockMaker* instance = nullptr;
+    static inline engine::Slot<BlockMaker> instance;
 
     // A new tile of a uniformly drawn entry of the pool; nullptr when the pool is empty.
     Block* RandomInstanceGameObject();
@@ -26,9 +27,6 @@ public:
     void AddInstance(const BlockTemplate& prefab);
     // The runtime template of that kind; an empty one when there is none.
     BlockTemplate GetRuntimeBlock(BlockType type) const;
-
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     Block* Instantiate(const BlockTemplate& prefab);

@@ -44,7 +44,7 @@ bool Contains(const std::vector<engine::Ref<Block>>& list, const Block* block) {
 }
 
 void ReportToCombo() {
-    ComboManager* combo = ComboManager::instance;
+    ComboManager* combo = ComboManager::instance.Get();
     if (!combo) return;
     combo->Count();
     combo->startTime = 0;

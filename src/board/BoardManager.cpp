@@ -24,14 +24,6 @@ bool PoolHasProduce(const BlockMaker& maker) {
 }
 }  // namespace
 
-void BoardManager::Awake() {
-    instance = this;
-}
-
-void BoardManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void BoardManager::Start() {
     height = BoardSide;
     blockSize = CellSize;
@@ -62,7 +54,7 @@ void BoardManager::CreateBoardGame() {
 }
 
 void BoardManager::CreateRandomBlock(int row, int col) {
-    BlockMaker* maker = BlockMaker::instance;
+    BlockMaker* maker = BlockMaker::instance.Get();
     Block* block = nullptr;
     // A pool of nothing but the Sun would redraw for ever; such a pool makes no tile instead.
     if (maker && PoolHasProduce(*maker)) {

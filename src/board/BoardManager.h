@@ -18,6 +18,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 
 class Block;
 class SuggestionMove;
@@ -28,7 +29,7 @@ public:
     // Column -> the first free row above that column's tiles, made afresh for every clear.
     using Offsets = std::map<int, int>;
 
-    static inline BoardManager* instance = nullptr;
+    static inline engine::Slot<BoardManager> instance;
     float blockSize = 0.94428575f;  // one cell in world units
     int width = 7;                  // rows of the board; set to 7 at start whatever was authored
     int height = 7;                 // columns of the board; set to 7 at start
@@ -88,9 +89,7 @@ public:
     // The end of play at time over: the animals left on the board fire in a chain, or the round ends.
     void AutoEatSpecialBlock();
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // A grid cell by reference; the indexes must lie inside the grid.

@@ -20,14 +20,6 @@ constexpr const char* NormalTag = "NormalBlock";
 constexpr const char* SpecialTag = "SpecialBlock";
 }  // namespace
 
-void EventController::Awake() {
-    instance = this;
-}
-
-void EventController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void EventController::Update() {
     if (!GameManager::instance || GameManager::instance->gameState != GameState::PLAYING) return;
     if (engine::Input::GetMouseButtonDown() && !Pressed()) return;
@@ -59,7 +51,7 @@ bool EventController::Held() {
 }
 
 void EventController::Released() {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     if (!board) return;
     Block::observers.clear();
     // A path of one kind goes to the item handler, so the equipped item can count it. A scene without

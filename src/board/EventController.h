@@ -6,6 +6,7 @@
 // runs the hold step).
 
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 class Collider2D;
@@ -14,12 +15,10 @@ class Block;
 
 class EventController final : public engine::Component {
 public:
-    static inline EventController* instance = nullptr;
+    static inline engine::Slot<EventController> instance;
 
-    void Awake() override;
     // The input step.
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // What the finger is over this tick. `swallowed`: the rest of the input step is skipped, because the

@@ -4,14 +4,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
-void LineRenderPooling::Awake() {
-    current = this;
-}
-
-void LineRenderPooling::OnDestroy() {
-    if (current == this) current = nullptr;
-}
-
 void LineRenderPooling::Start() {
     for (int i = 0; i < pooledAmount; ++i)
         if (engine::SceneObject* made = Make()) made->GetComponent<LineRender>()->UnUsed();

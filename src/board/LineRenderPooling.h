@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 #include "platform/core/Template.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class LineRender;
 class LineRenderPooling final : public engine::Component {
 public:
     int pooledAmount = 0;  // authored
-    static inline LineRenderPooling* current = nullptr;
+    static inline engine::Slot<LineRenderPooling> current;
     engine::Template renderPrefab;  // the connector template; its root carries a LineRender
     std::vector<engine::Ref<engine::SceneObject>> pooledObjects;  // every connector made, in order
 
@@ -27,9 +28,7 @@ public:
     // Frees every connector of the pool.
     void UnUsedAllPooledObject();
 
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::SceneObject* Make();

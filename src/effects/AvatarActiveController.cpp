@@ -42,7 +42,7 @@ void CreateOnEmptyCell(BoardManager& board, BlockType type) {
 }  // namespace
 
 void AvatarActiveController::AvatarEffect() {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     if (board && appliedTo == board) return;
     appliedTo = board;
     switch (static_cast<int>(Attributes::selectedAvatar)) {
@@ -95,7 +95,7 @@ void AvatarActiveController::PlaceSpecialBlocks(BoardManager& board) {
 }
 
 void AvatarActiveController::RemoveProduceKind() {
-    BlockMaker* maker = BlockMaker::instance;
+    BlockMaker* maker = BlockMaker::instance.Get();
     if (!maker) return;
     std::vector<BlockTemplate>& pool = maker->listBlocks;
     // Filling needs one produce kind left to draw; a pool that has no more to spare keeps what it has.

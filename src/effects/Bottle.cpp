@@ -8,11 +8,6 @@ void Bottle::Awake() {
     timeConditionActive = 2;
     type = BlockType::Purpleonion;
     Show(false);
-    instance = this;
-}
-
-void Bottle::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void Bottle::CheckRunConditon(BlockType kind) {
@@ -24,7 +19,7 @@ void Bottle::SetRun() {
     Show(true);
     Restart(rainbow.Get());
     PlayBoardSfx(SFX::CAUVONG);
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     if (!board) return;
     std::vector<engine::Ref<Block>> carrots;
     for (int row = 0; row < board->width; ++row)

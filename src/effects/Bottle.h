@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "effects/ItemInterface.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 class Animator;
@@ -14,7 +15,7 @@ class Animator;
 class Bottle final : public ItemInterface {
 public:
     int32_t currentTime = 0;  // counted clears
-    static inline Bottle* instance = nullptr;
+    static inline engine::Slot<Bottle> instance;
     static inline BlockType eatType = BlockType::Carrot;  // the kind it clears
 
     // The rainbow's animation; restarted every time the bottle fires. Authored.
@@ -26,5 +27,4 @@ public:
     void Finish();
 
     void Awake() override;
-    void OnDestroy() override;
 };

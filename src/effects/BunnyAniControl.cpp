@@ -15,7 +15,7 @@ void BunnyAniControl::Awake() {
 void BunnyAniControl::SetRun(std::shared_ptr<SpecialBlockEffect> chain) {
     engine::SceneObject* tile = gameObject().parent();
     parent = tile ? tile->GetComponent<Block>() : nullptr;
-    const BoardManager* board = BoardManager::instance;
+    const BoardManager* board = BoardManager::instance.Get();
     if (parent && board) {
         start = CellWorld(*board, parent->y, 0).xy();
         end = CellWorld(*board, parent->y, board->height - 1).xy();

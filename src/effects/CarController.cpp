@@ -12,11 +12,6 @@ void CarController::Awake() {
     timeConditionActive = 2;
     type = BlockType::Strawberry;
     Show(false);
-    instance = this;
-}
-
-void CarController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void CarController::CheckRunConditon(BlockType kind) {
@@ -24,7 +19,7 @@ void CarController::CheckRunConditon(BlockType kind) {
 }
 
 void CarController::SetRun() {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     if (!board) return;
     SetRoundState(GameState::EFFECT);
     // The draw stops below the top row.

@@ -8,13 +8,14 @@
 
 #include "effects/ItemInterface.h"
 #include "platform/core/Math.h"
+#include "platform/core/Slot.h"
 
 class CarController final : public ItemInterface {
 public:
     bool isRunning = false;
     std::shared_ptr<SpecialBlockEffect> eff;  // the chain for the animals of its row
     int32_t currentTime = 0;                  // counted clears
-    static inline CarController* instance = nullptr;
+    static inline engine::Slot<CarController> instance;
     engine::Vector3 start;  // the row's leftmost tile
     engine::Vector3 end;    // the row's rightmost tile
 
@@ -27,7 +28,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Arrive();

@@ -6,27 +6,19 @@
 #include "effects/Scythe.h"
 #include "profile/Attributes.h"
 
-void ItemEffect::Awake() {
-    instance = this;
-}
-
-void ItemEffect::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ItemEffect::LoadItem() {
     switch (static_cast<int>(Attributes::selectedItem)) {
         case 1:
-            item = CarController::instance;
+            item = CarController::instance.ref();
             break;
         case 2:
-            item = Bottle::instance;
+            item = Bottle::instance.ref();
             break;
         case 3:
-            item = Scythe::instance;
+            item = Scythe::instance.ref();
             break;
         case 4:
-            item = Scaresrow::instance;
+            item = Scaresrow::instance.ref();
             break;
         default:
             item.Reset();

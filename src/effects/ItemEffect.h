@@ -7,13 +7,14 @@
 #include "board/BlockTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 
 class ItemInterface;
 
 class ItemEffect final : public engine::Component, public BlockObserver {
 public:
     BlockType type = BlockType::Apple;  // the kind of the path just released
-    static inline ItemEffect* instance = nullptr;
+    static inline engine::Slot<ItemEffect> instance;
 
     // Loads the item of the profile's selected item id: 1 car, 2 bottle, 3 scythe, 4 scarecrow; any
     // other id has no power. Called once per round by the clock.
@@ -22,9 +23,6 @@ public:
     void Execute() override;
     // The loaded item; empty before LoadItem and for an id without a power.
     ItemInterface* loadedItem() const { return item.Get(); }
-
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     engine::Ref<ItemInterface> item;

@@ -21,7 +21,7 @@ void ItemInterface::CountSameKind(BlockType kind, int32_t& currentTime) {
 }
 
 bool ItemInterface::FireAtRandomCell(std::shared_ptr<SpecialBlockEffect>& chain, int& row, int& col) {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     if (!board) return false;
     SetRoundState(GameState::EFFECT);
     chain = std::make_shared<SpecialBlockEffect>(*board);
@@ -31,7 +31,7 @@ bool ItemInterface::FireAtRandomCell(std::shared_ptr<SpecialBlockEffect>& chain,
 }
 
 void ItemInterface::TakeArea(const std::vector<engine::Ref<Block>>& area, SpecialBlockEffect* chain) {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     if (!board) return;
     std::vector<engine::Ref<Block>>& path = board->GetPath();
     for (const engine::Ref<Block>& ref : area) {
@@ -47,17 +47,17 @@ void ItemInterface::TakeArea(const std::vector<engine::Ref<Block>>& area, Specia
 }
 
 std::vector<engine::Ref<Block>> ItemInterface::CellsAround(int row, int col, bool diagonals) {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     return board ? ::CellsAround(*board, row, col, diagonals) : std::vector<engine::Ref<Block>>{};
 }
 
 engine::Vector3 ItemInterface::CellPosition(int row, int col) {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     return board ? CellWorld(*board, row, col) : engine::Vector3{};
 }
 
 void ItemInterface::ClearPath(const std::shared_ptr<SpecialBlockEffect>& chain) {
-    BoardManager* board = BoardManager::instance;
+    BoardManager* board = BoardManager::instance.Get();
     const bool chainWaits = chain && !chain->specialBlocks.empty();
     // An empty clear would never land and leave the round in EFFECT: nothing to clear means the animals
     // of the area fire at once, or the round simply goes on.

@@ -16,11 +16,6 @@ void Scaresrow::Awake() {
     type = BlockType::Sun;  // not consulted: every kind counts
     BindEvent("Finish", [this] { Finish(); });
     Show(false);
-    instance = this;
-}
-
-void Scaresrow::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void Scaresrow::CheckRunConditon(BlockType) {

@@ -7,10 +7,11 @@
 #include <memory>
 
 #include "effects/ItemInterface.h"
+#include "platform/core/Slot.h"
 
 class Scaresrow final : public ItemInterface {
 public:
-    static inline Scaresrow* instance = nullptr;
+    static inline engine::Slot<Scaresrow> instance;
     std::shared_ptr<SpecialBlockEffect> eff;  // the chain for the animals of its plus
     int32_t currentTime = 0;                  // counted clears
 
@@ -23,7 +24,6 @@ public:
     int col() const { return col_; }
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     int row_ = 0;

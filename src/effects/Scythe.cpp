@@ -14,11 +14,6 @@ void Scythe::Awake() {
     type = BlockType::Tomato;
     BindEvent("Count", [this] { Count(); });
     Show(false);
-    instance = this;
-}
-
-void Scythe::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void Scythe::CheckRunConditon(BlockType kind) {

@@ -7,12 +7,13 @@
 #include <memory>
 
 #include "effects/ItemInterface.h"
+#include "platform/core/Slot.h"
 
 class Scythe final : public ItemInterface {
 public:
     int32_t count = 0;        // animation events received
     int32_t currentTime = 0;  // counted clears
-    static inline Scythe* instance = nullptr;
+    static inline engine::Slot<Scythe> instance;
     std::shared_ptr<SpecialBlockEffect> eff;  // the chain for the animals of its square
     bool isRunning = false;
 
@@ -26,7 +27,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     int row_ = 0;

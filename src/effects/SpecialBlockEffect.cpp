@@ -42,7 +42,7 @@ SpecialBlockEffect::SpecialBlockEffect(BoardManager& board) : boardManager(board
 SpecialBlockEffect::SpecialBlockEffect(BoardManager& board, GameState endState)
     : boardManager(board), state(endState) {}
 
-SpecialBlockEffect::SpecialBlockEffect() : boardManager(BoardManager::instance) {}
+SpecialBlockEffect::SpecialBlockEffect() : boardManager(BoardManager::instance.ref()) {}
 
 void SpecialBlockEffect::SetRoundState(GameState next) {
     if (GameManager::instance) GameManager::instance->SetGameState(next);

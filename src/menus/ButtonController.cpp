@@ -20,14 +20,6 @@ void Hide(std::initializer_list<const Panel*> panels) {
 }
 }  // namespace
 
-void ButtonController::Awake() {
-    instance = this;
-}
-
-void ButtonController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ButtonController::Start() {
     if (loadingPopup && CheckLoad) {
         loadingPopup->SetActive(true);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 class SceneObject;
@@ -13,8 +14,7 @@ class SceneObject;
 
 class ButtonController final : public engine::Component {
 public:
-    // Set in Awake, cleared in OnDestroy while it still points here.
-    static inline ButtonController* instance = nullptr;
+    static inline engine::Slot<ButtonController> instance;
     // True when the app starts: the loading panel shows only the first time in a run of the app.
     static inline bool CheckLoad = true;
 
@@ -36,10 +36,8 @@ public:
     engine::Ref<engine::SceneObject> storyPopup;
     engine::Ref<engine::SceneObject> topbar;
 
-    void Awake() override;
     // The loading panel on the first start of a run when there is one, else the menu and background.
     void Start() override;
-    void OnDestroy() override;
 
     void GoShop();
     void CloseShop();

@@ -8,7 +8,7 @@
 #include "sound/SoundManager.h"
 
 void GameIntro::Start() {
-    // Start rather than Awake: the sound manager takes its slot in its own Awake, whose order is not ours.
+    // Start rather than Awake: the sound manager takes its slot when it wakes, and the order is not ours.
     if (SoundManager::instance) SoundManager::instance->PlaySFX(SFX::STORY);
     if (Attributes::IsPlayed()) {
         Skip();

@@ -4,14 +4,6 @@
 #include "platform/core/SceneObject.h"
 #include "sound/SoundManager.h"
 
-void MainMenu::Awake() {
-    instance = this;
-}
-
-void MainMenu::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void MainMenu::Start() {
     if (firstTimePlaying) {
         firstTimePlaying = false;

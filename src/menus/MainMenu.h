@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 class SceneObject;
@@ -17,20 +18,18 @@ class SceneObject;
 
 class MainMenu final : public engine::Component {
 public:
-    // The current menu; set in Awake, cleared in OnDestroy while it still points here.
-    static inline MainMenu* instance = nullptr;
+    // The current menu.
+    static inline engine::Slot<MainMenu> instance;
     // True when the app starts; false once the menu has been shown.
     static inline bool firstTimePlaying = true;
 
     engine::Ref<engine::SceneObject> startObject;        // the start overlay
     engine::Ref<engine::SceneObject> exitConfirmDialog;  // carries MenuPauseController
 
-    void Awake() override;
     // Overlay on the first showing only, then the menu music (day or night by the hour).
     void Start() override;
     // The back key.
     void Update() override;
-    void OnDestroy() override;
 
     void HideSplash();
     void OnFirstTimePlay();

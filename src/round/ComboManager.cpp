@@ -14,14 +14,6 @@ constexpr float ShoutSeconds = 8;  // length of the looping shout of an excited 
 constexpr int FirstMultipliedCombo = 6;
 }  // namespace
 
-void ComboManager::Awake() {
-    instance = this;
-}
-
-void ComboManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ComboManager::Count() {
     ++combo;
     if (combo != ExcitedCombo) return;

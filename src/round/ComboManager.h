@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 class BonusText;
 
@@ -24,7 +25,7 @@ public:
     // animation over the sleeping one.
     bool isCombo = false;
     engine::Ref<BonusText> bonusText;  // the message label
-    static inline ComboManager* instance = nullptr;
+    static inline engine::Slot<ComboManager> instance;
 
     // Registers one accepted clear.
     void Count();
@@ -36,7 +37,5 @@ public:
     // Shows a message at the last tile of the board's current path and restarts the window.
     void ActiveCombos(const std::string& combosText);
 
-    void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 };

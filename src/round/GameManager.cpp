@@ -25,13 +25,8 @@ constexpr int PointsPerExp = 1000;
 }  // namespace
 
 void GameManager::Awake() {
-    instance = this;
     engine::Log::Debug("Level : " + std::to_string(static_cast<int>(Attributes::currentLevel)));
     engine::Log::Debug("Gem: " + std::to_string(Attributes::GetGem()));
-}
-
-void GameManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void GameManager::Start() {

@@ -6,6 +6,7 @@
 
 #include "board/BlockObserver.h"
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 #include "round/GameState.h"
 
 class Avatar;
@@ -20,7 +21,7 @@ class RoundAds;
 class GameManager final : public engine::Component, public BlockObserver {
 public:
     float timeScale = 1;  // imposed on the engine every frame
-    static inline GameManager* instance = nullptr;
+    static inline engine::Slot<GameManager> instance;
     int32_t currentScore = 0;      // the round's score as handed to the result; set at RESULT
     float effectAvatarToExp = 0;   // experience bonus fraction of the avatar power
     float effectAvatarToGold = 0;  // gold bonus fraction of the avatar power (not applied to the gold)
@@ -53,7 +54,6 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Enter(GameState state);

@@ -16,14 +16,6 @@ namespace {
 constexpr int ScoreStepPerFrame = 500;
 }  // namespace
 
-void HUDController::Awake() {
-    instance = this;
-}
-
-void HUDController::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void HUDController::Start() {
     LoadAvatar();
     if (itemPopup) itemPopup->SetActive(false);

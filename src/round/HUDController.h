@@ -3,6 +3,7 @@
 // points per frame toward the true score, and from 50 s before the end the equipped item's panel.
 
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 class Image;
@@ -12,7 +13,7 @@ class SceneObject;
 
 class HUDController final : public engine::Component {
 public:
-    static inline HUDController* instance = nullptr;
+    static inline engine::Slot<HUDController> instance;
     engine::Ref<engine::Image> avatar;
     engine::Ref<engine::Image> item;
     engine::Ref<engine::Label> itemDescription;
@@ -29,10 +30,8 @@ public:
     // The score the counter shows now.
     int displayedScore() const { return currentScore; }
 
-    void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void ShowScore();

@@ -19,7 +19,6 @@ constexpr float ItemUnlockAt = 50;       // the equipped item becomes usable wit
 }  // namespace
 
 void LoadTime::Awake() {
-    instance = this;
     // The count starts at the time of the creating frame, so the first tick comes after about one second
     // of PLAYING time.
     const float d = engine::Time::deltaTime;
@@ -29,13 +28,9 @@ void LoadTime::Awake() {
     time = timePlay;
 }
 
-void LoadTime::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void LoadTime::Update() {
     if (timeText) timeText->SetText(std::to_string(static_cast<int>(timeOver)));
-    GameManager* game = GameManager::instance;
+    GameManager* game = GameManager::instance.Get();
     if (!game || game->gameState != GameState::PLAYING || game->timeScale <= 0) return;
     gameObject().SetActive(true);
     countTime += engine::Time::deltaTime;

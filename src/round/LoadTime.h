@@ -5,6 +5,7 @@
 // caught up one second per frame. DogMove derives from it for the fields only and replaces its steps.
 
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 class Image;
@@ -21,14 +22,13 @@ public:
     float timeOver = 0;                   // seconds left
     float time = 0;                       // all seconds granted so far: timePlay plus every added amount
     bool viewItem = false;                // the equipped item has been unlocked
-    static inline LoadTime* instance = nullptr;
+    static inline engine::Slot<LoadTime> instance;
 
     // Adds whole seconds to the round (long paths, avatar powers).
     void AddTime(int addTime);
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     void Tick();

@@ -25,17 +25,9 @@ const std::array<RampStep, 4>& Ramp() {
 }
 }  // namespace
 
-void ScoreCalculator::Awake() {
-    instance = this;
-}
-
-void ScoreCalculator::OnDestroy() {
-    if (instance == this) instance = nullptr;
-}
-
 void ScoreCalculator::SetScore(int newScore) {
     score = newScore;
-    BlockMaker* maker = BlockMaker::instance;
+    BlockMaker* maker = BlockMaker::instance.Get();
     if (!maker) return;
     for (const RampStep& step : Ramp()) {
         if (score < step.score) break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 class Block;
 
@@ -16,16 +17,13 @@ inline constexpr int AvatarStartScore = 500000;
 
 class ScoreCalculator final : public engine::Component {
 public:
-    static inline ScoreCalculator* instance = nullptr;
+    static inline engine::Slot<ScoreCalculator> instance;
 
     // Stores the new total and applies the difficulty ramp. The avatar power calls it once (500000).
     void SetScore(int score);
     int GetScore() const { return score; }
     // Adds currentCombo x each tile's points. A multiplier below 1 is refused with a log line.
     void CalculateScore(const std::vector<engine::Ref<Block>>& path, int currentCombo);
-
-    void Awake() override;
-    void OnDestroy() override;
 
 private:
     int score = 0;

@@ -17,18 +17,10 @@
 #include "round/HUDController.h"
 #include "round/RoundArt.h"
 
-void UIController::Awake() {
-    instance = this;
-}
-
 void UIController::Start() {
     const auto toMenu = [] { LoadingScreen::Load(Scenes::MAIN_MENU); };
     if (resultPopup) resultPopup->onCloseEvent = toMenu;
     if (highScorePopup) highScorePopup->onCloseEvent = toMenu;
-}
-
-void UIController::OnDestroy() {
-    if (instance == this) instance = nullptr;
 }
 
 void UIController::ShowResult(int score, int gold, int exp) {

@@ -14,6 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 #include "platform/render/Sprite.h"
 
 class Popup;
@@ -23,15 +24,13 @@ public:
     engine::Ref<Popup> highScorePopup;  // a new high score (equal to the best counts)
     engine::Ref<Popup> resultPopup;     // the ordinary result
     engine::Ref<Popup> levelUpPopup;    // the level rose; its closing opens one of the two above
-    static inline UIController* instance = nullptr;
+    static inline engine::Slot<UIController> instance;
 
     // Called once per round when the state becomes RESULT.
     void ShowResult(int score, int gold, int exp);
 
-    void Awake() override;
     // Gives the result and high-score popups their way out: the main menu through the loading screen.
     void Start() override;
-    void OnDestroy() override;
 
 private:
     // The high-score or result popup this round ends on, with the result content.

@@ -31,10 +31,6 @@ bool DayHour(int hour) {
 
 }  // namespace
 
-void SoundManager::Awake() {
-    instance = this;
-}
-
 void SoundManager::Update() {
     if (stopTime == 0) return;
     if (startTime < stopTime)

@@ -14,13 +14,13 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Slot.h"
 #include "sound/SoundEntries.h"
 
 class SoundManager final : public engine::Component {
 public:
-    // The current manager: set at creation, replacing an earlier one; never cleared, so it reads as
-    // missing while no live scene carries a manager.
-    static inline engine::Ref<SoundManager> instance;
+    // The current manager, replacing an earlier one; empty while no live scene carries a manager.
+    static inline engine::Slot<SoundManager> instance;
 
     // Authored sources. `bgm` and `loopSound` are set to loop; the others play once.
     engine::Ref<engine::AudioSource> bgm;
@@ -40,7 +40,6 @@ public:
     std::vector<STARTOVEREntry> startOvers;
     std::vector<BLOCKSOUNDEntry> blocks;
 
-    void Awake() override;   // takes the slot
     void Update() override;  // runs the timed loop's timer
 
     bool IsBgmOn() const;

@@ -81,7 +81,7 @@ TEST_F(PathTest, ASunJoinsTwoKindsAndSuchAPathReportsToTheRound) {
     EXPECT_FALSE(board().CheckSameTypeInPath());
     game->Release();
     ASSERT_EQ(Block::observers.size(), 1u);
-    EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(GameManager::instance));
+    EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(GameManager::instance.Get()));
 }
 
 TEST_F(PathTest, APathOfOneKindReportsToTheItemHandlerWithThatKind) {
@@ -89,7 +89,7 @@ TEST_F(PathTest, APathOfOneKindReportsToTheItemHandlerWithThatKind) {
     cells->DragCells({{0, 0}, {0, 1}, {0, 2}});
     ASSERT_EQ(Block::observers.size(), 1u);
     ASSERT_NE(ItemEffect::instance, nullptr);
-    EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(ItemEffect::instance));
+    EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(ItemEffect::instance.Get()));
     EXPECT_EQ(ItemEffect::instance->type, BlockType::Apple);
     TickUntilSettled();
     EXPECT_EQ(manager().gameState, GameState::PLAYING);

@@ -123,7 +123,7 @@ TEST_F(Items, PathsBeforeFiftySecondsLeftDoNotCount) {
     EXPECT_EQ(ItemEffect::instance->loadedItem(), nullptr);
 
     RunClockTo(50);
-    EXPECT_EQ(ItemEffect::instance->loadedItem(), CarController::instance);
+    EXPECT_EQ(ItemEffect::instance->loadedItem(), CarController::instance.Get());
     ReleasePath("WWW");
     EXPECT_FALSE(SettleWatchingItems());
     ReleasePath("WWW");

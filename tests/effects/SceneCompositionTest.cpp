@@ -19,8 +19,9 @@ class SceneComposition : public EffectsRound {};
 TEST_F(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesTheAnimals) {
     game.Boot("GamePlay");
     ASSERT_NE(ItemEffect::instance, nullptr);
-    for (engine::Component* item : std::initializer_list<engine::Component*>{
-             CarController::instance, Bottle::instance, Scythe::instance, Scaresrow::instance}) {
+    for (engine::Component* item :
+         std::initializer_list<engine::Component*>{CarController::instance.Get(), Bottle::instance.Get(),
+                                                   Scythe::instance.Get(), Scaresrow::instance.Get()}) {
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->gameObject().activeSelf()) << "items wait hidden";
     }

@@ -29,7 +29,7 @@ protected:
         engine::Log::Clear();
         engine::Engine::RegisterScene("Sound", [](engine::Scene& scene) { CreateSoundManager(scene); });
         engine::Engine::LoadScene("Sound");
-        manager = SoundManager::instance;
+        manager = SoundManager::instance.ref();
         Attributes::backgroundMusic = Attributes::IS_ON;
         Attributes::effect = Attributes::IS_ON;
     }

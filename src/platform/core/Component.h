@@ -1,8 +1,9 @@
 #pragma once
 // Component: the unit of behaviour attached to a scene object. The lifecycle contract:
 //   Awake()      once, when the object is first active (after the scene or template that made it has
-//                been fully built, so authored fields are set and other objects exist). Register
-//                singletons here; do not rely on other components' Awake having run.
+//                been fully built, so authored fields are set and other objects exist). A class with
+//                an engine::Slot (`instance`/`current`) has it filled just before; do not rely on
+//                other components' Awake having run.
 //   OnEnable()   after Awake, and again whenever the component becomes active and enabled.
 //   Start()      once, before the first Update in which the component is active and enabled.
 //   Update()     every frame tick while active and enabled, in creation order.
@@ -60,6 +61,7 @@ private:
     friend class Scene;
 
     SceneObject* owner_ = nullptr;
+    void (*fillSlot_)(Component&) = nullptr;  // fills the class's Slot before Awake; null without one
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -55,6 +55,7 @@ void Scene::Refresh(Component& c) {
     }
     if (!c.awoken_) {
         c.awoken_ = true;
+        if (c.fillSlot_) c.fillSlot_(c);
         c.Awake();
         if (!c.IsAlive()) return;
     }

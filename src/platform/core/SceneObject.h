@@ -88,6 +88,7 @@ private:
 }  // namespace engine
 
 #include "platform/core/Component.h"
+#include "platform/core/Slot.h"
 
 namespace engine {
 
@@ -96,6 +97,7 @@ T& SceneObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    if constexpr (HasSlot<T>) component->fillSlot_ = &FillSlotOf<T>;
     Attach(std::move(component));
     return ref;
 }

@@ -46,7 +46,7 @@ struct Search {
 };
 
 bool BoardStill() {
-    auto* board = BoardManager::instance;
+    auto* board = BoardManager::instance.Get();
     if (!board) return false;
     for (int r = 0; r < Size; ++r)
         for (int c = 0; c < Size; ++c) {
@@ -59,7 +59,7 @@ bool BoardStill() {
 }  // namespace
 
 std::vector<engine::Vector2> AutoPlayer::FindPath() {
-    auto* board = BoardManager::instance;
+    auto* board = BoardManager::instance.Get();
     if (!board) return {};
     Search search;
     for (int r = 0; r < Size; ++r)
@@ -81,7 +81,7 @@ std::vector<engine::Vector2> AutoPlayer::FindPath() {
 }
 
 engine::Vector2 AutoPlayer::CanvasOfCell(int row, int col) {
-    auto* board = BoardManager::instance;
+    auto* board = BoardManager::instance.Get();
     auto* camera = engine::Camera::main();
     if (!board || !camera) return {};
     const engine::Vector3 origin = board->gameObject().position();
@@ -90,7 +90,7 @@ engine::Vector2 AutoPlayer::CanvasOfCell(int row, int col) {
 }
 
 void AutoPlayer::Update() {
-    auto* game = GameManager::instance;
+    auto* game = GameManager::instance.Get();
     if (!game) return;
     if (game->gameState == GameState::RESULT) {
         if (roundCounted_) return;

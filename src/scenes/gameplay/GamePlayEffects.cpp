@@ -103,7 +103,7 @@ void AddRunningBunny(engine::SceneObject& tile) {
 class PuppyArea final : public engine::Component {
 public:
     void OnEnable() override {
-        const BoardManager* board = BoardManager::instance;
+        const BoardManager* board = BoardManager::instance.Get();
         const engine::SceneObject* jump = gameObject().parent();
         const Block* puppy = jump && jump->parent() ? jump->parent()->GetComponent<Block>() : nullptr;
         auto* glow = GetComponent<engine::SpriteRenderer>();
