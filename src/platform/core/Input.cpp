@@ -3,17 +3,19 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, Key };
+enum class EventKind { Down, Move, Up, Key, Wheel };
 struct Event {
     EventKind kind;
     Vector2 point;
     Key key = Key::Escape;
+    float notches = 0;
 };
 
 struct State {
     std::vector<Event> queue;
     bool held = false, down = false, up = false, escape = false, overUi = false;
     Vector2 position;
+    float wheel = 0;
 };
 
 State& S() {
@@ -38,6 +40,9 @@ Vector2 Input::mousePosition() {
 bool Input::GetKeyDown(Key key) {
     return key == Key::Escape && S().escape;
 }
+float Input::mouseScrollDelta() {
+    return S().wheel;
+}
 
 void Input::QueuePointerDown(Vector2 p) {
     S().queue.push_back({EventKind::Down, p});
@@ -51,10 +56,14 @@ void Input::QueuePointerUp(Vector2 p) {
 void Input::QueueKey(Key key) {
     S().queue.push_back({EventKind::Key, {}, key});
 }
+void Input::QueueWheel(float notches) {
+    S().queue.push_back({EventKind::Wheel, {}, Key::Escape, notches});
+}
 
 void Input::BeginTick() {
     auto& s = S();
     s.down = s.up = s.escape = false;
+    s.wheel = 0;
     s.overUi = false;
     for (const auto& e : s.queue) {
         switch (e.kind) {
@@ -73,6 +82,9 @@ void Input::BeginTick() {
                 break;
             case EventKind::Key:
                 s.escape = true;
+                break;
+            case EventKind::Wheel:
+                s.wheel += e.notches;
                 break;
         }
     }

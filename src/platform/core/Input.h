@@ -19,12 +19,16 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static Vector2 mousePosition();
     static bool GetKeyDown(Key key);
+    // Wheel notches turned this tick: positive away from the player (the content moves down, as when
+    // scrolling back up a list), negative towards them. 0 when the wheel did not turn.
+    static float mouseScrollDelta();
 
     // Event queue, filled by backends and the harness.
     static void QueuePointerDown(Vector2 canvasPoint);
     static void QueuePointerMove(Vector2 canvasPoint);
     static void QueuePointerUp(Vector2 canvasPoint);
     static void QueueKey(Key key);
+    static void QueueWheel(float notches);
 
     // Called by the engine at the start of a tick.
     static void BeginTick();

@@ -32,8 +32,10 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL
                            static_cast<Uint8>(bg.b * 255), 255);
     SDL_RenderClear(renderer);
     const Letterbox::PixelRect v = box.Viewport();
-    const SDL_Rect clip{v.x, v.y, v.w, v.h};
-    SDL_RenderSetClipRect(renderer, &clip);
+    viewport_ = SDL_Rect{v.x, v.y, v.w, v.h};
+    renderer_ = renderer;
+    clipSet_ = false;  // cleared just above
+    SetClip(nullptr, box);
 
     const View view{camera, box, camera ? camera->PixelsPerUnit() * box.scale : 0};
     if (camera) {
@@ -43,6 +45,25 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL
     CanvasOrder::Collect(scene, canvases_);
     for (Canvas* canvas : canvases_)
         if (!canvas->worldSpace || camera) DrawCanvas(*canvas, view, painter);
+    SetClip(nullptr, box);
+    renderer_ = nullptr;
+}
+
+void SceneDrawer::SetClip(const CanvasRect* clip, const Letterbox& box) {
+    SDL_Rect want = viewport_;
+    if (clip) {
+        // Rounded outwards, like the viewport, so a row's edge is not shaved by a pixel.
+        const Vector2 a = box.ToTarget({clip->left, clip->top});
+        const Vector2 b = box.ToTarget({clip->right, clip->bottom});
+        const SDL_Rect inner{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
+                             static_cast<int>(std::ceil(b.x) - std::floor(a.x)),
+                             static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
+        if (!SDL_IntersectRect(&viewport_, &inner, &want)) want = SDL_Rect{viewport_.x, viewport_.y, 0, 0};
+    }
+    if (clipSet_ && SDL_RectEquals(&want, &clip_)) return;
+    clip_ = want;
+    clipSet_ = true;
+    SDL_RenderSetClipRect(renderer_, &clip_);
 }
 
 void SceneDrawer::DrawSprites(const Scene& scene, const View& view, Painter& painter) {
@@ -100,7 +121,9 @@ void SceneDrawer::DrawCanvas(Canvas& canvas, const View& view, Painter& painter)
     const Vector3 origin = canvas.gameObject().position();
     // One canvas unit in target pixels: a world unit on a world-space canvas.
     const float unit = world ? view.worldScale : view.box.scale;
-    CanvasOrder::Walk(canvas, [&](SceneObject& object, bool greyed) {
+    CanvasOrder::Walk(canvas, [&](SceneObject& object, const CanvasOrder::Inherited& from) {
+        const bool greyed = from.greyed;
+        bool clipChosen = false;
         for (const auto& c : object.components()) {
             auto* element = dynamic_cast<const UiElement*>(c.get());
             if (!element || !element->isActiveAndEnabled()) continue;
@@ -115,6 +138,11 @@ void SceneDrawer::DrawCanvas(Canvas& canvas, const View& view, Painter& painter)
             const Quad quad{at.x,  at.y, size.x * unit, size.y * unit, -object.worldRotation(), false,
                             false, 1};
             if (!Visible(quad, view.box)) continue;
+            if (!clipChosen) {
+                // Masks are a screen matter: a world-space canvas (labels over tiles) is never clipped.
+                SetClip(from.clipped && !world ? &from.clip : nullptr, view.box);
+                clipChosen = true;
+            }
             if (image) DrawImage(*image, quad, greyed, painter);
             if (label) DrawLabel(*label, quad, unit * std::fabs(element->CanvasScale().y), greyed, painter);
         }

@@ -6,7 +6,8 @@
 //   3. particle emitters by sortingOrder,
 //   4. world-space canvases, then screen-space canvases by sortingOrder (see CanvasOrder), each
 //      element after its parent: images, then labels of the same object.
-// Everything is clipped to the canvas rectangle of the letterbox.
+// Everything is clipped to the canvas rectangle of the letterbox, and what lies under a masking element
+// (the rows of a scrolling list) to that element's rectangle too.
 
 #include <cstdint>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/core/Scene.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Painter.h"
+#include "platform/ui/UiElement.h"
 
 namespace engine {
 
@@ -44,6 +46,8 @@ private:
     void DrawSprites(const Scene& scene, const View& view, Painter& painter);
     void DrawParticles(const Scene& scene, const View& view, Painter& painter);
     void DrawCanvas(Canvas& canvas, const View& view, Painter& painter);
+    // The renderer's clip: the letterbox's canvas, narrowed to `clip` (canvas units) when given.
+    void SetClip(const CanvasRect* clip, const Letterbox& box);
     static void DrawImage(const Image& image, const Quad& quad, bool greyed, Painter& painter);
     static void DrawLabel(const Label& label, const Quad& quad, float unitPixels, bool greyed,
                           Painter& painter);
@@ -51,6 +55,10 @@ private:
     std::vector<Ordered> sprites_;  // reused every frame, so a steady frame allocates nothing
     std::vector<const class ParticleEmitter*> emitters_;
     std::vector<Canvas*> canvases_;
+    SDL_Renderer* renderer_ = nullptr;  // while Draw runs
+    SDL_Rect viewport_{};
+    SDL_Rect clip_{};
+    bool clipSet_ = false;
 };
 
 }  // namespace engine

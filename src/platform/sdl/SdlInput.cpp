@@ -42,6 +42,11 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h) {
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 Input::QueuePointerMove(FromWindow(e.motion.x, e.motion.y, w, h));
             break;
+        case SDL_MOUSEWHEEL:
+            // Precise values keep a touchpad's smooth scrolling; a flipped wheel reports its turn reversed.
+            Input::QueueWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY
+                                                                          : e.wheel.preciseY);
+            break;
         // Finger positions are fractions of the window.
         case SDL_FINGERDOWN:
             if (!fingerDown) {

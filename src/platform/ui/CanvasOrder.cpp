@@ -16,4 +16,13 @@ void CanvasOrder::Collect(const Scene& scene, std::vector<Canvas*>& out) {
         for (size_t j = i; j > 0 && before(out[j], out[j - 1]); --j) std::swap(out[j], out[j - 1]);
 }
 
+void CanvasOrder::Mask(const SceneObject& object, Inherited& from) {
+    for (const auto& c : object.components()) {
+        auto* element = dynamic_cast<const UiElement*>(c.get());
+        if (!element || !element->maskChildren || !element->isActiveAndEnabled()) continue;
+        from.clip = from.clipped ? from.clip.Intersect(element->Rect()) : element->Rect();
+        from.clipped = true;
+    }
+}
+
 }  // namespace engine

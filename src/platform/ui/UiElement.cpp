@@ -1,5 +1,6 @@
 #include "platform/ui/UiElement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/ui/Canvas.h"
@@ -41,10 +42,19 @@ Vector2 UiElement::ScaledSize() const {
     return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
 }
 
-bool UiElement::Contains(Vector2 p) const {
+CanvasRect CanvasRect::Intersect(const CanvasRect& o) const {
+    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+            std::min(bottom, o.bottom)};
+}
+
+CanvasRect UiElement::Rect() const {
     const Vector2 c = CanvasCenter();
     const Vector2 half = ScaledSize() * 0.5f;
-    return p.x >= c.x - half.x && p.x <= c.x + half.x && p.y >= c.y - half.y && p.y <= c.y + half.y;
+    return {c.x - half.x, c.y - half.y, c.x + half.x, c.y + half.y};
+}
+
+bool UiElement::Contains(Vector2 p) const {
+    return Rect().Contains(p);
 }
 
 }  // namespace engine

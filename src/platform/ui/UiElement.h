@@ -12,10 +12,22 @@ namespace engine {
 
 class Canvas;
 
+// A rectangle in canvas units.
+struct CanvasRect {
+    float left = 0, top = 0, right = 0, bottom = 0;
+
+    bool Contains(Vector2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    // The common part; empty (right <= left or bottom <= top) when they do not meet.
+    CanvasRect Intersect(const CanvasRect& o) const;
+};
+
 class UiElement : public Component {
 public:
     Vector2 size{100, 100};
     bool raycastTarget = false;  // whether a press on it is taken by the UI (buttons, toggles, blockers)
+    // Everything under this element's object is drawn and touched only inside the element's rectangle
+    // (the rows of a scrolling list).
+    bool maskChildren = false;
 
     // The nearest canvas at or above this element's object; nullptr when it is under none.
     Canvas* canvas() const;
@@ -25,7 +37,9 @@ public:
     Vector2 CanvasScale() const;
     // Width and height after CanvasScale, made positive.
     Vector2 ScaledSize() const;
-    // Whether a canvas point falls in the (unrotated) rectangle of the element.
+    // The (unrotated) rectangle of the element on the canvas.
+    CanvasRect Rect() const;
+    // Whether a canvas point falls in that rectangle.
     bool Contains(Vector2 canvasPoint) const;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/ui/UiSystem.h"
 
+#include <cmath>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -7,15 +8,22 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalList.h"
 
 namespace engine {
 namespace {
+
+// How far a finger may wander, in canvas units, before a press on a list becomes a scroll instead of a tap.
+constexpr float DragSlop = 12;
 
 // The touch in progress. Kept across ticks from the press to the release.
 struct Touch {
     Ref<UiElement> pressed;
     bool taken = false;            // the touch began on a UI target
     const Scene* scene = nullptr;  // a new scene starts with the pointer free
+    Ref<VerticalList> list;        // the list the press landed on, which a drag scrolls
+    Vector2 start, last;
+    bool scrolling = false;  // the finger has moved far enough to scroll; it will not tap
 };
 
 Touch& CurrentTouch() {
@@ -30,6 +38,26 @@ void Click(UiElement& element) {
         toggle->Click();
 }
 
+void LayOutLists(Scene& scene) {
+    scene.ForEach<VerticalList>([](VerticalList& list) { list.Layout(); });
+}
+
+void FollowDrag(Touch& touch, Vector2 p) {
+    if (!touch.list) return;
+    if (!touch.scrolling && std::fabs(p.y - touch.start.y) > DragSlop) touch.scrolling = true;
+    // Rows follow the finger: moving it up (y falls) scrolls further down the list.
+    if (touch.scrolling) touch.list->ScrollBy(touch.last.y - p.y);
+    touch.last = p;
+}
+
+void TurnWheel(Scene& scene, Vector2 p) {
+    const float notches = Input::mouseScrollDelta();
+    if (notches == 0) return;
+    UiElement* hit = UiSystem::HitTest(scene, p);
+    if (VerticalList* list = hit ? VerticalList::Of(hit->gameObject()) : nullptr)
+        list->ScrollBy(-notches * list->wheelStep);
+}
+
 }  // namespace
 
 UiElement* UiSystem::HitTest(const Scene& scene, Vector2 p) {
@@ -39,7 +67,8 @@ UiElement* UiSystem::HitTest(const Scene& scene, Vector2 p) {
     for (Canvas* canvas : canvases) {
         if (canvas->worldSpace) continue;
         // Everything walked later is drawn later, so the last hit is the one on top.
-        CanvasOrder::Walk(*canvas, [&](SceneObject& object, bool) {
+        CanvasOrder::Walk(*canvas, [&](SceneObject& object, const CanvasOrder::Inherited& from) {
+            if (from.clipped && !from.clip.Contains(p)) return;
             for (const auto& c : object.components()) {
                 auto* e = dynamic_cast<UiElement*>(c.get());
                 if (e && e->raycastTarget && e->isActiveAndEnabled() && e->Contains(p)) top = e;
@@ -51,25 +80,38 @@ UiElement* UiSystem::HitTest(const Scene& scene, Vector2 p) {
 
 void UiSystem::Dispatch(Scene& scene) {
     Touch& touch = CurrentTouch();
-    if (touch.scene != &scene) touch = Touch{{}, false, &scene};
+    if (touch.scene != &scene) touch = Touch{{}, false, &scene, {}, {}, {}, false};
+    LayOutLists(scene);
     const Vector2 p = Input::mousePosition();
     if (Input::GetMouseButtonDown()) {
         UiElement* hit = HitTest(scene, p);
         touch.pressed = hit;
         touch.taken = hit != nullptr;
+        touch.list = hit ? VerticalList::Of(hit->gameObject()) : nullptr;
+        touch.start = touch.last = p;
+        touch.scrolling = false;
+    } else if (Input::GetMouseButton()) {
+        FollowDrag(touch, p);
     }
+    TurnWheel(scene, p);
     Input::SetPointerOverUi(touch.taken);
     if (Input::GetMouseButtonUp()) {
+        FollowDrag(touch, p);
         // Copied out first: a click may load a scene or destroy the control.
         Ref<UiElement> pressed = touch.pressed;
+        const bool tap = !touch.scrolling;
         touch.pressed.Reset();
+        touch.list.Reset();
         touch.taken = false;
-        if (pressed && pressed->Contains(p)) Click(*pressed);
+        touch.scrolling = false;
+        if (tap && pressed && pressed->Contains(p)) Click(*pressed);
     }
 }
 
 void UiSystem::Install() {
     Engine::AddSystem(Engine::Phase::AfterInput, "ui", [](Scene& scene) { Dispatch(scene); });
+    // Rows made or moved during the tick are in place before they are drawn.
+    Engine::AddSystem(Engine::Phase::AfterRoutines, "ui-layout", LayOutLists);
 }
 
 }  // namespace engine

@@ -161,6 +161,25 @@ TEST_F(SdlInputTest, EscapeAndTheBackKeyAreTheBackKeyOncePerPress) {
     }
 }
 
+SDL_Event Wheel(float y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.y = static_cast<Sint32>(y);
+    e.wheel.preciseY = y;
+    e.wheel.direction = direction;
+    return e;
+}
+
+TEST_F(SdlInputTest, WheelTurnsAddUpWithinATickAndAFlippedWheelCountsReversed) {
+    Tick({Wheel(1), Wheel(0.5f)});
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), 1.5f);
+    Tick({Wheel(2, SDL_MOUSEWHEEL_FLIPPED)});
+    EXPECT_FLOAT_EQ(Input::mouseScrollDelta(), -2);
+    Tick({});
+    EXPECT_EQ(Input::mouseScrollDelta(), 0) << "a turn counts in its own tick only";
+    EXPECT_FALSE(Input::GetMouseButtonDown());
+}
+
 TEST_F(SdlInputTest, ClosingTheWindowAsksToStop) {
     SDL_Event quit{};
     quit.type = SDL_QUIT;

@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiPointer.h"
 #include "platform/ui/UiSystem.h"
 
 using namespace engine;
@@ -51,18 +52,9 @@ protected:
         b.AddListener([&clicks] { ++clicks; });
         return b;
     }
-    static void Down(Vector2 p) {
-        Input::QueuePointerDown(p);
-        Engine::Tick();
-    }
-    static void Move(Vector2 p) {
-        Input::QueuePointerMove(p);
-        Engine::Tick();
-    }
-    static void Up(Vector2 p) {
-        Input::QueuePointerUp(p);
-        Engine::Tick();
-    }
+    static void Down(Vector2 p) { ui_test::Down(p); }
+    static void Move(Vector2 p) { ui_test::Move(p); }
+    static void Up(Vector2 p) { ui_test::Up(p); }
 
     PointerProbe* probe = nullptr;
 };
