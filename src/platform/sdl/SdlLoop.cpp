@@ -7,8 +7,8 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameClock.h"
 #include "platform/core/Log.h"
-#include "platform/core/Time.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlInput.h"
@@ -18,6 +18,16 @@ namespace {
 
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
+
+// The run in progress, one pass of the loop at a time.
+struct LoopRun {
+    long maxFrames = 0;
+    long ran = 0;
+    Uint64 last = 0;
+    FrameClock clock;
+    bool over = false;
+};
+LoopRun run;
 
 bool OpenWindow(std::string& why) {
     window =
@@ -86,36 +96,50 @@ bool SdlLoop::Open(std::string& why) {
 }
 
 long SdlLoop::Run(long maxFrames) {
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    double owed = Time::TickSeconds;  // the first frame is drawn at once
-    long ran = 0;
-    for (;;) {
-        if (!PumpEvents()) break;
-        const Uint64 now = SDL_GetPerformanceCounter();
-        owed += static_cast<double>(now - last) / frequency;
-        last = now;
-        int due = static_cast<int>(owed / Time::TickSeconds);
-        if (due > MaxCatchUp) {
-            due = MaxCatchUp;
-            owed = due * Time::TickSeconds;  // a stall is dropped, not raced through
-        }
-        if (maxFrames > 0) due = static_cast<int>(std::min<long>(due, maxFrames - ran));
-        if (due == 0) {
-            SDL_Delay(1);
-            continue;
-        }
+    Begin(maxFrames);
+    while (Step()) WaitForWork();
+    return ticksRun();
+}
+
+void SdlLoop::Begin(long maxFrames) {
+    run = LoopRun{};
+    run.maxFrames = maxFrames;
+    run.last = SDL_GetPerformanceCounter();
+}
+
+bool SdlLoop::Step() {
+    if (run.over) return false;
+    if (!PumpEvents()) {
+        run.over = true;
+        return false;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    int due = run.clock.Advance(static_cast<double>(now - run.last) /
+                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    run.last = now;
+    if (run.maxFrames > 0) due = static_cast<int>(std::min<long>(due, run.maxFrames - run.ran));
+    if (due > 0) {
         for (int i = 0; i < due && !Device::QuitRequested(); ++i) {
             Engine::SetDrawing(i == due - 1);
             Engine::Tick();
-            owed -= Time::TickSeconds;
-            ++ran;
+            run.clock.Ran();
+            ++run.ran;
         }
         Engine::SetDrawing(false);
         Renderer::Present();
-        if (Device::QuitRequested() || (maxFrames > 0 && ran >= maxFrames)) break;
     }
-    return ran;
+    run.over = Device::QuitRequested() || (run.maxFrames > 0 && run.ran >= run.maxFrames);
+    return !run.over;
+}
+
+void SdlLoop::WaitForWork() {
+    if (run.over) return;
+    const int ms = run.clock.MillisecondsUntilDue();
+    if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
+}
+
+long SdlLoop::ticksRun() {
+    return run.ran;
 }
 
 void SdlLoop::Close() {

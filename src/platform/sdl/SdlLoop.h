@@ -1,13 +1,20 @@
 #pragma once
 // SdlLoop: the game in a window. A 540 x 960 resizable window with a vsynced renderer; the loop
-// accumulates real time and runs fixed 60 Hz engine ticks, at most MaxCatchUp per pass (a stall drops
-// time instead of racing to catch up), drawing the last tick of each batch and presenting it.
+// accumulates real time and runs fixed 60 Hz engine ticks, at most FrameClock::MaxCatchUp per pass (a
+// stall drops time instead of racing to catch up), drawing the last tick of each batch and presenting it.
 //
 //   std::string why;
 //   if (!engine::SdlLoop::Open(why)) { print why; return 1; }
 //   engine::Engine::LoadScene("Story");
 //   engine::SdlLoop::Run(0);   // until the window closes or the game quits
 //   engine::SdlLoop::Close();
+//
+// A host that owns the loop itself (the browser's animation frames, a host idling while the window is
+// hidden) runs it one pass at a time instead of calling Run:
+//
+//   engine::SdlLoop::Begin(0);
+//   while (engine::SdlLoop::Step()) engine::SdlLoop::WaitForWork();
+//   long ran = engine::SdlLoop::ticksRun();
 
 #include <string>
 
@@ -17,7 +24,6 @@ class SdlLoop final {
 public:
     static constexpr int WindowWidth = 540;
     static constexpr int WindowHeight = 960;
-    static constexpr int MaxCatchUp = 5;
 
     // Whether a display seems to be there (on the Linux desktop: DISPLAY or WAYLAND_DISPLAY is set, or
     // SDL_VIDEODRIVER names a driver). Cheap; lets the app tell a player early. Open checks it too.
@@ -26,8 +32,19 @@ public:
     // none). False, with a message for the player in `why`, when there is no display to open it on.
     static bool Open(std::string& why);
     // Runs until the window is closed, the game asks to quit, or `maxFrames` ticks have run (0: no limit).
-    // Returns the ticks run.
+    // Returns the ticks run. The same as Begin, then Step and WaitForWork until Step says the run is over.
     static long Run(long maxFrames);
+
+    // Starts a run of at most `maxFrames` ticks (0: no limit); its clock starts now.
+    static void Begin(long maxFrames);
+    // One pass of the loop: the pending events, then the ticks now due, the last of them drawn and
+    // presented. Never sleeps. False once the run is over (window closed, quit asked, frame limit
+    // reached); later calls do nothing and stay false.
+    static bool Step();
+    // Sleeps until the next tick is due or an event arrives, whichever comes first.
+    static void WaitForWork();
+    // Ticks run since Begin.
+    static long ticksRun();
     // Closes the window and SDL. Safe to call when Open failed.
     static void Close();
 };
