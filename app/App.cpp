@@ -27,6 +27,9 @@
 #ifndef TUMBLETON_VERSION
 #define TUMBLETON_VERSION "unknown"
 #endif
+#ifndef TUMBLETON_COPYRIGHT_YEAR
+#define TUMBLETON_COPYRIGHT_YEAR "2026"
+#endif
 
 namespace {
 
@@ -70,6 +73,16 @@ private:
 uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+// In the GNU form, which packagers' tools (help2man among them) read.
+std::string VersionText() {
+    return std::string("tumbleton ") + TUMBLETON_VERSION +
+           "\n"
+           "Copyright (C) " TUMBLETON_COPYRIGHT_YEAR " the Tumbleton authors\n"
+           "License MIT: <https://opensource.org/licenses/MIT>\n"
+           "This is free software: you are free to change and redistribute it.\n"
+           "There is NO WARRANTY, to the extent permitted by law.\n";
 }
 
 int NoWindow(const std::string& why, std::ostream& err) {
@@ -195,7 +208,7 @@ int RunApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
             out << CommandLine::Usage();
             return Done;
         case CommandLine::Action::Version:
-            out << "tumbleton " << TUMBLETON_VERSION << '\n';
+            out << VersionText();
             return Done;
         case CommandLine::Action::Save:
             return RunSaveCommand(argc - 1, argv + 1, std::cin, out, err);

@@ -148,6 +148,8 @@ TEST_F(AppRunTest, HelpVersionAndTheSaveCommandAnswerWithoutStartingTheGame) {
     EXPECT_NE(out.str().find("--screenshot FILE.png"), std::string::npos);
     EXPECT_EQ(Run({"--version"}), 0);
     EXPECT_EQ(out.str().rfind("tumbleton ", 0), 0u);
+    EXPECT_NE(out.str().find("\nCopyright (C) 20"), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find(" the Tumbleton authors\nLicense MIT"), std::string::npos) << out.str();
     // Usage errors of the save command keep its own exit code.
     EXPECT_EQ(Run({"save", "frobnicate"}), 2);
     EXPECT_NE(err.str().find("tumbleton save"), std::string::npos) << err.str();
