@@ -79,7 +79,8 @@ uint64_t FreshSeed() {
 std::string VersionText() {
     return std::string("tumbleton ") + TUMBLETON_VERSION +
            "\n"
-           "Copyright (C) " TUMBLETON_COPYRIGHT_YEAR " the Tumbleton authors\n"
+           "Copyright (C) " TUMBLETON_COPYRIGHT_YEAR
+           " the Tumbleton authors\n"
            "License MIT: <https://opensource.org/licenses/MIT>\n"
            "This is free software: you are free to change and redistribute it.\n"
            "There is NO WARRANTY, to the extent permitted by law.\n";

@@ -4,7 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <string>
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/WavFile.h"
@@ -16,15 +22,49 @@ namespace {
 constexpr int OutputChannels = 2;  // our clips are mono; SDL_mixer spreads them over both speakers
 constexpr int ChunkSize = 1024;    // about 23 ms of latency at 44.1 kHz
 
+#if defined(__linux__) && !defined(__ANDROID__)
+// ALSA prints its own complaints straight to stderr (eight lines on a machine without a sound card)
+// unless an error handler is set. SDL loads libasound itself, so the handler goes into the same copy of
+// the library, opened here by its name; its lines go to the debug log instead.
+void AlsaToLog(const char* file, int line, const char* function, int err, const char* format, ...) {
+    char text[512];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    Log::Debug(std::string("ALSA: ") + text + " (" + (function ? function : "?") + ", " +
+               (file ? file : "?") + ":" + std::to_string(line) + (err ? ", " + std::to_string(err) : "") +
+               ")");
+}
+
+void QuietenAlsa() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;  // no ALSA, no noise; the library stays loaded for SDL while the game runs
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(AlsaToLog);
+}
+#else
+void QuietenAlsa() {}
+#endif
+
+void NoSound(const std::string& why) {
+    Log::Problem("sound", "no sound device (" + why + "): playing silently");
+}
+
 }  // namespace
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
+    QuietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Error(std::string("Audio: no audio device (") + SDL_GetError() + "); sound is off");
+        NoSound(SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, OutputChannels, ChunkSize) != 0) {
-        Log::Error(std::string("Audio: cannot open the audio device (") + Mix_GetError() + "); sound is off");
+        NoSound(Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }

@@ -1,5 +1,6 @@
 #include "platform/core/Log.h"
 
+#include <algorithm>
 #include <deque>
 
 namespace engine {
@@ -13,6 +14,26 @@ std::deque<std::string>& Ring() {
 std::FILE*& Sink() {
     static std::FILE* sink = nullptr;
     return sink;
+}
+
+struct Problems {
+    struct Entry {
+        std::string key, onScreen;
+    };
+    std::vector<Entry> inForce;
+    std::vector<std::string> screen;  // the non-empty onScreen texts of inForce
+    std::FILE* sink = stderr;
+
+    void Changed() {
+        screen.clear();
+        for (const auto& e : inForce)
+            if (!e.onScreen.empty()) screen.push_back(e.onScreen);
+    }
+};
+
+Problems& P() {
+    static Problems p;
+    return p;
 }
 
 void Append(std::string line) {
@@ -35,6 +56,44 @@ void Log::Error(std::string_view line) {
     Append("error: " + std::string(line));
 }
 
+void Log::Problem(std::string_view key, std::string_view line, std::string_view onScreen) {
+    auto& inForce = P().inForce;
+    auto found = std::find_if(inForce.begin(), inForce.end(), [&](const auto& e) { return e.key == key; });
+    if (found != inForce.end()) {
+        if (!onScreen.empty() && found->onScreen != onScreen) {
+            found->onScreen = std::string(onScreen);
+            P().Changed();
+        }
+        return;
+    }
+    Error(line);
+    inForce.push_back({std::string(key), std::string(onScreen)});
+    P().Changed();
+    // With the log on stderr the error line above has said it already.
+    if (std::FILE* sink = P().sink; sink && sink != Sink()) {
+        std::fprintf(sink, "tumbleton: %.*s\n", static_cast<int>(line.size()), line.data());
+        std::fflush(sink);
+    }
+}
+
+void Log::Solved(std::string_view key) {
+    auto& inForce = P().inForce;
+    if (std::erase_if(inForce, [&](const auto& e) { return e.key == key; }) > 0) P().Changed();
+}
+
+const std::vector<std::string>& Log::ProblemsOnScreen() {
+    return P().screen;
+}
+
+void Log::SetProblemSink(std::FILE* sink) {
+    P().sink = sink;
+}
+
+void Log::ClearProblems() {
+    P().inForce.clear();
+    P().Changed();
+}
+
 std::vector<std::string> Log::Lines() {
     return {Ring().begin(), Ring().end()};
 }
@@ -54,6 +113,7 @@ int Log::Count(std::string_view text) {
 
 void Log::Clear() {
     Ring().clear();
+    ClearProblems();
 }
 
 void Log::SetSink(std::FILE* sink) {

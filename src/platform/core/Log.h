@@ -17,12 +17,27 @@ public:
     static void Debug(std::string_view line);
     // Engine-side failures (a missing font, no audio device): same ring, prefixed "error: ".
     static void Error(std::string_view line);
+    // A problem the player must know about (no sound device, no fonts, no game data, progress not
+    // saved). The first time its `key` comes up (again after Solved), an error line in the log and one
+    // short line "tumbleton: <line>" on the problem sink (stderr unless set; not twice when the log
+    // goes to stderr); later reports of the same key say nothing. With `onScreen` text, every drawn
+    // frame shows that text until the problem is solved.
+    static void Problem(std::string_view key, std::string_view line, std::string_view onScreen = {});
+    // The problem has gone (the next save worked): its on-screen text goes, and it is said again if it
+    // comes back.
+    static void Solved(std::string_view key);
+    // The on-screen texts of the problems in force, oldest first (read every drawn frame; no copy).
+    static const std::vector<std::string>& ProblemsOnScreen();
+    // Where problem lines go: stderr by default; nullptr for nowhere. Tests read them from a file.
+    static void SetProblemSink(std::FILE* sink);
+    // Forgets every problem (between runs and tests).
+    static void ClearProblems();
 
     // The ring, oldest first. Holds the last `Capacity` lines.
     static std::vector<std::string> Lines();
     static bool Contains(std::string_view text);  // any line containing `text`
     static int Count(std::string_view text);      // lines containing `text`
-    static void Clear();
+    static void Clear();                          // the ring and the problems in force
 
     // Where lines go besides the ring: nullptr for nowhere (the default), stderr, or an opened file.
     static void SetSink(std::FILE* sink);

@@ -6,6 +6,10 @@
 #include <system_error>
 #include <vector>
 
+#ifdef TUMBLETON_HAS_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/device/AssetFolder.h"
 
@@ -14,7 +18,6 @@ namespace {
 
 struct FontState {
     bool ttfTried = false, ttfReady = false;
-    bool textMissingLogged = false, emojiMissingLogged = false;
     std::filesystem::path emojiOverride;
 };
 
@@ -23,21 +26,65 @@ FontState& S() {
     return s;
 }
 
+// One font the game may use: the file it ships under in the asset folder, the family fontconfig knows
+// it by, and where Debian puts it.
+struct Face {
+    const char* file;
+    const char* family;
+    bool bold;
+    const char* debianPath;
+};
+
+constexpr Face Quicksand[] = {
+    {"Quicksand-Medium.ttf", "Quicksand", false, "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf"},
+    {"Quicksand-Bold.ttf", "Quicksand", true, "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"}};
+constexpr Face DejaVu[] = {
+    {"DejaVuSans.ttf", "DejaVu Sans", false, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"},
+    {"DejaVuSans-Bold.ttf", "DejaVu Sans", true, "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}};
+constexpr Face NotoEmoji{"NotoColorEmoji.ttf", "Noto Color Emoji", false,
+                         "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"};
+
 bool Exists(const std::filesystem::path& p) {
     std::error_code ec;
     return std::filesystem::is_regular_file(p, ec);
 }
 
-std::optional<std::filesystem::path> FirstExisting(const std::vector<std::filesystem::path>& candidates) {
-    for (const auto& p : candidates)
-        if (Exists(p)) return p;
+#ifdef TUMBLETON_HAS_FONTCONFIG
+// The file fontconfig has for exactly that family; nothing when it would only offer a substitute.
+std::optional<std::filesystem::path> ByFontconfig(const Face& face) {
+    static const bool ready = FcInit() == FcTrue;
+    if (!ready) return std::nullopt;
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, face.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::optional<std::filesystem::path> found;
+    FcChar8* family = nullptr;
+    FcChar8* file = nullptr;
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
+        FcStrCmpIgnoreCase(family, reinterpret_cast<const FcChar8*>(face.family)) == 0 &&
+        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
+        Exists(reinterpret_cast<char*>(file)))
+        found = std::filesystem::path(reinterpret_cast<char*>(file));
+    if (match) FcPatternDestroy(match);
+    FcPatternDestroy(pattern);
+    return found;
+}
+#else
+std::optional<std::filesystem::path> ByFontconfig(const Face&) {
     return std::nullopt;
 }
+#endif
 
-std::string Joined(const std::vector<std::filesystem::path>& paths) {
-    std::string all;
-    for (const auto& p : paths) all += (all.empty() ? "" : ", ") + p.string();
-    return all;
+// A copy shipped with the game first (the Android and web builds carry theirs), then the system's.
+std::optional<std::filesystem::path> Locate(const Face& face) {
+    if (auto shipped = AssetFolder::Path() / "fonts" / face.file; Exists(shipped)) return shipped;
+    if (auto known = ByFontconfig(face)) return known;
+    if (Exists(face.debianPath)) return std::filesystem::path(face.debianPath);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -47,48 +94,40 @@ bool FontFiles::StartTtf() {
     if (!s.ttfTried) {
         s.ttfTried = true;
         s.ttfReady = TTF_WasInit() > 0 || TTF_Init() == 0;
-        if (!s.ttfReady) Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+        if (!s.ttfReady)
+            Log::Problem("fonts", std::string("cannot start SDL_ttf (") + TTF_GetError() +
+                                      "): the game shows no text or art");
     }
     return s.ttfReady;
 }
 
 std::optional<std::filesystem::path> FontFiles::Text(bool bold) {
-    const std::filesystem::path assets = AssetFolder::Path() / "fonts";
-    const std::vector<std::filesystem::path> candidates =
-        bold
-            ? std::vector<std::filesystem::path>{assets / "Quicksand-Bold.ttf",
-                                                 "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",
-                                                 assets / "DejaVuSans-Bold.ttf",
-                                                 "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"}
-            : std::vector<std::filesystem::path>{
-                  assets / "Quicksand-Medium.ttf", "/usr/share/fonts/truetype/quicksand/Quicksand-Medium.ttf",
-                  assets / "DejaVuSans.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"};
-    auto found = FirstExisting(candidates);
-    if (!found && !S().textMissingLogged) {
-        S().textMissingLogged = true;
-        Log::Error("text font not found (tried " + Joined(candidates) + "): labels are not drawn");
-    }
-    return found;
+    if (auto found = Locate(Quicksand[bold])) return found;
+    if (auto found = Locate(DejaVu[bold])) return found;
+    Log::Problem("text font",
+                 "no text font found (Quicksand or DejaVu Sans; Debian: fonts-quicksand, fonts-dejavu-core): "
+                 "the game shows no text");
+    return std::nullopt;
 }
 
 std::optional<std::filesystem::path> FontFiles::Emoji() {
-    const std::vector<std::filesystem::path> candidates =
-        S().emojiOverride.empty()
-            ? std::vector<std::filesystem::path>{AssetFolder::Path() / "fonts" / "NotoColorEmoji.ttf",
-                                                 "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"}
-            : std::vector<std::filesystem::path>{S().emojiOverride};
-    auto found = FirstExisting(candidates);
-    if (!found && !S().emojiMissingLogged) {
-        S().emojiMissingLogged = true;
-        Log::Error("emoji font not found: " + candidates.back().string() +
-                   " (tiles are drawn as coloured shapes with letters)");
+    if (!S().emojiOverride.empty()) {
+        if (Exists(S().emojiOverride)) return S().emojiOverride;
+        Log::Problem("emoji font " + S().emojiOverride.string(),
+                     "emoji font not found: " + S().emojiOverride.string() +
+                         " (tiles are drawn as coloured shapes with letters)");
+        return std::nullopt;
     }
-    return found;
+    if (auto found = Locate(NotoEmoji)) return found;
+    Log::Problem(
+        "emoji font",
+        "emoji font not found (Noto Color Emoji; Debian: fonts-noto-color-emoji): tiles are drawn as "
+        "coloured shapes with letters");
+    return std::nullopt;
 }
 
 void FontFiles::SetEmojiPath(const std::filesystem::path& path) {
     S().emojiOverride = path;
-    S().emojiMissingLogged = false;
 }
 
 }  // namespace engine

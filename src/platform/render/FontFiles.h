@@ -1,8 +1,9 @@
 #pragma once
 // FontFiles: where the two fonts of the game are found, and SDL_ttf started on first need (so start-up
 // to the first frame never waits for fonts). The text font is the rounded Quicksand Bold, else DejaVu
-// Sans Bold; the art is Noto Color Emoji. A font shipped in the asset folder's "fonts" comes first
-// (the Android package will carry its own copies).
+// Sans Bold; the art is Noto Color Emoji. Each is looked for in the asset folder's "fonts" (the Android
+// and web packages carry their own copies), then through fontconfig by its family name, then at the
+// path where Debian's package puts it. A missing font is a problem the player is told about.
 
 #include <filesystem>
 #include <optional>
@@ -14,9 +15,9 @@ public:
     // Starts SDL_ttf once; false (logged once) when it cannot start.
     static bool StartTtf();
 
-    // The first text font that exists; nullopt (logged once with every path tried) when none does.
+    // The text font's file; nullopt (a problem, said once) when neither family is found.
     static std::optional<std::filesystem::path> Text(bool bold);
-    // The colour emoji font, or nullopt (logged once with the path that was not found).
+    // The colour emoji font's file, or nullopt (a problem, said once).
     static std::optional<std::filesystem::path> Emoji();
 
     // Points the emoji font at another file (a test shows the fallback with a path that does not exist);

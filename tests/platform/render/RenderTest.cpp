@@ -14,6 +14,7 @@
 #include "platform/render/DemoScene.h"
 #include "platform/render/FontFiles.h"
 #include "platform/render/GlyphAtlas.h"
+#include "platform/render/NeedsFonts.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -127,6 +128,7 @@ TEST_F(RenderTest, NothingIsDrawnUntilAPictureIsAskedFor) {
 }
 
 TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
+    TUMBLETON_NEEDS_EMOJI_FONT();
     RunAndDrawLast(1);
     RunAndDrawLast(1);
     Painter* painter = Renderer::painter();
@@ -148,6 +150,7 @@ TEST_F(RenderTest, WithoutTheEmojiFontTheLogNamesItAndTilesBecomeLetteredShapes)
 }
 
 TEST_F(RenderTest, TheTextCacheStaysBounded) {
+    TUMBLETON_NEEDS_TEXT_FONT();
     // A scene of one label, so each of the many drawn frames is cheap.
     Label* label = nullptr;
     Engine::RegisterScene("OneLabel", [&](Scene& s) {
@@ -191,13 +194,14 @@ TEST_F(RenderTest, AWideTargetGetsBarsOfTheBackgroundColour) {
 
 // Some emoji are grey by design; the font's colour support is judged once, not glyph by glyph.
 TEST(GlyphAtlasTest, GreyByDesignEmojiAreDrawnLikeColourfulOnes) {
+    TUMBLETON_NEEDS_EMOJI_FONT();
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(target, nullptr);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
     ASSERT_NE(renderer, nullptr);
     {
         GlyphAtlas atlas;
-        ASSERT_TRUE(atlas.available()) << "the emoji font is installed by scripts/setup";
+        ASSERT_TRUE(atlas.available());
         for (const char* emoji : {"🐑", "👻", "🪨", "🍎"})
             EXPECT_NE(atlas.Get(renderer, emoji), nullptr) << emoji;
         EXPECT_EQ(atlas.glyphCount(), 4u);
