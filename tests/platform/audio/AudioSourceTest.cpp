@@ -147,7 +147,7 @@ TEST_F(MixerDeviceTest, WithoutAUsableAudioDeviceTheGameFallsBackToSilenceAndSay
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(AudioDevice::UseMixer());
     EXPECT_EQ(AudioDevice::Current().name(), "headless");
-    EXPECT_TRUE(Log::Contains("error: Audio:"));
+    EXPECT_TRUE(Log::Contains("error: no sound device ("));
     source->clip = ClipOf(0.5f);
     source->Play();
     EXPECT_TRUE(source->isPlaying());  // timed as on the headless device
