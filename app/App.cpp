@@ -10,6 +10,7 @@
 #include "AutoPlay.h"
 #include "CommandLine.h"
 #include "RunSummary.h"
+#include "menus/Scenes.h"
 #include "platform/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -21,7 +22,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
 #include "profile/SaveCommand.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 #include "sound/SoundBank.h"
 
 #ifndef TUMBLETON_VERSION
@@ -36,13 +37,12 @@ namespace {
 constexpr int Done = 0;
 constexpr int CouldNotRun = 1;
 constexpr int BadUsage = 2;
-constexpr const char* StartScene = "Story";
-// The scenes the game is made of, for telling a player which ones this build has.
-constexpr const char* GameScenes[] = {"Story", "Login", "Loading", "MainMenu", "GamePlay"};
+constexpr const char* StartScene = Scenes::STORY;
 
 std::string ScenesInBuild() {
     std::string names;
-    for (const char* name : GameScenes)
+    // The scenes the game is made of, for telling a player which ones this build has.
+    for (const char* name : Scenes::All)
         if (engine::Engine::HasScene(name)) names += (names.empty() ? "" : ", ") + std::string(name);
     return names.empty() ? "none" : names;
 }

@@ -8,6 +8,7 @@
 
 #include "board/Block.h"
 #include "board/BlockMaker.h"
+#include "board/BoardGeometry.h"
 #include "board/SuggestionMove.h"
 #include "effects/AvatarActiveController.h"
 #include "platform/core/Log.h"
@@ -15,8 +16,6 @@
 #include "round/GameManager.h"
 
 namespace {
-constexpr int BoardSide = 7;
-constexpr float CellSize = 0.94428575f;
 
 bool PoolHasProduce(const BlockMaker& maker) {
     return std::any_of(maker.listBlocks.begin(), maker.listBlocks.end(),

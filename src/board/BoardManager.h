@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "board/BlockTypes.h"
+#include "board/BoardGeometry.h"
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -30,9 +31,9 @@ public:
     using Offsets = std::map<int, int>;
 
     static inline engine::Slot<BoardManager> instance;
-    float blockSize = 0.94428575f;  // one cell in world units
-    int width = 7;                  // rows of the board; set to 7 at start whatever was authored
-    int height = 7;                 // columns of the board; set to 7 at start
+    float blockSize = CellSize;  // one cell in world units
+    int width = 7;               // rows of the board; set to 7 at start whatever was authored
+    int height = 7;              // columns of the board; set to 7 at start
     std::array<std::array<engine::Ref<Block>, GridSize>, GridSize> listBlocks;  // [row][column]
     std::vector<engine::Ref<Block>> path;       // the current path, in the order the tiles were added
     engine::Ref<SuggestionMove> suggetionMove;  // the move search on this object; found by BoardInit

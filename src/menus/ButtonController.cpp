@@ -2,9 +2,9 @@
 
 #include <initializer_list>
 
+#include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
-#include "profile/Scenes.h"
 
 namespace {
 using Panel = engine::Ref<engine::SceneObject>;

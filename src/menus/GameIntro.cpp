@@ -1,10 +1,10 @@
 #include "menus/GameIntro.h"
 
 #include "menus/LoadingScreen.h"
+#include "menus/Scenes.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 #include "profile/Attributes.h"
-#include "profile/Scenes.h"
 #include "sound/SoundManager.h"
 
 void GameIntro::Start() {

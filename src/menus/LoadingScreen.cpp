@@ -1,8 +1,8 @@
 #include "menus/LoadingScreen.h"
 
+#include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
-#include "profile/Scenes.h"
 
 void LoadingScreen::Load(std::string_view scene) {
     // Loading the loading screen from itself would never end; the menu is the safe place to go.

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "menus/Scenes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -26,7 +27,7 @@ public:
     engine::Ref<engine::Image> cooldown;
 
     // The scene the loading screen loads next; "MainMenu" when the app starts, kept across scene loads.
-    static inline std::string sceneToLoad = "MainMenu";
+    static inline std::string sceneToLoad = Scenes::MAIN_MENU;
 
     // Stores the target ("MainMenu" in place of "Loading" itself) and loads "Loading" directly.
     static void Load(std::string_view scene);

@@ -4,13 +4,11 @@
 
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/device/LocalClock.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "round/BackGroundController.h"
 
 namespace ScreenArt {
 namespace {
@@ -146,10 +144,6 @@ void Gradient(engine::Scene& scene, SceneObject& parent, Color top, Color bottom
         // One unit of overlap hides the seams between bands.
         Fill(scene, "Band", parent, {0, fromY + (i + 0.5f) * band}, {Width, band + 1}, c);
     }
-}
-
-bool IsDay() {
-    return BackGroundController::IsDayHour(engine::LocalClock::Hour());
 }
 
 SceneObject& Sky(engine::Scene& scene, SceneObject& parent, bool day) {

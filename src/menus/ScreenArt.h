@@ -4,7 +4,7 @@
 // while building; nothing here runs during a frame.
 //
 //   auto& canvas = ScreenArt::Layer(scene, "Canvas", 10);
-//   ScreenArt::Sky(scene, canvas, ScreenArt::IsDay());
+//   ScreenArt::Sky(scene, canvas, engine::LocalClock::IsDay());
 //   ScreenArt::Text(scene, "Title", canvas, {0, -400}, "Tumbleton", 110, ScreenArt::OnArt);
 
 #include <functional>
@@ -68,8 +68,6 @@ engine::Button& Button(engine::Scene& scene, const char* name, engine::SceneObje
 // A full-width vertical gradient from `top` (at fromY) to `bottom` (at toY), as stacked bands.
 void Gradient(engine::Scene& scene, engine::SceneObject& parent, engine::Color top, engine::Color bottom,
               float fromY, float toY, int bands);
-// Whether the device's hour counts as day, by the same rule as the round's backgrounds and the music.
-bool IsDay();
 // A full-screen farm sky: day (gradient, sun, grass) or night (gradient, moon, stars, dark grass).
 engine::SceneObject& Sky(engine::Scene& scene, engine::SceneObject& parent, bool day);
 

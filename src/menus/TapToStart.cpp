@@ -1,7 +1,7 @@
 #include "menus/TapToStart.h"
 
 #include "menus/LoadingScreen.h"
-#include "profile/Scenes.h"
+#include "menus/Scenes.h"
 
 void TapToStart::Tap() {
     LoadingScreen::Load(Scenes::MAIN_MENU);

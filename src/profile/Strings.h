@@ -1,7 +1,6 @@
 #pragma once
 // The game's fixed texts and ids that several subsystems share: profile keys (the settings store's keys
-// and the data store's caller keys), the default avatar and item, tile animation parameters, and four
-// scene names repeated from Scenes.
+// and the data store's caller keys), the default avatar and item and the tile animation parameters.
 
 class Strings final {
 public:
@@ -31,9 +30,4 @@ public:
     static constexpr const char* ANIM_EXCITED = "Excited";
     static constexpr const char* ANIM_SLEEP = "Sleep";
     static constexpr const char* ANIM_WAKEUP = "WakeUp";
-
-    static constexpr const char* SCEN_LOGIN = "Login";
-    static constexpr const char* SCEN_MENU = "MainMenu";
-    static constexpr const char* SCEN_GAMEPLAY = "GamePlay";
-    static constexpr const char* SCEN_MERGEDSCENE = "MergedScene";
 };

@@ -4,17 +4,8 @@
 #include "platform/device/LocalClock.h"
 #include "round/BackGroundPopup.h"
 
-namespace {
-constexpr int FirstDayHour = 7;
-constexpr int LastDayHour = 18;
-}  // namespace
-
-bool BackGroundController::IsDayHour(int hour) {
-    return hour >= FirstDayHour && hour <= LastDayHour;
-}
-
 void BackGroundController::ViewBackGround() {
-    const bool day = IsDayHour(engine::LocalClock::Hour());
+    const bool day = engine::LocalClock::IsDay();
     if (DayBackGround) day ? DayBackGround->Open() : DayBackGround->Close();
     if (NightBackGround) day ? NightBackGround->Close() : NightBackGround->Open();
 }

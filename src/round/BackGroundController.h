@@ -1,5 +1,5 @@
 #pragma once
-// BackGroundController: the day or night background by the device's hour (day from 7 to 18 inclusive),
+// BackGroundController: the day or night background by the device's hour (LocalClock::IsDay),
 // and at RESULT the result background in place of the board.
 
 #include "platform/core/Component.h"
@@ -20,8 +20,6 @@ public:
     void ViewBackGround();
     // Hides the board and the day and night backgrounds, shows the result background.
     void ViewResultBackGround();
-    // Whether the hour counts as day (7 to 18 inclusive).
-    static bool IsDayHour(int hour);
 
     void Start() override { ViewBackGround(); }
 };

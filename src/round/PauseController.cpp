@@ -1,11 +1,11 @@
 #include "round/PauseController.h"
 
 #include "menus/LoadingScreen.h"
+#include "menus/Scenes.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
 #include "profile/Attributes.h"
-#include "profile/Scenes.h"
 #include "round/GameManager.h"
 
 void PauseController::Open() {
@@ -14,16 +14,16 @@ void PauseController::Open() {
 
 void PauseController::Continue() {
     gameObject().SetActive(false);
-    if (scene().name() == "GamePlay" && GameManager::instance)
+    if (scene().name() == Scenes::GAME_PLAY && GameManager::instance)
         GameManager::instance->SetGameState(GameState::PLAYING);
 }
 
 void PauseController::BackMenu() {
     gameObject().SetActive(false);
-    if (scene().name() == "GamePlay") {
+    if (scene().name() == Scenes::GAME_PLAY) {
         LoadingScreen::Load(Scenes::MAIN_MENU);
         Attributes::LoadInitData();
-    } else if (scene().name() == "MainMenu") {
+    } else if (scene().name() == Scenes::MAIN_MENU) {
         engine::Device::RequestQuit();
     }
 }

@@ -7,12 +7,12 @@
 
 #include "menus/LoadingScreen.h"
 #include "menus/Popup.h"
+#include "menus/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
 #include "profile/Bonus.h"
-#include "profile/Scenes.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
 #include "round/RoundArt.h"

@@ -1,4 +1,4 @@
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 
 void RegisterScenes() {
     RegisterStoryScene();

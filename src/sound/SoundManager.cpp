@@ -25,10 +25,6 @@ void PlayClip(const engine::Ref<engine::AudioSource>& source, std::shared_ptr<co
     if (source) PlayClip(*source, std::move(clip));
 }
 
-bool DayHour(int hour) {
-    return static_cast<unsigned>(hour - 7) <= 11u;
-}  // 07:00 to 18:59
-
 }  // namespace
 
 void SoundManager::Update() {
@@ -49,7 +45,7 @@ bool SoundManager::IsSfxOn() const {
 
 void SoundManager::PlayBGM(BGM day, BGM night) {
     if (!IsBgmOn()) return;
-    PlayBGM(DayHour(engine::LocalClock::Hour()) ? day : night);
+    PlayBGM(engine::LocalClock::IsDay() ? day : night);
 }
 
 void SoundManager::PlayBGM(BGM bgmName) {

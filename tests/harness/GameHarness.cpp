@@ -16,7 +16,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiElement.h"
 #include "profile/PersistentState.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 
 namespace harness {
 

@@ -1,6 +1,7 @@
 #pragma once
-// Small value types shared by the whole engine layer: 2D/3D vectors and an RGBA colour.
-// World space is y-up; z is depth (smaller z is nearer the camera). Canvas space is 720 x 1280, y-down.
+// Small value types shared by the whole engine layer: 2D/3D vectors and an RGBA colour, and the size of
+// the canvas. World space is y-up; z is depth (smaller z is nearer the camera). Canvas space is
+// CanvasWidth x CanvasHeight (720 x 1280, portrait 9:16), origin top left, y-down.
 
 #include <cmath>
 
@@ -49,5 +50,9 @@ constexpr float Lerp(float a, float b, float t) {
 constexpr float Clamp01(float v) {
     return v < 0 ? 0 : (v > 1 ? 1 : v);
 }
+
+// The logical canvas every screen is laid out on, in canvas units; the letterbox scales it to the target.
+inline constexpr float CanvasWidth = 720;
+inline constexpr float CanvasHeight = 1280;
 
 }  // namespace engine

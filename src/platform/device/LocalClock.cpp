@@ -23,6 +23,12 @@ std::tm LocalClock::Now() {
     return local;
 }
 
+bool LocalClock::IsDayHour(int hour) {
+    constexpr int FirstDayHour = 7;
+    constexpr int LastDayHour = 18;
+    return hour >= FirstDayHour && hour <= LastDayHour;
+}
+
 int LocalClock::Hour() {
     return Pinned() ? *Pinned() : Now().tm_hour;
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Camera: an orthographic view of the world onto the 720 x 1280 canvas. The camera's object position is
+// Camera: an orthographic view of the world onto the canvas. The camera's object position is
 // the world point at the centre of the screen; orthographicSize is half the visible height in world units.
 // "Screen" points here are canvas units (origin top left, y down); the letterbox maps them to window
 // pixels. The background colour fills the canvas and the letterbox bars around it.
@@ -11,11 +11,10 @@ namespace engine {
 
 class Camera final : public Component {
 public:
-    static constexpr float CanvasWidth = 720;
-    static constexpr float CanvasHeight = 1280;
+    static constexpr float DefaultOrthographicSize = 6.75f;
 
-    float orthographicSize = 6.75f;
-    Color background = Color::Hex(0x8fd3ff);
+    float orthographicSize = DefaultOrthographicSize;
+    Color background = Color::Black();  // the scene's builder sets its own
 
     // The main camera: the last one woken in the loaded scene, else the first active one found
     // (nullptr without one).

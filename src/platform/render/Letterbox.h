@@ -1,5 +1,5 @@
 #pragma once
-// Letterbox: how the 720 x 1280 canvas sits in a target of any pixel size. The canvas keeps its 9:16
+// Letterbox: how the canvas sits in a target of any pixel size. The canvas keeps its 9:16
 // shape, is scaled as large as fits and centred; what is left over on the sides (or top and bottom)
 // is bar, filled with the camera's background colour. Input goes the other way with ToCanvas.
 //
@@ -11,14 +11,11 @@
 namespace engine {
 
 struct Letterbox {
-    static constexpr float CanvasWidth = 720;
-    static constexpr float CanvasHeight = 1280;
-
     float scale = 1;    // target pixels per canvas unit
     float offsetX = 0;  // where the canvas's top-left corner lands in the target
     float offsetY = 0;
-    int targetWidth = 720;
-    int targetHeight = 1280;
+    int targetWidth = static_cast<int>(CanvasWidth);
+    int targetHeight = static_cast<int>(CanvasHeight);
 
     // A target of zero or negative size (a minimised window) gets scale 0: nothing is visible.
     static Letterbox Fit(int targetWidth, int targetHeight);

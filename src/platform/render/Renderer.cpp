@@ -23,7 +23,7 @@ struct RenderState {
     SDL_Renderer* software = nullptr;
     std::unique_ptr<Painter> painter;
     SceneDrawer drawer;
-    int offscreenWidth = 720, offscreenHeight = 1280;
+    int offscreenWidth = static_cast<int>(CanvasWidth), offscreenHeight = static_cast<int>(CanvasHeight);
     bool fresh = false;  // the back buffer holds the last drawn frame
     uint64_t drawn = 0;
 };
@@ -78,11 +78,13 @@ void Renderer::UseWindow(SDL_Renderer* renderer) {
 void Renderer::UseOffscreen(int width, int height) {
     RenderState& r = R();
     if (r.window && r.painter) r.painter->Clear();
+    if (width <= 0) width = static_cast<int>(CanvasWidth);
+    if (height <= 0) height = static_cast<int>(CanvasHeight);
     if (width != r.offscreenWidth || height != r.offscreenHeight) {
         if (r.painter) r.painter->Clear();
         DropOffscreen();
-        r.offscreenWidth = width > 0 ? width : 720;
-        r.offscreenHeight = height > 0 ? height : 1280;
+        r.offscreenWidth = width;
+        r.offscreenHeight = height;
     }
     r.window = nullptr;
     r.fresh = false;

@@ -27,9 +27,9 @@ public:
     // Draw into a window's renderer from now on; the window keeps owning it. Call Shutdown before the
     // window's renderer is destroyed.
     static void UseWindow(SDL_Renderer* renderer);
-    // Draw into the off-screen picture (the default, 720 x 1280). It is made on first need. Another size
-    // shows the letterbox as a window of that size would (tests and tools).
-    static void UseOffscreen(int width = 720, int height = 1280);
+    // Draw into the off-screen picture, by default of the canvas's size (0 stands for it). It is made on
+    // first need. Another size shows the letterbox as a window of that size would (tests and tools).
+    static void UseOffscreen(int width = 0, int height = 0);
     static bool usingWindow();
 
     // Draws a scene into the target now. Made by the draw system; callable directly (tools, tests).

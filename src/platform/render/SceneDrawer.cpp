@@ -26,7 +26,7 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL
     painter.BeginFrame();
     const Camera* camera = Camera::main();
     // Without a camera (a menu of canvases only) the sky colour the camera would have by default.
-    const Color bg = camera ? camera->background : Color::Hex(0x8fd3ff);
+    const Color bg = camera ? camera->background : Color::Black();
     SDL_RenderSetClipRect(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
                            static_cast<Uint8>(bg.b * 255), 255);

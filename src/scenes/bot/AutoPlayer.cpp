@@ -4,6 +4,7 @@
 
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -103,7 +104,7 @@ void AutoPlayer::Update() {
         engine::Log::Debug("AutoPlayer: round " + std::to_string(stats.roundsPlayed) + " scored " +
                            std::to_string(score));
         if (stats.roundsPlayed < roundsWanted)
-            engine::Engine::LoadScene("GamePlay");
+            engine::Engine::LoadScene(Scenes::GAME_PLAY);
         else if (onFinished)
             onFinished();
         return;

@@ -2,6 +2,7 @@
 // search, the tile factory with its three template lists, the input handler and the connector pool.
 
 #include "board/BlockMaker.h"
+#include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
 #include "board/EventController.h"
 #include "board/LineRenderPooling.h"
@@ -16,8 +17,6 @@
 #include "scenes/templates/BoardAssets.h"
 
 namespace {
-constexpr float Cell = 0.94428575f;
-constexpr int Side = 7;
 // The centre of the middle cell: a little below the middle of the screen, under the HUD.
 constexpr engine::Vector3 BoardCentre{0, -1.1f, 0};
 constexpr int PanelOrder = -2;
@@ -34,14 +33,14 @@ engine::SpriteRenderer& AddSprite(engine::SceneObject& object, engine::Sprite sp
 
 // The soil-brown panel under the tiles, with faint lines between the cells.
 void BuildPanel(engine::Scene& scene, engine::SceneObject& board) {
-    constexpr float Span = Cell * Side;
+    constexpr float Span = CellSize * BoardSide;
     auto& panel = scene.CreateObject("Panel", &board);
     panel.localPosition = {0, 0, 1};
     AddSprite(panel, engine::Sprite::Box(engine::Color::Hex(0x8a5a3b), 0.06f), {Span + 0.3f, Span + 0.3f},
               PanelOrder);
     const engine::Color line{0.35f, 0.2f, 0.12f, 0.25f};
-    for (int i = 1; i < Side; ++i) {
-        const float at = Cell * (static_cast<float>(i) - Side / 2.0f);
+    for (int i = 1; i < BoardSide; ++i) {
+        const float at = CellSize * (static_cast<float>(i) - BoardSide / 2.0f);
         auto& vertical = scene.CreateObject("GridLine", &panel);
         vertical.localPosition = {at, 0, 0};
         AddSprite(vertical, engine::Sprite::Box(line, 0), {0.02f, Span}, GridOrder);

@@ -13,6 +13,7 @@
 
 #include "board/Block.h"
 #include "board/BlockMaker.h"
+#include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
 #include "board/SpecialBlock.h"
 #include "effects/BirdEffect.h"
@@ -35,7 +36,6 @@ namespace {
 using engine::AnimProperty;
 using engine::Color;
 
-constexpr float Cell = 0.94428575f;
 // Above the tiles' faces (0 to 3), below the HUD canvas.
 constexpr int AnimalOrder = 5;
 constexpr int ItemOrder = 7;
@@ -74,7 +74,7 @@ std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool
 // A bird that flaps as it glides down to its tile.
 engine::Template FlyingBirdTemplate() {
     return engine::Template{"FlyingBird", [](engine::SceneObject& root) {
-                                AddEmoji(root, "🐦", "B", Color::Hex(0x45a6e6), Cell * 0.7f, FlyerOrder);
+                                AddEmoji(root, "🐦", "B", Color::Hex(0x45a6e6), CellSize * 0.7f, FlyerOrder);
                                 root.AddComponent<BirdEffect>();
                                 auto flap = Clip("Flap", 0.24f, true);
                                 flap->Track("", AnimProperty::ScaleY, {{0, 1}, {0.12f, 0.72f}, {0.24f, 1}});
@@ -87,7 +87,7 @@ engine::Template FlyingBirdTemplate() {
 void AddRunningBunny(engine::SceneObject& tile) {
     auto& runner = tile.scene().CreateObject("RunningBunny", &tile);
     runner.localPosition = {0, 0, -0.5f};
-    AddEmoji(runner, "🐇", "Bu", Color::Hex(0xe8e1dc), Cell * 1.1f, AnimalOrder).flipX = true;
+    AddEmoji(runner, "🐇", "Bu", Color::Hex(0xe8e1dc), CellSize * 1.1f, AnimalOrder).flipX = true;
     runner.AddComponent<BunnyAniControl>();
     auto hop = Clip("Hop", 0.2f, true);
     hop->Track("Dust", AnimProperty::Alpha, {{0, 0.6f}, {0.2f, 0}});
@@ -95,7 +95,7 @@ void AddRunningBunny(engine::SceneObject& tile) {
     AddAnimation(runner, std::move(hop));
     auto& dust = tile.scene().CreateObject("Dust", &runner);
     dust.localPosition = {-0.4f, -0.3f, 0};
-    AddEmoji(dust, "💨", "~", Color::Hex(0xdddddd), Cell * 0.5f, AnimalOrder);
+    AddEmoji(dust, "💨", "~", Color::Hex(0xdddddd), CellSize * 0.5f, AnimalOrder);
 }
 
 // The glow under the jumping puppy: each time the jump is shown it covers the cells of the puppy's
@@ -113,7 +113,7 @@ public:
         const engine::Vector2 low = board->ToScreen(row0, col0), high = board->ToScreen(row1, col1);
         const engine::Vector2 centre = (low + high) * 0.5f - board->ToScreen(puppy->y, puppy->x);
         gameObject().localPosition = {centre.x, centre.y, gameObject().localPosition.z};
-        glow->size = {high.x - low.x + Cell, high.y - low.y + Cell};
+        glow->size = {high.x - low.x + CellSize, high.y - low.y + CellSize};
     }
 };
 
@@ -126,11 +126,11 @@ void AddPuppyAnimation(engine::SceneObject& tile) {
     auto& glow = tile.scene().CreateObject("Area", &jump);
     auto& square = glow.AddComponent<engine::SpriteRenderer>();
     square.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.12f);
-    square.size = {Cell * 3, Cell * 3};
+    square.size = {CellSize * 3, CellSize * 3};
     square.sortingOrder = AnimalOrder - 1;
     glow.AddComponent<PuppyArea>();
     auto& puppy = tile.scene().CreateObject("Puppy", &jump);
-    AddEmoji(puppy, "🐶", "Pp", Color::Hex(0xb07a4f), Cell * 0.9f, AnimalOrder);
+    AddEmoji(puppy, "🐶", "Pp", Color::Hex(0xb07a4f), CellSize * 0.9f, AnimalOrder);
 
     auto clip = Clip("Jump", 0.9f, false);
     clip->Track("Puppy", AnimProperty::PositionY, {{0, 0}, {0.35f, 0.7f}, {0.7f, 0}, {0.9f, 0}});
@@ -179,7 +179,7 @@ void BuildCar(engine::Scene& scene) {
     auto& car = scene.CreateObject("Car");
     car.localPosition = {0, 0, -2};
     auto& body = scene.CreateObject("Body", &car);
-    AddEmoji(body, "🚜", "Tr", Color::Hex(0x4caf50), Cell * 1.2f, ItemOrder).flipX = true;
+    AddEmoji(body, "🚜", "Tr", Color::Hex(0x4caf50), CellSize * 1.2f, ItemOrder).flipX = true;
     auto rock = Clip("Drive", 0.3f, true);
     rock->Track("Body", AnimProperty::Rotation, {{0, -4}, {0.15f, 4}, {0.3f, -4}});
     rock->Track("Body", AnimProperty::PositionY, {{0, 0}, {0.15f, 0.05f}, {0.3f, 0}});
@@ -240,7 +240,7 @@ void BuildBottle(engine::Scene& scene, engine::Vector3 boardCentre) {
     auto& glass = scene.CreateObject("Glass", &rainbow);
     const float foot = RainbowOuter - RainbowBand * 3;
     glass.localPosition = {-foot, RainbowFootY - 0.55f, 0};
-    AddEmoji(glass, "🍾", "Bo", Color::Hex(0x2e7d32), Cell * 1.3f, ItemOrder + 1);
+    AddEmoji(glass, "🍾", "Bo", Color::Hex(0x2e7d32), CellSize * 1.3f, ItemOrder + 1);
     grow->Track("Glass", AnimProperty::Rotation, {{0, 0}, {0.2f, -25}, {0.4f, 15}, {0.6f, 0}});
     grow->Track("Glass", AnimProperty::Alpha, {{0, 1}, {RainbowFade[0], 1}, {RainbowFade[1], 0}});
     grow->AddEvent(RainbowFade[1], "Finish");
@@ -253,7 +253,7 @@ void BuildScythe(engine::Scene& scene) {
     holder.localPosition = {0, 0, -2};
     holder.AddComponent<Scythe>();
     auto& blade = scene.CreateObject("Blade", &holder);
-    AddEmoji(blade, "🌾", "Sc", Color::Hex(0xd9b44a), Cell * 1.6f, ItemOrder);
+    AddEmoji(blade, "🌾", "Sc", Color::Hex(0xd9b44a), CellSize * 1.6f, ItemOrder);
     auto sweep = Clip("Sweep", 1.2f, false);
     sweep->Track("Blade", AnimProperty::Rotation,
                  {{0, 70}, {0.5f, -70}, {0.6f, -70}, {1.1f, 70}, {1.2f, 70}});
@@ -271,7 +271,7 @@ void BuildScarecrow(engine::Scene& scene) {
     holder.localPosition = {0, 0, -3};
     holder.AddComponent<Scaresrow>();
     auto& figure = scene.CreateObject("Figure", &holder);
-    AddEmoji(figure, "🧑‍🌾", "Sw", Color::Hex(0xc08a3e), Cell * 1.5f, ItemOrder);
+    AddEmoji(figure, "🧑‍🌾", "Sw", Color::Hex(0xc08a3e), CellSize * 1.5f, ItemOrder);
     auto wave = Clip("Wave", 1.4f, false);
     wave->Track("Figure", AnimProperty::ScaleXY,
                 {{0, 0}, {0.25f, 1.15f}, {0.35f, 1}, {1.2f, 1}, {1.4f, 0.2f}});

@@ -127,7 +127,7 @@ void BuildGamePlayFrame(GamePlayContext& context) {
 
     auto& camera = scene.CreateObject("Main Camera");
     camera.localPosition = {0, 0, -10};
-    camera.AddComponent<engine::Camera>();
+    camera.AddComponent<engine::Camera>().background = Color::Hex(0x8fd3ff);
     context.camera = &camera;
 
     auto& canvas = scene.CreateObject("Canvas");

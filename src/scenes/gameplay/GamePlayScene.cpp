@@ -1,9 +1,10 @@
+#include "menus/Scenes.h"
 #include "platform/core/Engine.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
 void RegisterGamePlayScene() {
-    engine::Engine::RegisterScene("GamePlay", [](engine::Scene& scene) {
+    engine::Engine::RegisterScene(Scenes::GAME_PLAY, [](engine::Scene& scene) {
         GamePlayContext context{scene};
         BuildGamePlayFrame(context);
         BuildGamePlayBoard(context);

@@ -2,13 +2,13 @@
 // the next scene loads.
 
 #include "menus/LoadingScreen.h"
+#include "menus/Scenes.h"
 #include "menus/ScreenArt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
-#include "profile/Scenes.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 
 namespace {
 using engine::Color;

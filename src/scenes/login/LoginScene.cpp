@@ -4,16 +4,17 @@
 #include <array>
 
 #include "menus/FlashingTextScript.h"
+#include "menus/Scenes.h"
 #include "menus/ScreenArt.h"
 #include "menus/TapToStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/LocalClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "profile/Scenes.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 
 namespace {
 using engine::Color;
@@ -31,7 +32,7 @@ constexpr std::array<Produce, 5> TitleRow{{{"🍎", "A", Color::Hex(0xe04040)},
                                            {"🎃", "P", Color::Hex(0xf08a30)}}};
 
 void BuildLogin(engine::Scene& scene) {
-    const bool day = ScreenArt::IsDay();
+    const bool day = engine::LocalClock::IsDay();
     ScreenArt::Camera(scene, day ? Color::Hex(0x8fd3ff) : Color::Hex(0x1d2b53));
     auto& canvas = ScreenArt::Layer(scene, "Canvas", 10);
     ScreenArt::Sky(scene, canvas, day);

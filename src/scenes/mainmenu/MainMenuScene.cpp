@@ -6,18 +6,19 @@
 
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
+#include "menus/Scenes.h"
 #include "menus/ScreenArt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/LocalClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
-#include "profile/Scenes.h"
 #include "round/MenuPauseController.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 #include "sound/SoundManagerFactory.h"
 
 namespace {
@@ -91,7 +92,7 @@ SceneObject& ExitDialog(engine::Scene& scene, SceneObject& layer, engine::Ref<Ma
 }
 
 void BuildMainMenu(engine::Scene& scene) {
-    const bool day = ScreenArt::IsDay();
+    const bool day = engine::LocalClock::IsDay();
     ScreenArt::Camera(scene, day ? Color::Hex(0x8fd3ff) : Color::Hex(0x1d2b53));
     CreateSoundManager(scene);
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "menus/GameIntro.h"
+#include "menus/Scenes.h"
 #include "menus/ScreenArt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -16,8 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "profile/Scenes.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 #include "sound/SoundManagerFactory.h"
 
 namespace {

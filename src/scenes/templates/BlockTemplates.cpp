@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardGeometry.h"
 #include "board/LineRender.h"
 #include "board/NormalBlock.h"
 #include "board/SpecialBlock.h"
@@ -15,8 +16,6 @@
 namespace {
 using engine::AnimProperty;
 using engine::Color;
-
-constexpr float Cell = 0.94428575f;
 
 // Draw order on the board: the square under a tile, connector shadows, connectors, the tile's face.
 constexpr int CellOrder = 0;
@@ -123,7 +122,7 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     block.type = type;
     block.score = score;
     // A little smaller than the cell, so a diagonal drag passes the corner without touching the sides.
-    root.AddComponent<engine::CircleCollider2D>().radius = Cell * 0.42f;
+    root.AddComponent<engine::CircleCollider2D>().radius = CellSize * 0.42f;
     auto& animator = root.AddComponent<engine::Animator>();
     animator.controller = TileController();
     animator.timeOffset = NextTimeOffset();
@@ -132,7 +131,7 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     auto& squareSprite = square.AddComponent<engine::SpriteRenderer>();
     squareSprite.sprite = engine::Sprite::Box(Color::Hex(0xa9795a), 0.28f);
     squareSprite.color = Color{1, 1, 1, 0.9f};
-    squareSprite.size = {Cell * 0.9f, Cell * 0.9f};
+    squareSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     squareSprite.sortingOrder = CellOrder;
 
     // The light of a selected tile, over its square (a little nearer, so it covers the square at the same
@@ -142,20 +141,20 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     auto& lightSprite = light.AddComponent<engine::SpriteRenderer>();
     lightSprite.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.28f);
     lightSprite.color = Color{1, 1, 1, 0};
-    lightSprite.size = {Cell * 0.9f, Cell * 0.9f};
+    lightSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     lightSprite.sortingOrder = CellOrder;
 
     auto& face = root.scene().CreateObject("Face", &root);
     auto& faceSprite = face.AddComponent<engine::SpriteRenderer>();
     faceSprite.sprite = engine::Sprite::Emoji(art.emoji, art.letters, art.fallback);
     faceSprite.color = art.tint;
-    faceSprite.size = {Cell * 0.78f, Cell * 0.78f};
+    faceSprite.size = {CellSize * 0.78f, CellSize * 0.78f};
     faceSprite.sortingOrder = FaceOrder;
 }
 
 // One connector piece: a rounded white bar at 80 % with a soft shadow, hidden until it is drawn.
 engine::SceneObject& BuildPiece(engine::SceneObject& root, const char* name, float length, float degrees) {
-    constexpr float Thickness = Cell * 0.16f;
+    constexpr float Thickness = CellSize * 0.16f;
     auto& piece = root.scene().CreateObject(name, &root);
     piece.localRotation = degrees;
     auto& bar = piece.AddComponent<engine::SpriteRenderer>();
@@ -193,12 +192,12 @@ std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kind
 engine::Template MakeConnectorTemplate() {
     return engine::Template{"LineRender", [](engine::SceneObject& root) {
                                 auto& line = root.AddComponent<LineRender>();
-                                const float straight = Cell;
-                                const float diagonal = Cell * 1.41421356f;
+                                const float straight = CellSize;
+                                const float diagonal = CellSize * 1.41421356f;
                                 line.TopDown = BuildPiece(root, "TopDown", diagonal, -45);
                                 line.BottomUp = BuildPiece(root, "BottomUp", diagonal, 45);
                                 line.Verical = BuildPiece(root, "Verical", straight, 90);
                                 line.Horizontal = BuildPiece(root, "Horizontal", straight, 0);
-                                line.Center = BuildPiece(root, "Center", Cell * 0.3f, 0);
+                                line.Center = BuildPiece(root, "Center", CellSize * 0.3f, 0);
                             }};
 }

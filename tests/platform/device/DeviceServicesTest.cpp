@@ -68,6 +68,15 @@ TEST(LocalClock, APinnedHourHoldsUntilUnpinned) {
     EXPECT_TRUE(hour >= 0 && hour <= 23) << hour;
 }
 
+TEST(LocalClock, DayRunsFromSevenToJustBeforeSevenInTheEvening) {
+    for (auto [hour, day] :
+         {std::pair{0, false}, {6, false}, {7, true}, {18, true}, {19, false}, {23, false}}) {
+        LocalClock::PinHour(hour);
+        EXPECT_EQ(LocalClock::IsDay(), day) << hour;
+    }
+    LocalClock::Unpin();
+}
+
 TEST(Network, ReachableUnlessToldOtherwise) {
     EXPECT_TRUE(Network::IsReachable());
     Network::SetReachable(false);

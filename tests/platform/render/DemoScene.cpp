@@ -50,7 +50,7 @@ constexpr std::array<Tile, 10> Tiles{{{"\U0001F34E", "Ap", 0xe53935},
 void BuildWorld(Scene& s) {
     auto& camera = s.CreateObject("Main Camera");
     camera.localPosition = {0, 0, -10};
-    camera.AddComponent<Camera>();
+    camera.AddComponent<Camera>().background = Color::Hex(0x8fd3ff);
     AddSprite(s, "Grass", Sprite::Box(Color::White(), 0), {0, -5.25f, 4}, {9, 3.5f}, -99,
               Color::Hex(0x7cc65a));
     AddSprite(s, "Sun", Sprite::Disc(Color::Hex(0xffe27a)), {2.9f, 5.9f, 4}, {1.1f, 1.1f}, -99);

@@ -1,5 +1,6 @@
 #pragma once
-// The scenes, by the exact names they are loaded with.
+// The scenes, by the exact names they are loaded with. Every scene change and every scene builder names
+// its scene through these constants.
 
 class Scenes final {
 public:
@@ -9,4 +10,7 @@ public:
     static constexpr const char* MAIN_MENU = "MainMenu";
     static constexpr const char* GAME_PLAY = "GamePlay";       // the round
     static constexpr const char* MERGEDSCENE = "MergedScene";  // no transition loads it
+
+    // The scenes the game is built of, in the order a first start meets them.
+    static constexpr const char* All[] = {STORY, LOGIN, LOADING, MAIN_MENU, GAME_PLAY};
 };
