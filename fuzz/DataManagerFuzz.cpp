@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::DataFolder::Set(folder);
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const auto file = folder / DataManager::FileName;
-    fuzz::RemoveFile(engine::AtomicFile::CorruptPath(file));
+    for (const auto& copy : engine::AtomicFile::CopiesAside(file)) fuzz::RemoveFile(copy);
     fuzz::WriteFile(file, bytes);
 
     DataManager::ForgetInstance();

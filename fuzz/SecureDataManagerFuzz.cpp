@@ -30,7 +30,7 @@ void LoadStore(std::string_view fileBytes) {
     const auto folder = fuzz::Scratch() / "data";
     engine::DataFolder::Set(folder);
     const auto file = folder / SecureDataManager::FileName;
-    fuzz::RemoveFile(engine::AtomicFile::CorruptPath(file));
+    for (const auto& copy : engine::AtomicFile::CopiesAside(file)) fuzz::RemoveFile(copy);
     fuzz::WriteFile(file, fileBytes);
 
     SecureDataManager::SetSecurityKey(std::string(kPassPhrase));

@@ -1,6 +1,7 @@
 // The settings store's file on any text. Parsing keeps every line it can read; formatting what it kept
 // and parsing that again gives the same entries without an error. The store loading the same text as
-// "settings.txt" answers for exactly those entries, and moves the file aside only when a line was bad.
+// "settings.txt" answers for exactly those entries, and moves the file aside (writing the good lines back)
+// only when the file is damaged.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,13 +25,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string formatted = SettingsFile::Format(parsed.entries);
     const auto again = SettingsFile::Parse(formatted);
-    fuzz::Check(again.errors.empty(), "the formatted entries do not parse");
+    fuzz::Check(again.errors.empty() && again.whole, "the formatted entries do not parse as a whole file");
     fuzz::Check(again.entries == parsed.entries, "formatting and parsing changes the entries");
 
     static const auto folder = fuzz::Scratch() / "data";
     engine::DataFolder::Set(folder);
     const auto file = SettingsStore::FilePath();
-    fuzz::RemoveFile(engine::AtomicFile::CorruptPath(file));
+    for (const auto& copy : engine::AtomicFile::CopiesAside(file)) fuzz::RemoveFile(copy);
     fuzz::WriteFile(file, text);
     SettingsStore::Reload();
     (void)SettingsStore::HasKey("");  // the store reads its file on first use
@@ -42,8 +43,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             fuzz::Check(SettingsStore::GetString(key, "\x01") == std::get<std::string>(value),
                         "the store reads another text");
     }
-    const bool movedAside = std::filesystem::exists(engine::AtomicFile::CorruptPath(file));
-    fuzz::Check(movedAside == !parsed.errors.empty(), "the file was moved aside, or kept, against its lines");
+    const bool movedAside = !engine::AtomicFile::CopiesAside(file).empty();
+    fuzz::Check(movedAside == parsed.damaged(), "the file was moved aside, or kept, against its lines");
+    if (movedAside) {
+        // The good lines went back at once, as a whole file.
+        const auto rewritten = SettingsFile::Parse(engine::AtomicFile::Read(file).value_or(""));
+        fuzz::Check(rewritten.whole && rewritten.entries == parsed.entries,
+                    "the good lines were not written back");
+    }
     SettingsStore::Reload();
     return 0;
 }

@@ -16,8 +16,7 @@ namespace fuzz {
 // nothing and the file must have been moved aside, else hold that object and leave the file in place.
 inline void CheckLoaded(const Tessel::Utils::DataManager& store, const Tessel::Utils::JsonObject* object,
                         const std::filesystem::path& file) {
-    const bool movedAside =
-        !std::filesystem::exists(file) && std::filesystem::exists(engine::AtomicFile::CorruptPath(file));
+    const bool movedAside = !std::filesystem::exists(file) && !engine::AtomicFile::CopiesAside(file).empty();
     if (object) {
         Check(store.ToJsonString() == Tessel::Utils::JsonWriter::Write(*object),
               "the store does not hold the file's object");

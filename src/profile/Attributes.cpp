@@ -7,6 +7,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/device/WriteBatch.h"
 #include "profile/Strings.h"
 #include "profile/utils/DataManager.h"
 
@@ -204,6 +205,33 @@ int Attributes::TotalExpToLevelUp(int level) {
 
 bool Attributes::CheckLevelUp(int totalExp) {
     return totalExp >= TotalExpToLevelUp();
+}
+
+// ---- the end of a round ----
+
+Attributes::RoundSettlement Attributes::SettleRound(int score, int gold, int exp) {
+    EnsureLoaded();
+    engine::WriteBatch batch;
+    RoundSettlement settled;
+    settled.isHighScore = SetHighScore(score);
+    AddGold(gold);
+    // Experience past each level's requirement carries into the next level. Summed in 64 bits so a huge
+    // round cannot wrap the total.
+    std::int64_t total = static_cast<std::int64_t>(GetCurrentExp()) + std::max(exp, 0);
+    total = std::min<std::int64_t>(total, std::numeric_limits<int>::max());
+    const int oldLevel = GetCurrentLevel();
+    while (CheckLevelUp(static_cast<int>(total))) {
+        const int requirement = TotalExpToLevelUp();
+        SetLevelUp();
+        total -= requirement;
+    }
+    SetCurrentExp(static_cast<int>(total));
+    settled.levelsGained = GetCurrentLevel() - oldLevel;
+    if (settled.levelsGained >= 1) AddGem(settled.levelsGained);
+    DeleteAvatar(selectedAvatar);
+    DeleteItem(selectedItem);
+    batch.Commit();
+    return settled;
 }
 
 // ---- switches ----

@@ -87,6 +87,18 @@ public:
     static int TotalExpToLevelUp(int level);  // the same for any level L
     static bool CheckLevelUp(int totalExp);
 
+    // What settling a round changed, for the result screen.
+    struct RoundSettlement {
+        bool isHighScore = false;  // the score became the high score (equal to the best counts)
+        int levelsGained = 0;      // also the gems paid
+    };
+    // Settles a finished round as one durable step: the score becomes the high score when it is at least
+    // the best so far, the gold is paid, the experience raises the level as often as it reaches the
+    // level's requirement (a gem for each level) and the rest stays as the experience within the level,
+    // and the equipped avatar and item are used up (the defaults stay). Each store's file is written once,
+    // together, so a stop at any moment leaves either the whole profile before or the whole one after.
+    static RoundSettlement SettleRound(int score, int gold, int exp);
+
     // Each stores its argument as it is (the settings popup passes IS_ON or IS_OFF).
     static void SetBackgroundMusic(int bgm);
     static void SetEffect(int efft);

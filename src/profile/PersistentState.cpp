@@ -1,5 +1,7 @@
 #include "profile/PersistentState.h"
 
+#include "platform/device/DataFolder.h"
+#include "platform/device/SaveHealth.h"
 #include "platform/device/SettingsStore.h"
 #include "profile/Attributes.h"
 #include "profile/utils/DataManager.h"
@@ -10,4 +12,6 @@ void ResetPersistentState() {
     Tessel::Utils::DataManager::ForgetInstance();
     Tessel::Utils::SecureDataManager::ForgetInstance();
     engine::SettingsStore::Reload();
+    engine::SaveHealth::Reset();
+    engine::DataFolder::Release();
 }

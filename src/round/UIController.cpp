@@ -1,8 +1,5 @@
 #include "round/UIController.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 #include <string>
 
 #include "menus/LoadingScreen.h"
@@ -28,56 +25,33 @@ void UIController::ShowResult(int score, int gold, int exp) {
     engine::Log::Debug("Result: score " + std::to_string(score) + ", gold " + std::to_string(gold) +
                        ", exp " + std::to_string(exp));
 
-    isHighScore = Attributes::SetHighScore(score);
+    // The profile is settled in one step before any popup opens, so closing them changes nothing more.
+    const Attributes::RoundSettlement settled = Attributes::SettleRound(score, gold, exp);
+    isHighScore = settled.isHighScore;
 
     // In play an avatar is always equipped; without a record the popups keep their authored picture
     // (the default farmer) and show no bonus.
     const Avatar* avatar = GameManager::instance ? GameManager::instance->selectedAvatar : nullptr;
     const std::string bonusText = avatar ? avatar->bonus.ToString() : Bonus{}.ToString();
 
-    Attributes::AddGold(gold);
-
     const std::vector<std::string> content{std::to_string(score), std::to_string(Attributes::GetHighScore()),
                                            std::to_string(gold), std::to_string(exp), bonusText};
     std::vector<engine::Sprite> pictures;
     if (avatar) pictures.push_back(RoundArt::Picture(avatar->sprite));
 
-    // Experience past each level's requirement carries into the next level; what is left stays as the
-    // experience within the new level. Summed in 64 bits so a huge round cannot wrap the total.
-    std::int64_t total = static_cast<std::int64_t>(Attributes::GetCurrentExp()) + std::max(exp, 0);
-    total = std::min<std::int64_t>(total, std::numeric_limits<int>::max());
-    const int oldLevel = Attributes::GetCurrentLevel();
-    bool gained = false;
-    while (Attributes::CheckLevelUp(static_cast<int>(total))) {
-        const int requirement = Attributes::TotalExpToLevelUp();
-        Attributes::SetLevelUp();
-        total -= requirement;
-        gained = true;
-    }
-    Attributes::SetCurrentExp(static_cast<int>(total));
-
-    if (gained) {
-        const int levels = Attributes::GetCurrentLevel() - oldLevel;
-        if (levels >= 1) Attributes::AddGem(levels);
-        if (levelUpPopup) {
-            levelUpPopup->Open({std::to_string(Attributes::GetCurrentLevel()), std::to_string(levels)},
-                               pictures);
-            engine::Ref<UIController> self = this;
-            levelUpPopup->onCloseEvent = [self, content, pictures] {
-                if (self) self->OpenFinalPopup(content, pictures);
-            };
-        } else {
-            OpenFinalPopup(content, pictures);  // never leave the player without a way out
-        }
+    if (settled.levelsGained > 0 && levelUpPopup) {
+        levelUpPopup->Open(
+            {std::to_string(Attributes::GetCurrentLevel()), std::to_string(settled.levelsGained)}, pictures);
+        engine::Ref<UIController> self = this;
+        levelUpPopup->onCloseEvent = [self, content, pictures] {
+            if (self) self->OpenFinalPopup(content, pictures);
+        };
     } else {
-        OpenFinalPopup(content, pictures);
+        OpenFinalPopup(content, pictures);  // never leave the player without a way out
     }
 
     // The score's report to the ranking (EventController.OnResult) is left out: there is no social ranking
     // yet.
-
-    Attributes::DeleteAvatar(Attributes::selectedAvatar);
-    Attributes::DeleteItem(Attributes::selectedItem);
 }
 
 void UIController::OpenFinalPopup(const std::vector<std::string>& content,

@@ -4,9 +4,11 @@
 
 #include <functional>
 #include <limits>
+#include <ostream>
 
 #include "ProfileTest.h"
 #include "platform/core/Scene.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/SettingsStore.h"
 #include "profile/Attributes.h"
 #include "profile/Strings.h"
@@ -143,33 +145,96 @@ TEST_F(AttributesTest, TheLevelThresholdFollowsItsFormula) {
 }
 
 TEST_F(AttributesTest, ARoundOf1200ExperienceAtLevel1GainsTwoLevels) {
-    // As the result screen settles a round.
-    int exp = Attributes::GetCurrentExp() + 1200;
-    int levels = 0;
-    while (Attributes::CheckLevelUp(exp)) {
-        exp -= Attributes::TotalExpToLevelUp();
-        Attributes::SetLevelUp();
-        ++levels;
-    }
-    Attributes::SetCurrentExp(exp);
-    Attributes::AddGem(levels);
+    const auto settled = Attributes::SettleRound(12000, 1, 1200);
+    EXPECT_EQ(settled.levelsGained, 2);
     Restart();
     EXPECT_EQ(Attributes::GetCurrentLevel(), 3);
     EXPECT_EQ(Attributes::GetCurrentExp(), 199);
     EXPECT_EQ(Attributes::GetGem(), 2);
+    EXPECT_EQ(Attributes::GetGold(), 1);
 }
 
 TEST_F(AttributesTest, TwoPurchasesAndOneRoundLeaveExactlyThisFile) {
     Attributes::LoadInitData();  // the first profile component after installing
     Attributes::PurchaseAvatar(3);
     Attributes::PurchaseAvatar(7);
-    // One round of 25000 points with the default avatar and item, settled as the result screen does.
-    Attributes::SetHighScore(25000);
-    Attributes::SetCurrentExp(Attributes::GetCurrentExp() + 25);
-    Attributes::DeleteAvatar(Attributes::selectedAvatar);
-    Attributes::DeleteItem(Attributes::selectedItem);
+    // One round of 25000 points with the default avatar and item.
+    const auto settled = Attributes::SettleRound(25000, 2, 25);
+    EXPECT_TRUE(settled.isHighScore);
+    EXPECT_EQ(settled.levelsGained, 0);
     EXPECT_EQ(folder->Read(kDataFile), R"({"current_avatar_intdata":13,"purchased_avatars_int_list":[3,7],)"
                                        R"("current_high_score_intdata":25000,"current_exp_intdata":25})");
+}
+
+namespace {
+
+struct Profile {
+    int level, exp, gold, gems, highScore, avatar, item;
+    std::vector<int> avatars, items;
+    bool operator==(const Profile&) const = default;
+    friend std::ostream& operator<<(std::ostream& out, const Profile& p) {
+        return out << "level " << p.level << " exp " << p.exp << " gold " << p.gold << " gems " << p.gems
+                   << " high " << p.highScore << " avatar " << p.avatar << " item " << p.item;
+    }
+};
+
+Profile Now() {
+    return {Attributes::GetCurrentLevel(),
+            Attributes::GetCurrentExp(),
+            Attributes::GetGold(),
+            Attributes::GetGem(),
+            Attributes::GetHighScore(),
+            Attributes::selectedAvatar,
+            Attributes::selectedItem,
+            Attributes::GetPurchasedAvatarsId(),
+            Attributes::GetPurchasedItemsId()};
+}
+
+struct SimulatedKill {};
+
+}  // namespace
+
+// Level 29 needs 34,339 more experience; a round of 40 levels' worth touches every kind of value.
+TEST_F(AttributesTest, ARoundIsSettledInOneWritePerFileAndAKillAtAnyWriteLeavesOldOrNew) {
+    const auto prepare = [] {
+        Attributes::AddGold(100);
+        Attributes::PurchaseAvatar(4);
+        Attributes::PurchaseItem(2);
+        Attributes::ActiveAvatar(4);
+        Attributes::ActiveItem(2);
+    };
+    prepare();
+    const Profile before = Now();
+    Attributes::SettleRound(90000, 9, 2'000'000);
+    const Profile after = Now();
+    ASSERT_GT(after.level, 30);
+
+    for (int killAt = 1;; ++killAt) {
+        folder.reset();
+        folder.emplace();
+        Restart();
+        prepare();
+        int renames = 0;
+        engine::AtomicFile::SetBeforeRenameHookForTests([&](const std::filesystem::path&) {
+            if (++renames == killAt) throw SimulatedKill();
+        });
+        bool killed = false;
+        try {
+            Attributes::SettleRound(90000, 9, 2'000'000);
+        } catch (const SimulatedKill&) {
+            killed = true;
+        }
+        engine::AtomicFile::SetBeforeRenameHookForTests({});
+        Restart();
+        if (!killed) {
+            // The journal, the save and the settings: three writes in all, however many levels.
+            EXPECT_EQ(renames, 3);
+            EXPECT_EQ(Now(), after);
+            break;
+        }
+        const Profile seen = Now();
+        EXPECT_TRUE(seen == before || seen == after) << "kill at write " << killAt << ": " << seen;
+    }
 }
 
 TEST_F(AttributesTest, TheHighScoreOnlyRisesAndAnEqualScoreCounts) {

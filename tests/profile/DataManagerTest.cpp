@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <limits>
 
 #include "ProfileTest.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/SaveHealth.h"
 #include "profile/utils/DataManager.h"
 
 using Tessel::Utils::DataManager;
@@ -165,11 +168,17 @@ TEST_F(DataManagerTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     EXPECT_EQ(Store().GetInt("current_level", 1), 1);
     EXPECT_TRUE(engine::Log::Contains("JSON: unexpected end of input"));
     EXPECT_TRUE(engine::Log::Contains("aside"));
-    EXPECT_EQ(folder->Read("game_data.xml.corrupt"), truncated);
+    EXPECT_EQ(Aside(kFile), std::vector<std::string>{truncated});
 
     Store().AddInt("current_level", 2);
     EXPECT_EQ(File(), R"({"current_level_intdata":2})");
-    EXPECT_EQ(folder->Read("game_data.xml.corrupt"), truncated);
+    EXPECT_EQ(Aside(kFile), std::vector<std::string>{truncated});
+
+    // A second damaged save the next run finds is kept beside the first, not over it.
+    folder->Write(kFile, "second damage");
+    Restart();
+    EXPECT_EQ(Store().GetInt("current_level", 1), 1);
+    EXPECT_EQ(Aside(kFile), (std::vector<std::string>{truncated, "second damage"}));
 }
 
 TEST_F(DataManagerTest, AFileThatIsNotAnObjectGivesAnEmptyStore) {
@@ -178,8 +187,50 @@ TEST_F(DataManagerTest, AFileThatIsNotAnObjectGivesAnEmptyStore) {
         folder->Write(kFile, text);
         EXPECT_EQ(Store().ToJsonString(), "{}") << text;
         EXPECT_FALSE(folder->Exists(kFile)) << text;
-        EXPECT_EQ(folder->Read("game_data.xml.corrupt"), text);
+        EXPECT_EQ(Aside(kFile).back(), text);
     }
+}
+
+TEST_F(DataManagerTest, ASaveTheSystemWillNotLetUsReadIsKeptAndNeverWrittenOver) {
+    const std::string saved = R"({"current_level_intdata":30})";
+    for (const int error : {EACCES, EIO}) {
+        folder->Write(kFile, saved);
+        Restart();
+        engine::AtomicFile::SetReadErrorForTests(error);
+        EXPECT_EQ(Store().GetInt("current_level", 1), 1);
+        engine::AtomicFile::SetReadErrorForTests(0);
+        Store().AddInt("current_level", 2);
+        EXPECT_EQ(File(), saved) << error;
+        EXPECT_TRUE(Aside(kFile).empty()) << error;
+        EXPECT_TRUE(engine::Log::Contains(std::string(std::strerror(error)) + "; it is kept as it is"));
+        ASSERT_TRUE(engine::SaveHealth::Problem());
+        EXPECT_NE(engine::SaveHealth::Problem()->find("cannot read"), std::string::npos);
+    }
+}
+
+TEST_F(DataManagerTest, ADamagedSaveThatCannotBeMovedAsideIsNeverWrittenOver) {
+    folder->Write(kFile, "damaged");
+    engine::AtomicFile::SetMoveAsideErrorForTests(EROFS);
+    Store().AddInt("current_level", 2);
+    engine::AtomicFile::SetMoveAsideErrorForTests(0);
+    EXPECT_EQ(File(), "damaged");
+    EXPECT_TRUE(engine::SaveHealth::Problem());
+}
+
+TEST_F(DataManagerTest, FilesThatAreNoSaveAreMovedAsideAsTheyAre) {
+    std::filesystem::create_directory(folder->File(kFile));
+    EXPECT_EQ(Store().GetInt("current_level", 1), 1);
+    EXPECT_TRUE(engine::Log::Contains("game_data.xml is a folder; moving it aside"));
+    Store().AddInt("current_level", 2);
+    EXPECT_EQ(File(), R"({"current_level_intdata":2})");
+
+    // A link to a device is moved aside as the link; nothing reads from the device.
+    Restart();
+    std::filesystem::remove(folder->File(kFile));
+    std::filesystem::create_symlink("/dev/zero", folder->File(kFile));
+    EXPECT_EQ(Store().GetInt("current_level", 1), 1);
+    EXPECT_TRUE(engine::Log::Contains("game_data.xml is not a regular file; moving it aside"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder->File(kFile))));
 }
 
 TEST_F(DataManagerTest, AByteOrderMarkIsHonoured) {
@@ -192,11 +243,18 @@ TEST_F(DataManagerTest, AByteOrderMarkIsHonoured) {
     EXPECT_EQ(Store().GetInt("a"), 4);
 }
 
-TEST_F(DataManagerTest, TheLoadLogsThePathAndTheText) {
+TEST_F(DataManagerTest, TheLoadLogsThePathAndABoundedExcerptOfTheText) {
     folder->Write(kFile, R"({"current_level_intdata":3})");
     Store();
     EXPECT_TRUE(engine::Log::Contains(folder->File(kFile).string()));
     EXPECT_TRUE(engine::Log::Contains(R"({"current_level_intdata":3})"));
+
+    Restart();
+    engine::Log::Clear();
+    folder->Write(kFile, "{\"name_stringdata\":\"" + std::string(1'000'000, 'x') + "\"}");
+    EXPECT_EQ(Store().GetString("name").size(), 1'000'000u);
+    for (const auto& line : engine::Log::Lines()) EXPECT_LT(line.size(), 400u);
+    EXPECT_TRUE(engine::Log::Contains("(1000022 bytes in all)"));
 }
 
 TEST_F(DataManagerTest, AWriteThatFailsKeepsTheValueInMemoryAndTheOldFile) {

@@ -5,8 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/TestDataFolder.h"
 #include "profile/PersistentState.h"
 
@@ -23,6 +27,14 @@ protected:
     }
 
     static void Restart() { ResetPersistentState(); }
+
+    // The contents of the copies of a file that were moved aside, oldest first.
+    std::vector<std::string> Aside(std::string_view name) const {
+        std::vector<std::string> contents;
+        for (const auto& copy : engine::AtomicFile::CopiesAside(folder->File(name)))
+            contents.push_back(engine::AtomicFile::Read(copy).value_or("(unreadable)"));
+        return contents;
+    }
 
     std::optional<TestDataFolder> folder;
 };

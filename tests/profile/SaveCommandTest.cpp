@@ -143,7 +143,7 @@ TEST_F(SaveCommandTest, ShowReportsDamageAndChangesNothing) {
     EXPECT_NE(result.out.find("game_secure_data.xml: cannot be deciphered: Wrong Input. "), std::string::npos)
         << result.out;
     EXPECT_EQ(folder->Read("game_data.xml"), R"({"current_level_intdata":3)");
-    EXPECT_FALSE(folder->Exists("game_data.xml.corrupt"));
+    EXPECT_TRUE(Aside("game_data.xml").empty());
 
     // The right pass phrase opens it.
     std::filesystem::remove(folder->File("game_data.xml"));

@@ -102,7 +102,7 @@ TEST_F(SecureDataManagerTest, AFileUnderAnotherPassPhraseIsKeptAsideAndTheStoreS
     engine::Log::Clear();
     EXPECT_EQ(Secure().GetInt("coins", -1), -1);
     EXPECT_TRUE(engine::Log::Contains("Wrong Input. "));
-    EXPECT_EQ(folder->Read("game_secure_data.xml.corrupt"), foreign);
+    EXPECT_EQ(Aside(kFile), std::vector<std::string>{foreign});
     Secure().AddInt("coins", 1);
     EXPECT_EQ(Security::Decrypt(folder->Read(kFile), "Qz7rTk2WpX"), R"({"coins_intdata":1})");
 }
@@ -117,5 +117,5 @@ TEST_F(SecureDataManagerTest, WithoutAPassPhraseTheFileIsLeftAlone) {
     EXPECT_TRUE(engine::Log::Contains("no pass phrase is configured"));
     Secure().AddInt("coins", 2);  // kept in memory, but no error text replaces the file
     EXPECT_EQ(folder->Read(kFile), saved);
-    EXPECT_FALSE(folder->Exists("game_secure_data.xml.corrupt"));
+    EXPECT_TRUE(Aside(kFile).empty());
 }

@@ -116,6 +116,23 @@ void Log::Clear() {
     ClearProblems();
 }
 
+std::string Log::Excerpt(std::string_view text, size_t longest) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text.substr(0, longest)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 32 && byte <= 126) {
+            out += c;
+        } else {
+            out += "\\x";
+            out += digits[byte >> 4];
+            out += digits[byte & 0xF];
+        }
+    }
+    if (text.size() > longest) out += "... (" + std::to_string(text.size()) + " bytes in all)";
+    return out;
+}
+
 void Log::SetSink(std::FILE* sink) {
     Sink() = sink;
 }

@@ -42,6 +42,10 @@ public:
     // Where lines go besides the ring: nullptr for nowhere (the default), stderr, or an opened file.
     static void SetSink(std::FILE* sink);
 
+    // A piece of outside text fit for a log line: at most `longest` bytes of it, bytes outside printable
+    // ASCII as \xHH, and the whole size when it was cut. Files and input reach the log only through this.
+    static std::string Excerpt(std::string_view text, size_t longest = 120);
+
     static constexpr size_t Capacity = 4096;
 };
 

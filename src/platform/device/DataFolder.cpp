@@ -1,24 +1,40 @@
 #include "platform/device/DataFolder.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <system_error>
 
 #include "platform/core/Log.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/SaveHealth.h"
+#include "platform/device/WriteBatch.h"
 
 namespace engine {
 namespace {
 
-std::optional<std::filesystem::path>& Current() {
-    static std::optional<std::filesystem::path> folder;
-    return folder;
+struct State {
+    std::optional<std::filesystem::path> folder;
+    bool opened = false;  // created and locked (or tried to)
+    int lockFd = -1;
+    bool writable = false;
+};
+
+State& Current() {
+    static State state;
+    return state;
 }
 
-void Create(const std::filesystem::path& folder) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) Log::Error("cannot create the data folder " + folder.string() + ": " + ec.message());
+void LetGo(State& state) {
+    if (state.lockFd >= 0) ::close(state.lockFd);  // closing the descriptor lets the lock go
+    state.lockFd = -1;
+    state.opened = false;
+    state.writable = false;
 }
 
 // SDL's per-user folder; when SDL cannot name one (no home directory), a folder beside the working
@@ -34,20 +50,81 @@ std::filesystem::path DefaultFolder() {
     return fallback;
 }
 
+// The lock's descriptor, or -1 after reporting why this run may not write.
+int Lock(const std::filesystem::path& folder) {
+    const auto file = folder / DataFolder::LockFileName;
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        SaveHealth::Report("cannot write in the data folder " + folder.string() + ": " +
+                           std::strerror(errno));
+        return -1;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        ::close(fd);
+        if (error == EWOULDBLOCK)
+            SaveHealth::Report("another Tumbleton is already using the data folder " + folder.string() +
+                               "; this one will not save");
+        else
+            SaveHealth::Report("cannot lock the data folder " + folder.string() + ": " +
+                               std::strerror(error));
+        return -1;
+    }
+    return fd;
+}
+
+void Open(State& state) {
+    state.opened = true;
+    const auto& folder = *state.folder;
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec || !std::filesystem::is_directory(folder, ec)) {
+        SaveHealth::Report("cannot create the data folder " + folder.string() + ": " +
+                           (ec ? ec.message() : std::string("a file is in its place")));
+        return;
+    }
+    state.lockFd = Lock(folder);
+    if (state.lockFd < 0) return;
+    AtomicFile::RemoveStaleTemporaries(folder);
+    if (!WriteBatch::Recover(folder)) {
+        // Later writes would be undone by the journal at the next start.
+        SaveHealth::Report("cannot finish the interrupted save in " + folder.string());
+        return;
+    }
+    state.writable = true;
+}
+
 }  // namespace
 
+std::filesystem::path DataFolder::Location() {
+    auto& state = Current();
+    if (!state.folder) state.folder = DefaultFolder();
+    return *state.folder;
+}
+
 std::filesystem::path DataFolder::Path() {
-    auto& folder = Current();
-    if (!folder) {
-        folder = DefaultFolder();
-        Create(*folder);
-    }
-    return *folder;
+    auto& state = Current();
+    Location();
+    if (!state.opened) Open(state);
+    return *state.folder;
 }
 
 void DataFolder::Set(const std::filesystem::path& folder) {
-    Current() = folder;
-    Create(folder);
+    auto& state = Current();
+    if (state.folder == folder && state.opened) return;  // the same folder keeps its lock
+    LetGo(state);
+    state.folder = folder;
+    Open(state);
+}
+
+void DataFolder::Release() {
+    LetGo(Current());
+}
+
+bool DataFolder::Writable() {
+    auto& state = Current();
+    Path();
+    return state.writable;
 }
 
 }  // namespace engine

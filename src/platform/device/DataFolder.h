@@ -2,20 +2,36 @@
 // The app's persistent data folder: saves, the enciphered save and the settings store live here.
 //
 //   auto file = engine::DataFolder::Path() / "game_data.xml";
+//   if (engine::DataFolder::Writable()) ...    // this run may write there
 //
 // By default it is the platform's per-user folder for the app (SDL_GetPrefPath "Tessel", "Tumbleton");
 // the command line's --data-dir and the test harness point it elsewhere with Set.
+//
+// One game per folder: the first use creates the folder and takes an exclusive lock (flock on ".lock"
+// in it) held until the folder changes or the process ends. A run that cannot have the lock (another
+// game holds it) or cannot write there reads the saves but never writes them, and reports it through
+// SaveHealth. With the lock held, the first use also removes temporary files a killed write left and
+// finishes a write batch a kill interrupted (WriteBatch).
 
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 
 class DataFolder final {
 public:
-    // The folder in force, created on first use.
+    static constexpr std::string_view LockFileName = ".lock";
+
+    // The folder in force, created and locked on first use.
     static std::filesystem::path Path();
-    // Uses `folder` from now on and creates it (with its parents) if missing.
+    // The folder in force without creating or locking it (tools that only read).
+    static std::filesystem::path Location();
+    // Uses `folder` from now on; the lock of the folder before is let go.
     static void Set(const std::filesystem::path& folder);
+    // Whether this run holds the folder's lock, so its stores may write.
+    static bool Writable();
+    // Lets the lock go; the next use opens the folder again, as a new run would.
+    static void Release();
 };
 
 }  // namespace engine

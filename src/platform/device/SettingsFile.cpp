@@ -1,6 +1,10 @@
 #include "platform/device/SettingsFile.h"
 
 #include <charconv>
+#include <cstdint>
+
+#include "platform/core/Log.h"
+#include "platform/device/Checksum.h"
 
 namespace engine {
 namespace {
@@ -86,6 +90,12 @@ bool ParseLine(std::string_view line, SettingsFile::Entries& entries) {
     return false;
 }
 
+constexpr std::string_view kEndMark = "# end ";
+
+std::string EndLine(std::string_view above, size_t count) {
+    return std::string(kEndMark) + std::to_string(count) + " " + ChecksumHex(above);
+}
+
 }  // namespace
 
 std::string SettingsFile::Format(const Entries& entries) {
@@ -101,23 +111,47 @@ std::string SettingsFile::Format(const Entries& entries) {
             AppendEscaped(out, std::get<std::string>(value));
         out += '\n';
     }
+    out += EndLine(out, entries.size()) + "\n";
     return out;
 }
 
 SettingsFile::Parsed SettingsFile::Parse(std::string_view text) {
     Parsed parsed;
     int lineNumber = 0;
+    size_t count = 0;
+    bool ended = false;
+    const std::string_view all = text;
     while (!text.empty()) {
         ++lineNumber;
         const size_t end = text.find('\n');
+        const std::string where = "line " + std::to_string(lineNumber);
+        if (end == std::string_view::npos) {
+            parsed.errors.push_back(where + " is cut off: " + Log::Excerpt(text, 40));
+            break;
+        }
         std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const size_t lineStart = static_cast<size_t>(text.data() - all.data());
+        text.remove_prefix(end + 1);
         if (line.ends_with('\r')) line.remove_suffix(1);
+        if (ended) {
+            parsed.errors.push_back(where + " comes after the end line: " + Log::Excerpt(line, 40));
+            continue;
+        }
+        if (line.starts_with(kEndMark)) {
+            ended = true;
+            if (line != EndLine(all.substr(0, lineStart), count))
+                parsed.errors.push_back(where + " does not match the lines above it: the file is damaged");
+            continue;
+        }
         if (line.empty() || line.starts_with('#')) continue;
-        if (!ParseLine(line, parsed.entries))
-            parsed.errors.push_back("line " + std::to_string(lineNumber) +
-                                    " is not a setting: " + std::string(line));
+        if (ParseLine(line, parsed.entries))
+            ++count;
+        else
+            parsed.errors.push_back(where + " is not a setting: " + Log::Excerpt(line, 40));
     }
+    if (!ended)
+        parsed.errors.push_back("the end line is missing: the file is cut short or was not written whole");
+    parsed.whole = parsed.errors.empty();
     return parsed;
 }
 

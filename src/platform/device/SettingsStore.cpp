@@ -5,7 +5,9 @@
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/SaveHealth.h"
 #include "platform/device/SettingsFile.h"
+#include "platform/device/WriteBatch.h"
 
 namespace engine {
 namespace {
@@ -13,6 +15,8 @@ namespace {
 struct Loaded {
     std::filesystem::path file;
     SettingsFile::Entries entries;
+    bool keepFile = false;   // the file is there but could not be read or set aside: never write over it
+    bool writeBack = false;  // a damaged file was set aside: its good lines go back at once
 };
 
 std::optional<Loaded>& State() {
@@ -20,36 +24,86 @@ std::optional<Loaded>& State() {
     return state;
 }
 
-// A file with lines that cannot be read is kept aside as it was; the lines that could be read stay.
+constexpr size_t kErrorsLogged = 5;
+
+// The file could not be read or set aside: it stays as it is, and this run saves no settings over it.
+void Keep(Loaded& loaded, const std::string& why) {
+    loaded.keepFile = true;
+    Log::Error(loaded.file.string() + ": " + why + "; it is kept as it is");
+    SaveHealth::Report("cannot read " + loaded.file.string() + ": " + why);
+}
+
+void SetAside(Loaded& loaded) {
+    if (AtomicFile::MoveAside(loaded.file))
+        loaded.writeBack = true;
+    else
+        Keep(loaded, "it cannot be moved aside");
+}
+
+void LogErrors(const Loaded& loaded, const std::vector<std::string>& errors) {
+    for (size_t i = 0; i < errors.size() && i < kErrorsLogged; ++i)
+        Log::Error(loaded.file.string() + ": " + errors[i]);
+    if (errors.size() > kErrorsLogged)
+        Log::Error(loaded.file.string() + ": and " + std::to_string(errors.size() - kErrorsLogged) +
+                   " more lines that are not settings");
+}
+
+// A damaged file is kept aside as it was, and the lines that could be read are written back at once, so
+// the next start has them too.
 Loaded Load() {
     Loaded loaded{SettingsStore::FilePath(), {}};
-    std::error_code ec;
-    if (!std::filesystem::exists(loaded.file, ec)) return loaded;
-    auto bytes = AtomicFile::Read(loaded.file);
-    if (!bytes) {
-        Log::Error("cannot read " + loaded.file.string());
-        AtomicFile::MoveAside(loaded.file);
-        return loaded;
+    auto read = AtomicFile::ReadFile(loaded.file);
+    switch (read.status) {
+        case FileRead::Status::Missing:
+            return loaded;
+        case FileRead::Status::Unreadable:
+            Keep(loaded, read.problem);
+            return loaded;
+        case FileRead::Status::Damaged:
+            Log::Error(loaded.file.string() + " " + read.problem + "; moving it aside");
+            SetAside(loaded);
+            return loaded;
+        case FileRead::Status::Ok:
+            break;
     }
-    auto parsed = SettingsFile::Parse(*bytes);
+    auto parsed = SettingsFile::Parse(read.bytes);
     loaded.entries = std::move(parsed.entries);
-    if (!parsed.errors.empty()) {
-        for (const auto& error : parsed.errors) Log::Error(loaded.file.string() + ": " + error);
-        AtomicFile::MoveAside(loaded.file);
+    if (parsed.damaged()) {
+        LogErrors(loaded, parsed.errors);
+        Log::Error(loaded.file.string() + " is damaged; keeping its " +
+                   std::to_string(loaded.entries.size()) + " good settings");
+        SetAside(loaded);
     }
     return loaded;
 }
 
+void Write(Loaded& current) {
+    if (current.keepFile || !DataFolder::Writable()) {
+        SaveHealth::Report("cannot save the settings to " + current.file.string());
+        return;
+    }
+    const std::string text = SettingsFile::Format(current.entries);
+    if (WriteBatch::IsOpen()) {
+        WriteBatch::Stage(current.file, text);
+        return;
+    }
+    if (!AtomicFile::Write(current.file, text)) {
+        Log::Error("could not save the settings to " + current.file.string());
+        SaveHealth::Report("cannot save the settings to " + current.file.string());
+    }
+}
+
 Loaded& Current() {
     auto& state = State();
-    if (!state) state = Load();
+    if (!state) {
+        state = Load();
+        if (state->writeBack) Write(*state);
+    }
     return *state;
 }
 
 void WriteThrough() {
-    auto& current = Current();
-    if (!AtomicFile::Write(current.file, SettingsFile::Format(current.entries)))
-        Log::Error("could not save the settings to " + current.file.string());
+    Write(Current());
 }
 
 template <class T>

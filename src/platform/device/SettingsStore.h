@@ -6,8 +6,10 @@
 //
 // A key holds an integer or a text; reading it as the other kind gives the default. The entries live
 // in "settings.txt" in the data folder (format in SettingsFile.h), read on first use and rewritten
-// atomically on every change, so a killed app loses nothing. Failures are logged, never reported.
-// Main thread only.
+// atomically on every change (or staged into an open WriteBatch), so a killed app loses nothing. A damaged
+// file is moved aside and its good lines are written back at once; a file that cannot be read (no
+// permission, an input/output error) is left as it is and this run saves no settings over it. Failures
+// are logged and go to SaveHealth; callers are told nothing. Main thread only.
 
 #include <filesystem>
 #include <string>

@@ -6,6 +6,8 @@
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/SaveHealth.h"
+#include "platform/device/WriteBatch.h"
 #include "profile/utils/FileText.h"
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"
@@ -171,34 +173,65 @@ bool DataManager::IsFileText(const std::string&) const {
 }
 
 std::string DataManager::LoggedText(const std::string& json) const {
-    return json;
+    return engine::Log::Excerpt(json);
+}
+
+std::string DataManager::LoggedError(const JsonReader::Result& result) const {
+    return result.error;
 }
 
 void DataManager::Save() {
+    if (keepFile || !engine::DataFolder::Writable()) {
+        engine::SaveHealth::Report("cannot save " + path.string());
+        return;
+    }
     const std::string text = DataToJson();
     if (!IsFileText(text)) {
         engine::Log::Error("not saving " + path.string() + ": " + text);
+        engine::SaveHealth::Report("cannot save " + path.string());
+        return;
+    }
+    if (engine::WriteBatch::IsOpen()) {
+        engine::WriteBatch::Stage(path, text);
         return;
     }
     // A failed write leaves the old file whole and the entries in memory; the next write tries again.
-    if (!engine::AtomicFile::Write(path, text)) engine::Log::Error("could not save " + path.string());
+    if (!engine::AtomicFile::Write(path, text)) {
+        engine::Log::Error("could not save " + path.string());
+        engine::SaveHealth::Report("cannot save " + path.string());
+    }
 }
 
 void DataManager::LoadData() {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        engine::Log::Debug("Error: " + path.string() + "not existed!!!!!!");
-        return;
+    auto read = engine::AtomicFile::ReadFile(path);
+    switch (read.status) {
+        case engine::FileRead::Status::Missing:
+            engine::Log::Debug("Error: " + path.string() + "not existed!!!!!!");
+            return;
+        case engine::FileRead::Status::Unreadable:
+            // Not damage: the save is still the player's. Keep it untouched and write nothing over it.
+            KeepFile(read.problem);
+            return;
+        case engine::FileRead::Status::Damaged:
+            engine::Log::Error(path.string() + " " + read.problem + "; moving it aside");
+            SetAside();
+            return;
+        case engine::FileRead::Status::Ok:
+            break;
     }
     engine::Log::Debug(path.string());
-    auto bytes = engine::AtomicFile::Read(path);
-    if (!bytes) {
-        // Keep the file from being overwritten by the next write while nobody could read it.
-        engine::Log::Error("cannot read " + path.string());
-        engine::AtomicFile::MoveAside(path);
-        return;
-    }
-    ReplaceWithFileContent(*bytes);
+    ReplaceWithFileContent(read.bytes);
+}
+
+void DataManager::KeepFile(const std::string& why) {
+    keepFile = true;
+    engine::Log::Error("cannot read " + path.string() + ": " + why + "; it is kept as it is");
+    engine::SaveHealth::Report("cannot read " + path.string() + ": " + why);
+}
+
+// Keeps the file from being overwritten by the next write while nobody could read it.
+void DataManager::SetAside() {
+    if (!engine::AtomicFile::MoveAside(path)) KeepFile("it cannot be moved aside");
 }
 
 void DataManager::ReplaceWithFileContent(const std::string& bytes) {
@@ -206,8 +239,8 @@ void DataManager::ReplaceWithFileContent(const std::string& bytes) {
     engine::Log::Debug(LoggedText(json));
     auto result = JsonReader::Read(json);
     if (!result) {
-        engine::Log::Debug(result.error);
-        engine::AtomicFile::MoveAside(path);
+        engine::Log::Debug(LoggedError(result));
+        SetAside();
         return;
     }
     // The mirror describes the entries being replaced, so it goes with them.
@@ -216,7 +249,7 @@ void DataManager::ReplaceWithFileContent(const std::string& bytes) {
         data = std::move(*object);
     } else {
         data.Clear();
-        engine::AtomicFile::MoveAside(path);
+        SetAside();
     }
 }
 

@@ -8,7 +8,11 @@
 //
 // Typed operations append a type suffix to the caller's key, so one caller key can hold an integer, a
 // float, a boolean, a text and a list side by side; AddData and GetObject take the full key as it is.
-// Main thread only.
+//
+// A file that is not a save (damaged, not a regular file, too large) is moved aside under a name of its
+// own and the store starts empty; a file the system will not let us read, or that cannot be moved aside,
+// is left as it is and this run writes nothing over it. Writes are atomic, or staged into an open
+// engine::WriteBatch; failures are logged and reported to engine::SaveHealth. Main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +23,7 @@
 #include <vector>
 
 #include "profile/utils/JsonObject.h"
+#include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
 
 namespace Tessel::Utils {
@@ -86,8 +91,9 @@ protected:
 
     // Whether a text from DataToJson may replace the file's content (an enciphering failure may not).
     virtual bool IsFileText(const std::string& text) const;
-    // What the load writes to the debug log for the text DecryptData returned.
+    // What the load writes to the debug log for the text DecryptData returned, and for a reader's failure.
     virtual std::string LoggedText(const std::string& json) const;
+    virtual std::string LoggedError(const JsonReader::Result& result) const;
 
     JsonObject data;                                               // every entry under its full key
     std::unordered_map<std::string, JsonValue::IntList> dataList;  // the list mirror
@@ -96,6 +102,10 @@ protected:
 private:
     static std::string FullKey(std::string_view key, std::string_view suffix);
     void ReplaceWithFileContent(const std::string& bytes);
+    void SetAside();
+    void KeepFile(const std::string& why);
+
+    bool keepFile = false;  // the file could not be read or set aside: this run never writes over it
 
     static inline std::unique_ptr<DataManager> _instance;
 };

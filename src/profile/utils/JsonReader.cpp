@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/Log.h"
 #include "profile/utils/Utf8.h"
 
 namespace Tessel::Utils {
@@ -9,6 +10,7 @@ namespace {
 
 struct ParseError {
     std::string message;
+    std::string withoutInput;
 };
 
 bool IsBlank(char c) {
@@ -30,19 +32,8 @@ int HexDigit(char c) {
 // \xHH, so a binary or hand-mangled file gives a message that can be read and logged.
 std::string Shown(std::string_view piece) {
     constexpr size_t kLongest = 24;
-    static constexpr char digits[] = "0123456789abcdef";
-    std::string out = "'";
-    for (const char c : piece.substr(0, kLongest)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 32 && byte <= 126) {
-            out += c;
-        } else {
-            out += "\\x";
-            out += digits[byte >> 4];
-            out += digits[byte & 0xF];
-        }
-    }
-    return out + (piece.size() > kLongest ? "...'" : "'");
+    return "'" + engine::Log::Excerpt(piece.substr(0, kLongest), kLongest) +
+           (piece.size() > kLongest ? "...'" : "'");
 }
 
 bool IsHighSurrogate(unsigned unit) {
@@ -62,8 +53,11 @@ public:
     }
 
 private:
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw ParseError{"JSON: " + what + " at offset " + std::to_string(pos)};
+    // `piece` is the offending input, shown in the message but kept out of `withoutInput`.
+    [[noreturn]] void Fail(const std::string& what, std::string_view piece = {}) const {
+        const std::string at = " at offset " + std::to_string(pos);
+        throw ParseError{"JSON: " + what + (piece.empty() ? "" : " " + Shown(piece)) + at,
+                         "JSON: " + what + at};
     }
 
     bool AtEnd() const { return pos >= text.size(); }
@@ -222,7 +216,7 @@ private:
             if (ec == std::errc() && end == last) return value;
         }
         pos = start;
-        Fail("invalid number " + Shown(token));
+        Fail("invalid number", token);
     }
 
     JsonValue Word() {
@@ -236,7 +230,7 @@ private:
             }
             if (word.starts_with(rest)) Fail("unexpected end of input");
         }
-        Fail("unexpected character " + Shown(text.substr(pos, 1)));
+        Fail("unexpected character", text.substr(pos, 1));
     }
 
     std::string_view text;
@@ -247,9 +241,9 @@ private:
 
 JsonReader::Result JsonReader::Read(std::string_view text) {
     try {
-        return {Parser(text).Top(), {}};
+        return {Parser(text).Top(), {}, {}};
     } catch (const ParseError& error) {
-        return {std::nullopt, error.message};
+        return {std::nullopt, error.message, error.withoutInput};
     }
 }
 

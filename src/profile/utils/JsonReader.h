@@ -25,6 +25,7 @@ public:
     struct Result {
         std::optional<JsonValue> value;  // set on success
         std::string error;               // the failure's message otherwise
+        std::string errorWithoutInput;   // the same without the piece of input it quotes (secret text)
         explicit operator bool() const { return value.has_value(); }
     };
 

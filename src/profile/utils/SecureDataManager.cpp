@@ -102,4 +102,9 @@ std::string SecureDataManager::LoggedText(const std::string& json) const {
     return "deciphered " + std::to_string(json.size()) + " bytes";
 }
 
+// The reader's message may quote deciphered text; only where it went wrong is logged.
+std::string SecureDataManager::LoggedError(const JsonReader::Result& result) const {
+    return result.errorWithoutInput;
+}
+
 }  // namespace Tessel::Utils

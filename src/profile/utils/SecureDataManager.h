@@ -38,6 +38,7 @@ private:
     explicit SecureDataManager(std::filesystem::path filePath);
     bool IsFileText(const std::string& text) const override;
     std::string LoggedText(const std::string& json) const override;
+    std::string LoggedError(const JsonReader::Result& result) const override;
 
     static inline std::unique_ptr<SecureDataManager> _instance;
 };

@@ -1,0 +1,92 @@
+// One game per data folder, and what its first use puts right after a killed run.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "platform/core/Log.h"
+#include "platform/device/AtomicFile.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/SaveHealth.h"
+#include "platform/device/SettingsStore.h"
+#include "platform/device/TestDataFolder.h"
+#include "platform/device/WriteBatch.h"
+
+using engine::DataFolder;
+using engine::SaveHealth;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Another game's hold on a folder: a lock of its own on the folder's lock file.
+class OtherGame final {
+public:
+    explicit OtherGame(const fs::path& folder) {
+        fd = ::open((folder / DataFolder::LockFileName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    }
+    ~OtherGame() { ::close(fd); }
+    bool locked = false;
+
+private:
+    int fd = -1;
+};
+
+}  // namespace
+
+class DataFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SaveHealth::Reset();
+        engine::SettingsStore::Reload();
+        engine::Log::Clear();
+    }
+    void TearDown() override {
+        engine::SettingsStore::Reload();
+        SaveHealth::Reset();
+    }
+    TestDataFolder folder;
+    TestDataFolder other;  // the folder in force after construction
+};
+
+TEST_F(DataFolderTest, TheRunHoldsTheFoldersLockAndASecondGameDoesNotWrite) {
+    EXPECT_TRUE(DataFolder::Writable());
+    EXPECT_FALSE(OtherGame(other.Path()).locked);  // held by this run
+
+    // Now this run is the second game on a folder another one holds.
+    OtherGame first(folder.Path());
+    ASSERT_TRUE(first.locked);
+    DataFolder::Set(folder.Path());
+    EXPECT_FALSE(DataFolder::Writable());
+    ASSERT_TRUE(SaveHealth::Problem());
+    EXPECT_NE(SaveHealth::Problem()->find("another Tumbleton is already using the data folder"),
+              std::string::npos);
+    engine::SettingsStore::SetInt("secured_data_gold", 10);
+    EXPECT_FALSE(folder.Exists("settings.txt"));
+    EXPECT_EQ(engine::SettingsStore::GetInt("secured_data_gold"), 10);  // the run itself goes on
+}
+
+TEST_F(DataFolderTest, AFolderThatCannotBeMadeIsReported) {
+    other.Write("a file", "x");
+    DataFolder::Set(other.File("a file"));
+    EXPECT_FALSE(DataFolder::Writable());
+    ASSERT_TRUE(SaveHealth::Problem());
+    EXPECT_NE(SaveHealth::Problem()->find("cannot create the data folder"), std::string::npos);
+}
+
+TEST_F(DataFolderTest, TheFirstUseCleansUpAfterAKilledRun) {
+    folder.Write(".settings.txt.tmp-a1B2c3", "half a write");
+    folder.Write(".game_data.xml.tmp", "an older version's temporary file");
+    folder.Write("game_data.xml", "old save");
+    folder.Write("settings.txt", "old settings");
+    folder.Write(
+        std::string(engine::WriteBatch::JournalName),
+        engine::WriteBatch::JournalText({{"game_data.xml", "new save"}, {"settings.txt", "new settings"}}));
+    DataFolder::Set(folder.Path());
+    EXPECT_TRUE(DataFolder::Writable());
+    EXPECT_EQ(folder.Read("game_data.xml"), "new save");
+    EXPECT_EQ(folder.Read("settings.txt"), "new settings");
+    for (const char* gone : {".settings.txt.tmp-a1B2c3", ".game_data.xml.tmp", ".journal"})
+        EXPECT_FALSE(folder.Exists(gone)) << gone;
+}
