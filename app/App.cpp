@@ -144,6 +144,17 @@ std::string StartSceneOf(const CommandLine& o) {
     return o.autoplay ? AutoPlay::Scene : StartScene;
 }
 
+// How evenly the window kept its 60 Hz pace: intervals between the loop's passes that ran ticks.
+void ReportFrameTimings(RunSummary& summary) {
+    const engine::FrameTimings& t = engine::SdlLoop::timings();
+    summary.Set("framesPresented", static_cast<int64_t>(t.presented()));
+    summary.Set("frameIntervalP50Ms", t.PercentileMs(50));
+    summary.Set("frameIntervalP99Ms", t.PercentileMs(99));
+    summary.Set("frameIntervalMaxMs", t.maxMs());
+    summary.Set("framesOver25Ms", static_cast<int64_t>(t.over25Ms()));
+    summary.Set("catchUpTicks", static_cast<int64_t>(engine::SdlLoop::catchUpTicks()));
+}
+
 void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream& out) {
     RunSummary summary;
     summary.Set("frames", static_cast<int64_t>(frames));
@@ -153,6 +164,7 @@ void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream
     summary.Set("headless", o.headless);
     if (o.screenshot) summary.Set("screenshot", o.screenshot->string());
     if (o.autoplay) AutoPlay::Report(summary);
+    if (!o.headless) ReportFrameTimings(summary);
     out << summary.ToJson() << '\n';
 }
 

@@ -161,7 +161,9 @@ Options:
                          the bot plays K rounds (default 1) through the real input path, starting
                          in "GamePlay" unless --scene, and ends the run after the last result;
                          --json adds its rounds, paths, taps and scores
-  --json                 print a one-object summary on standard output at the end
+  --json                 print a one-object summary on standard output at the end; in a window
+                         it adds the frame timing (frames presented, median, 99th percentile and
+                         longest interval between frames, frames over 25 ms, catch-up ticks)
   --log FILE             write the debug log to FILE
   --verbose              write the debug log to standard error
   --help                 show this text

@@ -1,5 +1,8 @@
 #include "RunSummary.h"
 
+#include <cmath>
+#include <cstdio>
+
 #include "profile/utils/JsonWriter.h"
 
 void RunSummary::Put(std::string_view key, std::string json) {
@@ -19,6 +22,11 @@ void RunSummary::Set(std::string_view key, int64_t number) {
 }
 void RunSummary::Set(std::string_view key, uint64_t number) {
     Put(key, std::to_string(number));
+}
+void RunSummary::Set(std::string_view key, double number) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::isfinite(number) ? number : 0.0);
+    Put(key, text);
 }
 void RunSummary::Set(std::string_view key, bool flag) {
     Put(key, flag ? "true" : "false");

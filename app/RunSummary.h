@@ -17,6 +17,7 @@ public:
     void Set(std::string_view key, int64_t number);
     void Set(std::string_view key, uint64_t number);
     void Set(std::string_view key, bool flag);
+    void Set(std::string_view key, double number);  // with up to two decimals
     void Set(std::string_view key, const std::vector<int>& numbers);
 
     std::string ToJson() const;

@@ -24,7 +24,9 @@ struct LoopRun {
     long maxFrames = 0;
     long ran = 0;
     Uint64 last = 0;
+    Uint64 lastTickPass = 0;  // 0 before the first pass that ran ticks
     FrameClock clock;
+    FrameTimings timings;
     bool over = false;
 };
 LoopRun run;
@@ -114,8 +116,8 @@ bool SdlLoop::Step() {
         return false;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
-    int due = run.clock.Advance(static_cast<double>(now - run.last) /
-                                static_cast<double>(SDL_GetPerformanceFrequency()));
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    int due = run.clock.Advance(static_cast<double>(now - run.last) / frequency);
     run.last = now;
     if (run.maxFrames > 0) due = static_cast<int>(std::min<long>(due, run.maxFrames - run.ran));
     if (due > 0) {
@@ -127,6 +129,9 @@ bool SdlLoop::Step() {
         }
         Engine::SetDrawing(false);
         Renderer::Present();
+        run.timings.Record(run.lastTickPass ? static_cast<double>(now - run.lastTickPass) / frequency : -1,
+                           true);
+        run.lastTickPass = now;
     }
     run.over = Device::QuitRequested() || (run.maxFrames > 0 && run.ran >= run.maxFrames);
     return !run.over;
@@ -140,6 +145,14 @@ void SdlLoop::WaitForWork() {
 
 long SdlLoop::ticksRun() {
     return run.ran;
+}
+
+const FrameTimings& SdlLoop::timings() {
+    return run.timings;
+}
+
+long SdlLoop::catchUpTicks() {
+    return run.clock.catchUpTicks();
 }
 
 void SdlLoop::Close() {

@@ -18,6 +18,8 @@
 
 #include <string>
 
+#include "platform/core/FrameTimings.h"
+
 namespace engine {
 
 class SdlLoop final {
@@ -45,6 +47,9 @@ public:
     static void WaitForWork();
     // Ticks run since Begin.
     static long ticksRun();
+    // How evenly the run since Begin kept its pace, and the ticks it had to catch up.
+    static const FrameTimings& timings();
+    static long catchUpTicks();
     // Closes the window and SDL. Safe to call when Open failed.
     static void Close();
 };

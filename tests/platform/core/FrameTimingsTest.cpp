@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/FrameTimings.h"
+
+using namespace engine;
+
+namespace {
+
+TEST(FrameTimingsTest, MedianTailAndMissedFramesOfARun) {
+    FrameTimings t;
+    t.Record(-1, true);  // the first pass: no interval yet
+    for (int i = 0; i < 97; ++i) t.Record(0.0167, i % 2 == 0);
+    t.Record(0.030, true);
+    t.Record(0.106, true);
+    t.Record(0.250, false);  // beyond the histogram: still the maximum and still missed
+
+    EXPECT_EQ(t.passes(), 101);
+    EXPECT_EQ(t.intervals(), 100);
+    EXPECT_EQ(t.presented(), 1 + 49 + 2);
+    EXPECT_EQ(t.over25Ms(), 3);
+    EXPECT_NEAR(t.PercentileMs(50), 16.7, 0.11);
+    EXPECT_NEAR(t.PercentileMs(98), 30.0, 0.11);
+    EXPECT_NEAR(t.PercentileMs(99), 106.0, 0.11);
+    EXPECT_DOUBLE_EQ(t.PercentileMs(100), 250.0);
+    EXPECT_DOUBLE_EQ(t.maxMs(), 250.0);
+}
+
+TEST(FrameTimingsTest, ARunWithoutIntervalsReportsZeros) {
+    FrameTimings t;
+    t.Record(-1, true);
+    EXPECT_EQ(t.intervals(), 0);
+    EXPECT_EQ(t.PercentileMs(99), 0);
+    EXPECT_EQ(t.maxMs(), 0);
+}
+
+}  // namespace
