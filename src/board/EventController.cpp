@@ -1,5 +1,6 @@
 #include "board/EventController.h"
 
+#include <cmath>
 #include <memory>
 
 #include "board/Block.h"
@@ -18,17 +19,49 @@ namespace {
 constexpr const char* BlockingTag = "BlockingMaterial";  // colliders laid over the board to swallow touches
 constexpr const char* NormalTag = "NormalBlock";
 constexpr const char* SpecialTag = "SpecialBlock";
+// Steps of a quarter tile: a tile's touch circle is most of its cell wide, so no tile the finger
+// crosses is stepped over, and a stroke along a diagonal does not graze the tiles beside it.
+constexpr float WalkStepInCells = 0.25f;
 }  // namespace
 
-void EventController::Update() {
-    if (!GameManager::instance || GameManager::instance->gameState != GameState::PLAYING) return;
-    if (engine::Input::GetMouseButtonDown() && !Pressed()) return;
-    if (engine::Input::GetMouseButton() && !Held()) return;
-    if (engine::Input::GetMouseButtonUp()) Released();
+bool EventController::Playing() {
+    return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
 }
 
-bool EventController::Pressed() {
-    const Touch touch = Touched("Get component Block false");
+void EventController::Update() {
+    if (!Playing()) return;
+    const auto& samples = engine::Input::pointerSamples();
+    if (samples.empty()) {
+        // A finger held still keeps offering what is under it.
+        if (engine::Input::GetMouseButton() && !engine::Input::pointerOverUi())
+            Held(engine::Input::mousePosition());
+        return;
+    }
+    for (size_t i = 0; i < samples.size(); ++i) {
+        // A release or a tap on an animal leaves PLAYING: the rest of the tick's samples are not seen.
+        if (!Playing()) return;
+        const engine::PointerSample sample = samples[i];
+        if (!sample.overUi) Follow(sample);
+    }
+}
+
+void EventController::Follow(const engine::PointerSample& sample) {
+    switch (sample.phase) {
+        case engine::PointerPhase::Down:
+            if (Pressed(sample.position) && Playing()) Held(sample.position);
+            break;
+        case engine::PointerPhase::Move:
+            Walk(sample.from, sample.position);
+            break;
+        case engine::PointerPhase::Up:
+            Walk(sample.from, sample.position);
+            Released();
+            break;
+    }
+}
+
+bool EventController::Pressed(engine::Vector2 at) {
+    const Touch touch = Touched(at, "Get component Block false");
     if (touch.swallowed) return false;
     if (touch.block && touch.hit->tag() == SpecialTag) FireSpecialBlock(*touch.block);
     return true;
@@ -42,12 +75,28 @@ void EventController::FireSpecialBlock(Block& block) {
     chain->Effect(&block);
 }
 
-bool EventController::Held() {
-    const Touch touch = Touched("Get component NormalBlock false");
+bool EventController::Held(engine::Vector2 at) {
+    const Touch touch = Touched(at, "Get component NormalBlock false");
     if (touch.swallowed) return false;
     if (touch.block && touch.hit->tag() == NormalTag && BoardManager::instance)
         BoardManager::instance->AddBlockToPath(*touch.block);
     return true;
+}
+
+void EventController::Walk(engine::Vector2 from, engine::Vector2 to) {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!camera || !BoardManager::instance) return;
+    // The step is measured in the world, where the tiles are.
+    const engine::Vector2 a = camera->ScreenToWorldPoint(from).xy();
+    const engine::Vector2 b = camera->ScreenToWorldPoint(to).xy();
+    const float length = std::hypot(b.x - a.x, b.y - a.y);
+    const float step = BoardManager::instance->blockSize * WalkStepInCells;
+    const int steps = step > 0 ? std::max(1, static_cast<int>(std::ceil(length / step))) : 1;
+    for (int i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        // A point over a blocking cover is swallowed on its own; the finger goes on beyond it.
+        Held({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+    }
 }
 
 void EventController::Released() {
@@ -66,9 +115,9 @@ void EventController::Released() {
     board->EatBlocks(EatType::NormalEat);
 }
 
-EventController::Touch EventController::Touched(const char* noTileLine) {
+EventController::Touch EventController::Touched(engine::Vector2 at, const char* noTileLine) {
     Touch touch;
-    touch.hit = HitTest();
+    touch.hit = HitTest(at);
     if (!touch.hit) return touch;
     if (touch.hit->tag() == BlockingTag) {
         touch.swallowed = true;
@@ -82,9 +131,8 @@ EventController::Touch EventController::Touched(const char* noTileLine) {
     return touch;
 }
 
-engine::Collider2D* EventController::HitTest() {
+engine::Collider2D* EventController::HitTest(engine::Vector2 at) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return nullptr;
-    const engine::Vector3 world = camera->ScreenToWorldPoint(engine::Input::mousePosition());
-    return engine::Physics2D::OverlapPoint(world.xy());
+    return engine::Physics2D::OverlapPoint(camera->ScreenToWorldPoint(at).xy());
 }

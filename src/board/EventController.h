@@ -2,14 +2,20 @@
 // EventController: turns the finger into board actions, once per frame tick and only while the round is
 // PLAYING. A press on an animal fires it (a SpecialBlockEffect chain); holding over produce offers each
 // tile to the path; lifting the finger hands the path to the clearing step with its observer chosen.
-// Press, hold and release are tested one after the other in the same tick (the tick of a press also
-// runs the hold step).
+//
+// The finger is followed sample by sample: every pointer event since the last tick is taken in order,
+// and the stretch between two samples is walked in steps shorter than a tile, so each tile the finger
+// crosses is offered to the path in turn however fast it moves or however slow the frame was. The press
+// of a sample is followed by the hold step at the same point, as a finger that lands also rests there.
+// Samples the UI owns (a control under the finger, a panel that blocks the board) never reach the board.
 
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Slot.h"
 
 namespace engine {
 class Collider2D;
+struct PointerSample;
 }  // namespace engine
 class Block;
 
@@ -21,20 +27,24 @@ public:
     void Update() override;
 
 private:
-    // What the finger is over this tick. `swallowed`: the rest of the input step is skipped, because the
+    // What the finger is over at one point. `swallowed`: nothing is done at that point, because the
     // collider blocks touches or is no tile (then `noTileLine` is logged).
     struct Touch {
         engine::Collider2D* hit = nullptr;
         Block* block = nullptr;
         bool swallowed = false;
     };
-    static Touch Touched(const char* noTileLine);
-    // Each returns false when the rest of this tick's input step is to be skipped.
-    bool Pressed();
-    bool Held();
+    static Touch Touched(engine::Vector2 canvasPoint, const char* noTileLine);
+    static bool Playing();
+    void Follow(const engine::PointerSample& sample);
+    // Each returns false when the point was swallowed.
+    bool Pressed(engine::Vector2 canvasPoint);
+    bool Held(engine::Vector2 canvasPoint);
+    // The hold step at every point of the stretch, in steps shorter than a tile.
+    void Walk(engine::Vector2 fromCanvas, engine::Vector2 toCanvas);
     void Released();
     // Fires a tapped animal tile.
     void FireSpecialBlock(Block& block);
-    // The collider under the finger, or nullptr.
-    static engine::Collider2D* HitTest();
+    // The collider under a canvas point, or nullptr.
+    static engine::Collider2D* HitTest(engine::Vector2 canvasPoint);
 };

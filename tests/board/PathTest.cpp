@@ -9,7 +9,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 
 namespace {
 using harness::Cell;
@@ -143,10 +147,54 @@ TEST_F(PathTest, DiagonalsJoinAndATileTwoCellsAwayDoesNot) {
     EXPECT_EQ(board().path.size(), 2u) << "diagonal";
     game->Release();
     Tick();
-    cells->PressCell({0, 0});
-    // Straight to a cell two columns away: the tile in between is never entered.
-    cells->MoveToCell({0, 2});
-    EXPECT_EQ(board().path.size(), 1u);
+    // Row 1 is A A C C: the finger crosses the Carrot, which breaks the path, so the Carrot beyond it is
+    // two cells from the last tile of the path.
+    cells->PressCell({1, 1});
+    cells->MoveToCell({1, 3});
+    EXPECT_EQ(PathLetters(), "A");
+}
+
+// The finger moves further between two ticks than one tile: every tile it crosses is offered in turn.
+TEST_F(PathTest, AFastStrokeOffersEveryTileItCrossesInTurn) {
+    const std::vector<std::string> rows{
+        "WTWTWTW", "TWTWTWT", "AACAAWT", "TWTWTWT", "AAAWTWT", "AAAWTWT", "AAAAAWT",
+    };
+    struct Case {
+        const char* what;
+        std::vector<Cell> samples;  // the press, then one move a tick
+        std::vector<Cell> path;
+    };
+    const Case cases[] = {
+        {"five tiles in one move", {{0, 0}, {0, 4}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}},
+        {"a Carrot crossed ends the path there", {{4, 0}, {4, 4}}, {{4, 0}, {4, 1}}},
+        {"back over three tiles in one move", {{0, 0}, {0, 3}, {0, 0}}, {{0, 0}}},
+        {"a diagonal grazes no tile beside it", {{0, 0}, {2, 2}}, {{0, 0}, {1, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Play(rows);
+        cells->PressCell(c.samples.front());
+        for (size_t i = 1; i < c.samples.size(); ++i) cells->MoveToCell(c.samples[i]);
+        std::vector<std::pair<int, int>> path, expected;
+        for (const auto& tile : board().path) path.emplace_back(tile->y, tile->x);
+        for (const Cell& cell : c.path) expected.emplace_back(cell.row, cell.col);
+        EXPECT_EQ(path, expected);
+        board().UnSelectBlockOnPath();
+        game->Release();
+    }
+}
+
+TEST_F(PathTest, AStrokeWithinOneTickIsFollowedSampleBySampleAndCleared) {
+    Play(Field);
+    // Press, three moves and the release all arrive between two ticks.
+    cells->DragCellsInOneFrame({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+    EXPECT_EQ(manager().gameState, GameState::EFFECT) << "a path of four was cleared";
+    EXPECT_TRUE(board().path.empty());
+    TickUntilSettled();
+    EXPECT_EQ(manager().gameState, GameState::PLAYING);
+    // A press and a release in one tick on an animal fire it.
+    cells->DragCellsInOneFrame({{1, 4}});
+    EXPECT_EQ(manager().gameState, GameState::EFFECT);
 }
 
 TEST_F(PathTest, AnimalsNeverJoinAPath) {
@@ -203,6 +251,44 @@ TEST_F(PathTest, APathHeldAcrossAPauseIsClearedByTheNextReleaseInPlay) {
     game->Release();
     EXPECT_TRUE(board().path.empty());
     EXPECT_EQ(manager().gameState, GameState::EFFECT) << "three tiles were cleared";
+}
+
+TEST_F(PathTest, WhatTheUiOwnsNeverReachesTheBoard) {
+    Play(Field);
+    // A button over the bottom-left tile, and a panel shade that blocks the board, shown on demand. The
+    // shade is small and far from the board: blocking does not depend on where the finger is.
+    auto& layer = game->scene().CreateObject("Layer");
+    layer.AddComponent<engine::Canvas>().sortingOrder = 5;
+    auto& control = game->scene().CreateObject("Control", &layer);
+    const engine::Vector2 onTile = engine::Camera::main()->WorldToScreenPoint(cells->CellWorld(0, 0));
+    control.localPosition = {onTile.x, onTile.y, 0};
+    control.AddComponent<engine::Button>().size = {40, 40};
+    auto& shadeObject = game->scene().CreateObject("Shade", &layer);
+    shadeObject.localPosition = {360, 40, 0};
+    auto& shade = shadeObject.AddComponent<engine::Image>();
+    shade.size = {20, 20};
+    shade.blocksWorld = true;
+    shadeObject.SetActive(false);
+
+    cells->DragCells({{0, 0}, {0, 1}, {0, 2}});
+    EXPECT_EQ(manager().gameState, GameState::PLAYING) << "a stroke begun on a control is the UI's";
+    EXPECT_FALSE(Playing(SFX::EAT_BLOCK_FAIL));
+    EXPECT_TRUE(board().path.empty());
+
+    shadeObject.SetActive(true);
+    cells->DragCells({{1, 0}, {1, 1}, {2, 0}});
+    EXPECT_EQ(manager().gameState, GameState::PLAYING) << "a shown panel blocks the board";
+    EXPECT_TRUE(board().path.empty());
+
+    // A stroke on the board when the panel opens: neither its moves nor its release are seen.
+    shadeObject.SetActive(false);
+    cells->PressCell({1, 0});
+    cells->MoveToCell({1, 1});
+    shadeObject.SetActive(true);
+    cells->MoveToCell({2, 0});
+    game->Release();
+    EXPECT_EQ(PathLetters(), "AA");
+    EXPECT_FALSE(Playing(SFX::EAT_BLOCK_FAIL));
 }
 
 TEST_F(PathTest, ABlockingColliderSwallowsTheTouch) {

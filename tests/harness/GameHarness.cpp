@@ -114,6 +114,19 @@ void GameHarness::TapInOneFrame(engine::Vector3 world) {
     Step();
 }
 
+void GameHarness::DragInOneFrame(const std::vector<engine::Vector3>& points) {
+    if (points.empty()) return;
+    for (size_t i = 0; i < points.size(); ++i) {
+        lastPointer_ = ToCanvas(points[i]);
+        if (i == 0)
+            engine::Input::QueuePointerDown(lastPointer_);
+        else
+            engine::Input::QueuePointerMove(lastPointer_);
+    }
+    engine::Input::QueuePointerUp(lastPointer_);
+    Step();
+}
+
 bool GameHarness::TapControl(std::string_view name) {
     auto* object = scene().Find(name);
     auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;

@@ -51,6 +51,8 @@ public:
     void Drag(const std::vector<engine::Vector3>& points);
     // Press and release on one point within one frame.
     void TapInOneFrame(engine::Vector3 world);
+    // The whole drag of Drag within one frame: a stroke faster than a frame, or a slow frame.
+    void DragInOneFrame(const std::vector<engine::Vector3>& points);
 
     // Taps the control (button, toggle, any UI element) of that name at its centre; false when absent.
     bool TapControl(std::string_view name);

@@ -13,14 +13,26 @@ struct Event {
 
 struct State {
     std::vector<Event> queue;
+    std::vector<PointerSample> samples;  // this tick's; both lists keep their capacity between ticks
     bool held = false, down = false, up = false, escape = false, overUi = false;
-    Vector2 position;
     float wheel = 0;
+    Vector2 position;
 };
 
 State& S() {
     static State s;
     return s;
+}
+
+PointerPhase PhaseOf(EventKind kind) {
+    switch (kind) {
+        case EventKind::Down:
+            return PointerPhase::Down;
+        case EventKind::Up:
+            return PointerPhase::Up;
+        default:
+            return PointerPhase::Move;
+    }
 }
 
 }  // namespace
@@ -43,6 +55,9 @@ bool Input::GetKeyDown(Key key) {
 float Input::mouseScrollDelta() {
     return S().wheel;
 }
+const std::vector<PointerSample>& Input::pointerSamples() {
+    return S().samples;
+}
 
 void Input::QueuePointerDown(Vector2 p) {
     S().queue.push_back({EventKind::Down, p});
@@ -56,6 +71,7 @@ void Input::QueuePointerUp(Vector2 p) {
 void Input::QueueKey(Key key) {
     S().queue.push_back({EventKind::Key, {}, key});
 }
+
 void Input::QueueWheel(float notches) {
     S().queue.push_back({EventKind::Wheel, {}, Key::Escape, notches});
 }
@@ -63,29 +79,27 @@ void Input::QueueWheel(float notches) {
 void Input::BeginTick() {
     auto& s = S();
     s.down = s.up = s.escape = false;
-    s.wheel = 0;
     s.overUi = false;
+    s.wheel = 0;
+    s.samples.clear();
     for (const auto& e : s.queue) {
-        switch (e.kind) {
-            case EventKind::Down:
-                s.down = true;
-                s.held = true;
-                s.position = e.point;
-                break;
-            case EventKind::Move:
-                s.position = e.point;
-                break;
-            case EventKind::Up:
-                s.up = true;
-                s.held = false;
-                s.position = e.point;
-                break;
-            case EventKind::Key:
-                s.escape = true;
-                break;
-            case EventKind::Wheel:
-                s.wheel += e.notches;
-                break;
+        if (e.kind == EventKind::Key) {
+            s.escape = true;
+            continue;
+        }
+        if (e.kind == EventKind::Wheel) {
+            s.wheel += e.notches;
+            continue;
+        }
+        const PointerPhase phase = PhaseOf(e.kind);
+        s.samples.push_back({phase, phase == PointerPhase::Down ? e.point : s.position, e.point});
+        s.position = e.point;
+        if (phase == PointerPhase::Down) {
+            s.down = true;
+            s.held = true;
+        } else if (phase == PointerPhase::Up) {
+            s.up = true;
+            s.held = false;
         }
     }
     s.queue.clear();
@@ -95,6 +109,10 @@ void Input::Reset() {
     S() = State{};
 }
 
+void Input::SetSampleOverUi(size_t index, bool over) {
+    auto& samples = S().samples;
+    if (index < samples.size()) samples[index].overUi = over;
+}
 void Input::SetPointerOverUi(bool over) {
     S().overUi = over;
 }

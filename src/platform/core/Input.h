@@ -3,7 +3,16 @@
 // harness) queue events; the engine applies the queue at the start of each tick, so a press and a
 // release queued for the same tick are both seen in it (down, held and up all true).
 // Positions are in canvas units: 720 x 1280, origin at the top left, y down.
+//
+// Besides the summary of the tick (down, held, up, the last position), every pointer event queued since
+// the last tick is kept as a sample, in order, with where the pointer came from. A finger can cross
+// several tiles between two ticks (a fast stroke, a slow frame); whoever follows the finger walks the
+// samples instead of looking at the last position only:
+//
+//   for (const engine::PointerSample& s : engine::Input::pointerSamples())
+//       if (!s.overUi) Follow(s.from, s.position);
 
+#include <cstddef>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -11,6 +20,18 @@
 namespace engine {
 
 enum class Key { Escape };  // Escape stands for the device's back key
+
+enum class PointerPhase { Down, Move, Up };
+
+// One pointer event of the tick. `from` is where the pointer was before it (the same as `position`
+// for a press: the finger lands there). `overUi` is set by the UI dispatch when the UI owns the event:
+// the touch began on a control, or a panel that blocks what lies beneath it is shown.
+struct PointerSample {
+    PointerPhase phase = PointerPhase::Move;
+    Vector2 from;
+    Vector2 position;
+    bool overUi = false;
+};
 
 class Input final {
 public:
@@ -22,6 +43,8 @@ public:
     // Wheel notches turned this tick: positive away from the player (the content moves down, as when
     // scrolling back up a list), negative towards them. 0 when the wheel did not turn.
     static float mouseScrollDelta();
+    // This tick's pointer events in the order they happened; empty when the pointer did not change.
+    static const std::vector<PointerSample>& pointerSamples();
 
     // Event queue, filled by backends and the harness.
     static void QueuePointerDown(Vector2 canvasPoint);
@@ -33,7 +56,9 @@ public:
     // Called by the engine at the start of a tick.
     static void BeginTick();
     static void Reset();
-    // When a UI control took this tick's press, the pointer still reads normally; the UI marks it.
+    // The UI marks what it takes: one sample of this tick, and the touch as a whole (read while a
+    // finger is held still and no sample comes). The pointer still reads normally either way.
+    static void SetSampleOverUi(size_t index, bool over);
     static void SetPointerOverUi(bool over);
     static bool pointerOverUi();
 };

@@ -28,6 +28,10 @@ public:
     // Everything under this element's object is drawn and touched only inside the element's rectangle
     // (the rows of a scrolling list).
     bool maskChildren = false;
+    // The shade of a modal panel (pause, results, dialogs): while it is shown, the whole pointer belongs
+    // to the UI. No press, drag or release reaches the world beneath (the board), wherever on the screen
+    // it happens, a touch that began before the panel opened included; controls still work.
+    bool blocksWorld = false;
 
     // The nearest canvas at or above this element's object; nullptr when it is under none.
     Canvas* canvas() const;

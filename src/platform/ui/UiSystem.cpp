@@ -58,45 +58,71 @@ void TurnWheel(Scene& scene, Vector2 p) {
         list->ScrollBy(-notches * list->wheelStep);
 }
 
-}  // namespace
-
-UiElement* UiSystem::HitTest(const Scene& scene, Vector2 p) {
-    static std::vector<Canvas*> canvases;  // reused: hit-testing every press must not allocate
+// Calls fn(element, inherited) for every shown element of the screen-space canvases, bottom-most first.
+template <class Fn>
+void ForEachShown(const Scene& scene, Fn&& fn) {
+    static std::vector<Canvas*> canvases;  // reused: walking the UI every touch must not allocate
     CanvasOrder::Collect(scene, canvases);
-    UiElement* top = nullptr;
     for (Canvas* canvas : canvases) {
         if (canvas->worldSpace) continue;
-        // Everything walked later is drawn later, so the last hit is the one on top.
         CanvasOrder::Walk(*canvas, [&](SceneObject& object, const CanvasOrder::Inherited& from) {
-            if (from.clipped && !from.clip.Contains(p)) return;
             for (const auto& c : object.components()) {
                 auto* e = dynamic_cast<UiElement*>(c.get());
-                if (e && e->raycastTarget && e->isActiveAndEnabled() && e->Contains(p)) top = e;
+                if (e && e->isActiveAndEnabled()) fn(*e, from);
             }
         });
     }
+}
+
+}  // namespace
+
+UiElement* UiSystem::HitTest(const Scene& scene, Vector2 p) {
+    UiElement* top = nullptr;
+    // Everything walked later is drawn later, so the last hit is the one on top.
+    ForEachShown(scene, [&](UiElement& e, const CanvasOrder::Inherited& from) {
+        if (from.clipped && !from.clip.Contains(p)) return;
+        if (e.raycastTarget && e.Contains(p)) top = &e;
+    });
     return top;
+}
+
+bool UiSystem::WorldBlocked(const Scene& scene) {
+    bool blocked = false;
+    ForEachShown(scene,
+                 [&](UiElement& e, const CanvasOrder::Inherited&) { blocked = blocked || e.blocksWorld; });
+    return blocked;
 }
 
 void UiSystem::Dispatch(Scene& scene) {
     Touch& touch = CurrentTouch();
     if (touch.scene != &scene) touch = Touch{{}, false, &scene, {}, {}, {}, false};
     LayOutLists(scene);
-    const Vector2 p = Input::mousePosition();
-    if (Input::GetMouseButtonDown()) {
-        UiElement* hit = HitTest(scene, p);
-        touch.pressed = hit;
-        touch.taken = hit != nullptr;
-        touch.list = hit ? VerticalList::Of(hit->gameObject()) : nullptr;
-        touch.start = touch.last = p;
-        touch.scrolling = false;
-    } else if (Input::GetMouseButton()) {
-        FollowDrag(touch, p);
+    TurnWheel(scene, Input::mousePosition());
+    const std::vector<PointerSample>& samples = Input::pointerSamples();
+    if (samples.empty()) {
+        // A finger held still: the touch stays whoever's it was, and a panel shown meanwhile takes it.
+        Input::SetPointerOverUi(touch.taken || (Input::GetMouseButton() && WorldBlocked(scene)));
+        return;
     }
-    TurnWheel(scene, p);
-    Input::SetPointerOverUi(touch.taken);
-    if (Input::GetMouseButtonUp()) {
-        FollowDrag(touch, p);
+    bool blocked = WorldBlocked(scene);
+    bool anyOverUi = false;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        const PointerSample sample = samples[i];  // a copy: a click below may run any game code
+        const Vector2 p = sample.position;
+        if (sample.phase == PointerPhase::Down) {
+            UiElement* hit = HitTest(scene, p);
+            touch.pressed = hit;
+            touch.taken = hit != nullptr;
+            touch.list = hit ? VerticalList::Of(hit->gameObject()) : nullptr;
+            touch.start = touch.last = p;
+            touch.scrolling = false;
+        } else {
+            FollowDrag(touch, p);
+        }
+        const bool over = touch.taken || blocked;
+        Input::SetSampleOverUi(i, over);
+        anyOverUi = anyOverUi || over;
+        if (sample.phase != PointerPhase::Up) continue;
         // Copied out first: a click may load a scene or destroy the control.
         Ref<UiElement> pressed = touch.pressed;
         const bool tap = !touch.scrolling;
@@ -104,8 +130,12 @@ void UiSystem::Dispatch(Scene& scene) {
         touch.list.Reset();
         touch.taken = false;
         touch.scrolling = false;
-        if (tap && pressed && pressed->Contains(p)) Click(*pressed);
+        if (tap && pressed && pressed->Contains(p)) {
+            Click(*pressed);
+            blocked = WorldBlocked(scene);  // the click may have opened or closed a panel
+        }
     }
+    Input::SetPointerOverUi(anyOverUi || touch.taken || blocked);
 }
 
 void UiSystem::Install() {

@@ -1,9 +1,12 @@
 #pragma once
 // The UI dispatch: once per tick, before any component's Update, it gives the pointer to the top-most
 // raycast target of the active screen-space canvases (highest sortingOrder, then the last one drawn).
-// A press on a target is taken by the UI for the whole touch: Input::pointerOverUi() reads true from
-// the press to the release, so the board ignores it. A release over the same target clicks it when it
-// is a button or toggle; a target that is not interactable takes the press and clicks nothing.
+// It walks the tick's pointer samples in order, so a press and a release in one tick are both dispatched.
+// A press on a target is taken by the UI for the whole touch: the touch's samples are marked over the UI
+// and Input::pointerOverUi() reads true from the press to the release, so the board ignores them. While
+// an element that blocks the world (a modal panel's shade) is shown, every sample is marked so too.
+// A release over the same target clicks it when it is a button or toggle; a target that is not
+// interactable takes the press and clicks nothing.
 
 #include <string_view>
 
@@ -20,6 +23,8 @@ public:
     static void Dispatch(Scene& scene);
     // The top-most raycast target under a canvas point, or nullptr.
     static UiElement* HitTest(const Scene& scene, Vector2 canvasPoint);
+    // Whether an element that blocks the world is shown.
+    static bool WorldBlocked(const Scene& scene);
 };
 
 // A control by its object's name among the active objects of the scene, for the harness and the bot:

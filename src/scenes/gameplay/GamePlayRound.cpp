@@ -94,7 +94,7 @@ engine::Button& AddButton(engine::Scene& scene, const char* name, SceneObject& p
     return button;
 }
 
-// A full-screen shade that takes every press under a popup.
+// A full-screen shade under a popup: it takes every press, and while it shows nothing reaches the board.
 void AddBlocker(engine::Scene& scene, SceneObject& popup, Vector2 popupCentre) {
     auto& blocker =
         Element(scene, "Blocker", popup, {CanvasWidth / 2 - popupCentre.x, CanvasHeight / 2 - popupCentre.y});
@@ -103,6 +103,7 @@ void AddBlocker(engine::Scene& scene, SceneObject& popup, Vector2 popupCentre) {
     shade.sprite = engine::Sprite::Box(Color::White(), 0);
     shade.color = Color::Hex(0x000000, 0.35f);
     shade.raycastTarget = true;
+    shade.blocksWorld = true;
 }
 
 // A clip whose last event, `operation` at `length` seconds, ends what the clip shows.

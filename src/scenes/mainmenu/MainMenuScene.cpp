@@ -51,9 +51,10 @@ SceneObject& TopBar(engine::Scene& scene, SceneObject& canvas) {
 SceneObject& Dialog(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 size,
                     const char* title) {
     auto& dialog = ScreenArt::Element(scene, name, layer, {0, 0});
-    ScreenArt::Fill(scene, "Shade", dialog, {0, 0}, {ScreenArt::Width, ScreenArt::Height},
-                    Color::Hex(0x000000, 0.4f))
-        .raycastTarget = true;
+    auto& shade = ScreenArt::Fill(scene, "Shade", dialog, {0, 0}, {ScreenArt::Width, ScreenArt::Height},
+                                  Color::Hex(0x000000, 0.4f));
+    shade.raycastTarget = true;
+    shade.blocksWorld = true;
     auto& box = ScreenArt::Element(scene, "Box", dialog, {0, 0});
     ScreenArt::Panel(box, size, ScreenArt::PanelFill);
     ScreenArt::Text(scene, "Title", box, {0, -size.y / 2 + 80}, title, 52, ScreenArt::OnPanel, size.x - 40);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "platform/Systems.h"
 #include "platform/core/Engine.h"
@@ -16,11 +17,16 @@ using namespace engine;
 
 namespace {
 
-// Reads pointerOverUi from inside the frame, where the game's components read it.
+// Reads pointerOverUi and the samples' marks from inside the frame, where the game's components read it.
 class PointerProbe final : public Component {
 public:
-    void Update() override { overUi = Input::pointerOverUi(); }
+    void Update() override {
+        overUi = Input::pointerOverUi();
+        samplesOverUi.clear();
+        for (const PointerSample& s : Input::pointerSamples()) samplesOverUi.push_back(s.overUi);
+    }
     bool overUi = false;
+    std::vector<bool> samplesOverUi;
 };
 
 class UiDispatchTest : public ::testing::Test {
@@ -81,6 +87,35 @@ TEST_F(UiDispatchTest, PressAndReleaseInOneTickClicks) {
     Input::QueuePointerUp({360, 640});
     Engine::Tick();
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(UiDispatchTest, EachTouchOfATickIsTheUisOrTheGamesAndAShownBlockingShadeTakesThemAll) {
+    int clicks = 0;
+    SceneObject* shade = nullptr;
+    Load([&](Scene& s) {
+        auto& canvas = AddCanvas(s, "Canvas", 0);
+        AddButton(s, canvas, "Play", {360, 640}, clicks);
+        shade = &s.CreateObject("Shade", &canvas);
+        shade->localPosition = {40, 40, 0};
+        shade->AddComponent<Image>().blocksWorld = true;  // small and far away: blocking is not by place
+        shade->SetActive(false);
+    });
+    auto twoTaps = [] {
+        Input::QueuePointerDown({360, 640});
+        Input::QueuePointerUp({360, 640});
+        Input::QueuePointerDown({100, 1000});
+        Input::QueuePointerMove({120, 1100});
+        Input::QueuePointerUp({120, 1100});
+        Engine::Tick();
+    };
+    twoTaps();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(probe->samplesOverUi, (std::vector<bool>{true, true, false, false, false}));
+    shade->SetActive(true);
+    twoTaps();
+    EXPECT_EQ(clicks, 2) << "controls still work";
+    EXPECT_EQ(probe->samplesOverUi, (std::vector<bool>(5, true)));
+    EXPECT_TRUE(probe->overUi);
 }
 
 TEST_F(UiDispatchTest, ANonInteractableButtonTakesThePressWithoutClicking) {
