@@ -39,7 +39,7 @@ void CountDown::Count() {
     if (gameObject().destroyQueued()) return;
     PlayStepVoice(count);
     if (count >= static_cast<int>(sprites.size())) {
-        if (GameManager::instance) GameManager::instance->StartPlay();
+        if (GameManager::instance) GameManager::instance->SetGameState(GameState::PLAYING);
         scene().Destroy(gameObject());
         return;
     }

@@ -42,28 +42,43 @@ void GameManager::Start() {
 void GameManager::Update() {
     engine::Time::timeScale = timeScale;
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || paused) return;
+    // The result screen ends the round: there is nothing left to pause.
+    if (gameState == GameState::RESULT) return;
     paused = true;
-    SetGameState(GameState::PAUSE);
-    if (pauseControl) pauseControl->Open();
+    PauseRound();
 }
 
 void GameManager::SetGameState(GameState state) {
-    if (state == GameState::PLAYING && PausePanelOpen()) {
-        // A clear or an effect has settled while the player looks at the pause panel: play resumes only
-        // with Continue, which closes the panel first.
-        gameState = GameState::PAUSE;
-        engine::Log::Debug("Game State: PAUSE until Continue");
+    if (resumeState_ && state != GameState::PAUSE) {
+        // Tiles land and animals fire under the panel; the round takes up from there on Continue.
+        resumeState_ = state;
+        resumeReacts_ = true;
+        engine::Log::Debug(std::string("Game State: PAUSE, then ") + ToString(state) + " on Continue");
         return;
     }
     Enter(state);
 }
 
-void GameManager::StartPlay() {
-    Enter(GameState::PLAYING);
+void GameManager::PauseRound() {
+    if (resumeState_ || gameState == GameState::RESULT) return;
+    resumeState_ = gameState;
+    Enter(GameState::PAUSE);
+    if (pauseControl) pauseControl->Open();
 }
 
-bool GameManager::PausePanelOpen() const {
-    return pauseControl && pauseControl->gameObject().activeSelf();
+void GameManager::ContinueRound() {
+    if (!resumeState_) return;
+    const GameState next = *resumeState_;
+    const bool reacts = resumeReacts_;
+    resumeState_.reset();
+    resumeReacts_ = false;
+    if (reacts) {
+        Enter(next);
+        return;
+    }
+    // The state paused from has had its reaction already (the board is filled, the end animation runs).
+    gameState = next;
+    engine::Log::Debug(std::string("Game State: ") + ToString(next));
 }
 
 void GameManager::Enter(GameState state) {

@@ -4,6 +4,8 @@
 // first starts, the advertising steps on pause and game over, the end-of-round animation, the rewards
 // at RESULT. Its frame step imposes the time scale and pauses on the first back key of the scene.
 
+#include <optional>
+
 #include "board/BlockObserver.h"
 #include "platform/core/Component.h"
 #include "platform/core/Slot.h"
@@ -32,17 +34,26 @@ public:
     const Item* selectedItem = nullptr;      // the round's item record, looked up at start; may be null
     engine::Ref<BackGroundController> backGround;
     engine::Ref<EndGameEffect> endGame;
-    bool paused = false;  // set by the first back key of the scene, never cleared
+    bool paused = false;  // set by the first back key of the scene, never cleared: it pauses once
     engine::Ref<PauseController> pauseControl;
     engine::Ref<RoundAds> ads;  // the interstitial steps; skipped when absent
 
     // Stores the state, logs "Game State: <NAME>" and runs its reaction. No transition is refused;
     // setting the current state again runs its reaction again. Re-entrant; the last call wins.
-    // One exception: while the pause panel is open, PLAYING keeps the round in PAUSE, so that tiles or
-    // an effect settling under the panel do not start the clock, the combo window and the hints.
+    // While the round is paused, a change the round makes by itself (a landing, the next animal of a
+    // chain, an item, the countdown's last step, the end of the round) is kept for Continue instead: the
+    // round stays in PAUSE, so nothing that waits for PLAYING runs under the pause panel, and nothing of
+    // what is still settling is lost.
     void SetGameState(GameState state);
-    // The countdown's last step: PLAYING, even under an open pause panel.
-    void StartPlay();
+    // The pause path, for the back key and for losing the window's focus: the round's state is kept for
+    // Continue, the round enters PAUSE and the pause panel opens. Does nothing while already paused or
+    // once the result is shown.
+    void PauseRound();
+    // Continue: back to the state the round was paused from, or to the one it reached under the panel
+    // (EFFECT while anything still falls or fires, PLAYING once all has settled, GAMEOVER at the end),
+    // whose reaction then runs. Does nothing when the round is not paused.
+    void ContinueRound();
+    bool IsPaused() const { return resumeState_.has_value(); }
     // The reaction to the current state.
     void CheckGameStateChange();
     // The rewards of a round's score (the round's avatar decides the base).
@@ -57,8 +68,10 @@ public:
 
 private:
     void Enter(GameState state);
-    bool PausePanelOpen() const;
     int RewardBase(int scoreGameplay) const;
     void ShowAdvertisement();
     void ShowResult();
+
+    std::optional<GameState> resumeState_;  // set while paused: where Continue goes
+    bool resumeReacts_ = false;             // resumeState_ was reached under the panel, its reaction is due
 };

@@ -14,8 +14,7 @@ void PauseController::Open() {
 
 void PauseController::Continue() {
     gameObject().SetActive(false);
-    if (scene().name() == Scenes::GAME_PLAY && GameManager::instance)
-        GameManager::instance->SetGameState(GameState::PLAYING);
+    if (scene().name() == Scenes::GAME_PLAY && GameManager::instance) GameManager::instance->ContinueRound();
 }
 
 void PauseController::BackMenu() {

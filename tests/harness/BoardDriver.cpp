@@ -1,5 +1,6 @@
 #include "harness/BoardDriver.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "board/Block.h"
@@ -54,6 +55,12 @@ void BoardDriver::TapCell(Cell cell) {
     game_.Release();
 }
 
+void BoardDriver::DragCellsInOneFrame(const std::vector<Cell>& cells) {
+    std::vector<engine::Vector3> points;
+    for (auto c : cells) points.push_back(CellWorld(c.row, c.col));
+    game_.DragInOneFrame(points);
+}
+
 void BoardDriver::DragCells(const std::vector<Cell>& cells) {
     std::vector<engine::Vector3> points;
     for (auto c : cells) points.push_back(CellWorld(c.row, c.col));
@@ -62,6 +69,24 @@ void BoardDriver::DragCells(const std::vector<Cell>& cells) {
 
 Block* BoardDriver::At(Cell cell) const {
     return Board().GetBlock(cell.row, cell.col);
+}
+
+std::string BoardDriver::Unsettled() const {
+    BoardManager& board = Board();
+    for (int row = 0; row < board.width; ++row)
+        for (int col = 0; col < board.height; ++col) {
+            const std::string cell = "cell (" + std::to_string(row) + ", " + std::to_string(col) + ")";
+            Block* b = board.GetBlock(row, col);
+            if (!b) return cell + " is empty";
+            if (b->isMoving) return cell + " is still falling";
+            const engine::Vector3 at = b->gameObject().position();
+            const engine::Vector3 home = CellWorld(row, col);
+            if (std::abs(at.x - home.x) > 1e-3f || std::abs(at.y - home.y) > 1e-3f)
+                return cell + "'s tile rests at (" + std::to_string(at.x) + ", " + std::to_string(at.y) +
+                       "), off its cell at (" + std::to_string(home.x) + ", " + std::to_string(home.y) + ")";
+            if (b->x != col || b->y != row) return cell + "'s tile believes it is elsewhere";
+        }
+    return "";
 }
 
 void BoardDriver::Lay(const std::vector<std::string>& rowsTopFirst) {

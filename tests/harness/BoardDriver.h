@@ -33,6 +33,8 @@ public:
     engine::Vector3 CellWorld(int row, int col) const;
     // Press on the first cell, move through the rest a frame each, release on the last.
     void DragCells(const std::vector<Cell>& cells);
+    // The same drag within one frame.
+    void DragCellsInOneFrame(const std::vector<Cell>& cells);
     void PressCell(Cell cell);
     void MoveToCell(Cell cell);
     void TapCell(Cell cell);
@@ -42,6 +44,8 @@ public:
     // The board as letters, top row first, '?' for a kind without a letter and ' ' for an empty cell.
     std::vector<std::string> Letters() const;
     Block* At(Cell cell) const;
+    // Empty when all 49 cells hold a tile at rest exactly on its cell; otherwise what is wrong first.
+    std::string Unsettled() const;
 
     static BlockType KindOf(char letter);
     static char LetterOf(BlockType type);

@@ -125,7 +125,7 @@ TEST_F(GameManagerTest, TheDayBackgroundShowsFromSevenToEighteen) {
     }
 }
 
-TEST_F(GameManagerTest, TheBackKeyPausesOnceAndContinueAlwaysResumesPlay) {
+TEST_F(GameManagerTest, TheBackKeyPausesOnceAndContinueReturnsToTheStatePausedFrom) {
     RoundScene& r = BuildWithPanels();
     r.manager->SetGameState(GameState::EFFECT);
     Step();
@@ -139,11 +139,10 @@ TEST_F(GameManagerTest, TheBackKeyPausesOnceAndContinueAlwaysResumesPlay) {
 
     pause->Continue();
     EXPECT_FALSE(pause->gameObject().activeSelf());
-    EXPECT_EQ(r.manager->gameState, GameState::PLAYING)
-        << "Continue enters PLAYING, also from a pause in EFFECT";
+    EXPECT_EQ(r.manager->gameState, GameState::EFFECT) << "paused in EFFECT, nothing has settled since";
 
     PressBack();
-    EXPECT_EQ(r.manager->gameState, GameState::PLAYING);
+    EXPECT_EQ(r.manager->gameState, GameState::EFFECT);
     EXPECT_FALSE(pause->gameObject().activeSelf());
 }
 
@@ -168,16 +167,19 @@ TEST_F(GameManagerTest, BackMenuInTheRoundGoesToTheMenuWithTheProfileReloaded) {
     EXPECT_EQ(Attributes::selectedAvatar, 13);
 }
 
-TEST_F(GameManagerTest, TheBackKeyDuringTheCountdownPausesAndTheCountdownStillStartsPlay) {
+TEST_F(GameManagerTest, TheCountdownsLastStepUnderThePausePanelWaitsForContinue) {
     CountDown* countdown = nullptr;
-    RoundScene& r = BuildRound(60, [this, &countdown](engine::Scene& scene) {
-        auto& panel = scene.CreateObject("PausePanel");
-        pause = &panel.AddComponent<PauseController>();
-        panel.SetActive(false);
-        scene.FindObjectOfType<GameManager>()->pauseControl = *pause;
-        countdown = &scene.CreateObject("CountDown").AddComponent<CountDown>();
-        countdown->sprites = {"Ready?", "3", "2", "1", "Go!"};
-    });
+    RoundScene& r = BuildRound(
+        60,
+        [this, &countdown](engine::Scene& scene) {
+            auto& panel = scene.CreateObject("PausePanel");
+            pause = &panel.AddComponent<PauseController>();
+            panel.SetActive(false);
+            scene.FindObjectOfType<GameManager>()->pauseControl = *pause;
+            countdown = &scene.CreateObject("CountDown").AddComponent<CountDown>();
+            countdown->sprites = {"Ready?", "3", "2", "1", "Go!"};
+        },
+        "GamePlay");
     engine::Ref<CountDown> handle = countdown;
     EXPECT_EQ(r.manager->gameState, GameState::STARTGAMEPLAY);
     countdown->Count();
@@ -185,9 +187,8 @@ TEST_F(GameManagerTest, TheBackKeyDuringTheCountdownPausesAndTheCountdownStillSt
     PressBack();
     EXPECT_EQ(r.manager->gameState, GameState::PAUSE);
     for (int i = 0; i < 4; ++i) countdown->Count();
-    EXPECT_EQ(r.manager->gameState, GameState::PLAYING);
-    EXPECT_FALSE(handle);
-    // The panel is still open; Continue there enters PLAYING again, harmlessly.
+    EXPECT_EQ(r.manager->gameState, GameState::PAUSE);
+    EXPECT_FALSE(handle) << "the countdown is over";
     pause->Continue();
     EXPECT_EQ(r.manager->gameState, GameState::PLAYING);
 }

@@ -72,25 +72,6 @@ TEST_F(GamePlayRoundTest, TheCountdownStepsEveryPointSevenSecondsAndThenFillsThe
     EXPECT_FALSE(BoardManager::instance->IsEmptyBoardGameStatus());
 }
 
-TEST_F(GamePlayRoundTest, TheBackKeyDuringTheCountdownPausesAndTheBoardIsFilledOnlyOnce) {
-    game.Boot("GamePlay");
-    game.Step(60);
-    game.PressBack();
-    ASSERT_TRUE(InState(GameState::PAUSE));
-    EXPECT_TRUE(engine::Engine::ActiveScene()->Find("PausePanel") != nullptr);
-    // The countdown goes on under the panel and starts play by itself.
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
-    const auto filled = board.Letters();
-    EXPECT_TRUE(game.TapControl("Continue"));
-    game.Step();
-    EXPECT_TRUE(InState(GameState::PLAYING));
-    EXPECT_EQ(board.Letters(), filled);
-    EXPECT_EQ(engine::Engine::ActiveScene()->Find("PausePanel"), nullptr);
-    // A second press is ignored for the rest of the scene.
-    game.PressBack();
-    EXPECT_TRUE(InState(GameState::PLAYING));
-}
-
 TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilContinue) {
     game.Boot("GamePlay");
     ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));

@@ -1,0 +1,174 @@
+// Pausing the round in the real "GamePlay" scene, through the back key and the pause panel's Continue,
+// at the moments where a pause can strand what is still settling.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "board/Block.h"
+#include "board/BoardManager.h"
+#include "effects/CarController.h"
+#include "effects/ItemEffect.h"
+#include "harness/BoardDriver.h"
+#include "harness/GameHarness.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "profile/Attributes.h"
+#include "round/GameManager.h"
+#include "round/LoadTime.h"
+
+namespace {
+using harness::Cell;
+
+bool InState(GameState state) {
+    return GameManager::instance && GameManager::instance->gameState == state;
+}
+
+bool Falling() {
+    return Block::numHandled < Block::numBlock;
+}
+
+bool PanelShown() {
+    return engine::Engine::ActiveScene()->Find("PausePanel") != nullptr;
+}
+
+// A board whose only animals are a bunny in the bottom row and a puppy in the same row, so firing the
+// bunny queues the puppy. Strawberries at the left of the second row, for the car's count.
+const std::vector<std::string> Farm{
+    "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "WWWCTCT", "UCTDTCT",
+};
+
+class PauseTest : public ::testing::Test {
+protected:
+    void StartRound() {
+        game.Boot("GamePlay");
+        ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+        board.Lay(Farm);
+    }
+    void PauseAndContinue() {
+        game.PressBack();
+        ASSERT_TRUE(InState(GameState::PAUSE));
+        ASSERT_TRUE(PanelShown());
+        ASSERT_TRUE(game.TapControl("Continue"));
+        EXPECT_FALSE(PanelShown());
+    }
+    // Steps until the round is PLAYING with its board at rest, checking that it never is PLAYING before.
+    void SettleIntoPlay() {
+        ASSERT_TRUE(game.StepUntil([] { return !InState(GameState::EFFECT); }, 60 * 30));
+        EXPECT_TRUE(InState(GameState::PLAYING)) << ToString(GameManager::instance->gameState);
+        EXPECT_EQ(board.Unsettled(), "");
+    }
+    static int Count(BlockType kind) {
+        int n = 0;
+        for (int row = 0; row < 7; ++row)
+            for (int col = 0; col < 7; ++col)
+                if (Block* b = BoardManager::instance->GetBlock(row, col); b && b->type == kind) ++n;
+        return n;
+    }
+
+    harness::GameHarness game{{.seed = 5, .hour = 10}};
+    harness::BoardDriver board{game};
+};
+
+TEST_F(PauseTest, TheTimeOverChainPausedAndContinuedWhileItsTilesFallStillEndsTheRound) {
+    StartRound();
+    LoadTime::instance->timeOver = 1;  // the next tick of the clock is the last
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::EFFECT) && Falling(); }, 60 * 10));
+    PauseAndContinue();
+    EXPECT_TRUE(InState(GameState::EFFECT)) << "the chain has not settled yet";
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 30))
+        << "stuck in " << ToString(GameManager::instance->gameState) << " with "
+        << LoadTime::instance->timeOver << " s left";
+    EXPECT_EQ(Count(BlockType::Puppy) + Count(BlockType::Bunny), 0) << "both animals fired";
+}
+
+TEST_F(PauseTest, ContinueDuringAChainKeepsTheRoundInEffectAndTheQueuedPuppyFires) {
+    StartRound();
+    board.TapCell({0, 0});  // the bunny; the puppy in its row is queued
+    ASSERT_TRUE(InState(GameState::EFFECT));
+    game.Step(5);
+    PauseAndContinue();
+    EXPECT_TRUE(InState(GameState::EFFECT));
+    // The bunny's clear settles, then the puppy fires and its clear settles.
+    ASSERT_TRUE(game.StepUntil([] { return Count(BlockType::Puppy) == 0; }, 60 * 20))
+        << "the puppy never fired";
+    SettleIntoPlay();
+}
+
+TEST_F(PauseTest, AClearThatLandsUnderThePanelIsCountedByTheItemOnContinue) {
+    Attributes::selectedItem = 1;  // the car: two clears of strawberries in a row set it off
+    StartRound();
+    ItemEffect::instance->LoadItem();  // as the clock does at 50 seconds left
+    board.DragCells({{1, 0}, {1, 1}, {1, 2}});
+    SettleIntoPlay();
+    board.Lay(Farm);
+    board.DragCells({{1, 0}, {1, 1}, {1, 2}});
+    ASSERT_TRUE(Falling());
+    game.PressBack();
+    // The clear lands under the panel and is counted: the car sets off, as animations go on in a pause.
+    ASSERT_TRUE(game.StepUntil([] { return CarController::instance->isRunning; }, 600));
+    EXPECT_TRUE(InState(GameState::PAUSE));
+    ASSERT_TRUE(game.TapControl("Continue"));
+    EXPECT_TRUE(InState(GameState::EFFECT)) << "the car's run is what the round takes up";
+    SettleIntoPlay();
+}
+
+TEST_F(PauseTest, TheCountdownsLastStepUnderThePanelWaitsForContinueAndTheClockStandsStill) {
+    game.Boot("GamePlay");
+    game.Step(60);
+    game.PressBack();
+    ASSERT_TRUE(InState(GameState::PAUSE));
+    game.StepSeconds(8);
+    EXPECT_TRUE(InState(GameState::PAUSE));
+    EXPECT_EQ(LoadTime::instance->timeOver, 60) << "the clock does not run behind the panel";
+    EXPECT_TRUE(BoardManager::instance->IsEmptyBoardGameStatus()) << "play has not started";
+
+    ASSERT_TRUE(game.TapControl("Continue"));
+    EXPECT_TRUE(InState(GameState::PLAYING));
+    EXPECT_EQ(board.Unsettled(), "") << "the board is filled as play starts";
+    const auto filled = board.Letters();
+    game.StepSeconds(2.5f);
+    EXPECT_EQ(LoadTime::instance->timeOver, 58);
+    EXPECT_EQ(board.Letters(), filled) << "the board is filled once";
+    // The back key pauses once per round.
+    game.PressBack();
+    EXPECT_TRUE(InState(GameState::PLAYING));
+    EXPECT_FALSE(PanelShown());
+}
+
+TEST_F(PauseTest, ContinueAtOnceDuringTheCountdownLetsTheCountdownStartPlay) {
+    game.Boot("GamePlay");
+    game.Step(60);
+    PauseAndContinue();
+    EXPECT_TRUE(InState(GameState::STARTGAMEPLAY));
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    EXPECT_EQ(board.Unsettled(), "");
+}
+
+TEST_F(PauseTest, TheBackKeyOnTheResultScreenDoesNothing) {
+    StartRound();
+    board.Lay({"TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT"});
+    LoadTime::instance->timeOver = 1;
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 10));
+    engine::Log::Clear();
+    game.PressBack();
+    game.Step();
+    EXPECT_TRUE(InState(GameState::RESULT));
+    EXPECT_FALSE(PanelShown());
+    EXPECT_FALSE(engine::Log::Contains("ad shownnnnnnnnnnn  "));
+    EXPECT_FALSE(GameManager::instance->paused);
+}
+
+TEST_F(PauseTest, AHeldPathIsKeptAcrossThePauseAndContinuesReleaseIsNotAFailedPath) {
+    StartRound();
+    board.PressCell({1, 0});
+    board.MoveToCell({1, 1});
+    PauseAndContinue();
+    EXPECT_EQ(BoardManager::instance->path.size(), 2u) << "the tap on Continue is no release on the board";
+    // The finger comes down again and lifts on the third strawberry: the path clears.
+    board.TapCell({1, 2});
+    EXPECT_TRUE(InState(GameState::EFFECT));
+}
+
+}  // namespace
