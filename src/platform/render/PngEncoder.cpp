@@ -40,18 +40,17 @@ struct MemoryWriter {
     }
 };
 
-}  // namespace
-
-std::vector<uint8_t> PngEncoder::Encode(const std::vector<uint8_t>& rgb, int width, int height) {
+std::vector<uint8_t> EncodePixels(const std::vector<uint8_t>& pixels, int width, int height, int bytesPerPixel,
+                                  Uint32 format) {
     std::vector<uint8_t> png;
-    if (width <= 0 || height <= 0 || rgb.size() < static_cast<size_t>(width) * height * 3) {
+    if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * bytesPerPixel) {
         Log::Error("PNG: no picture to encode");
         return png;
     }
     static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     (void)started;  // SDL_image links libpng directly here; a failed start shows as a failed save below
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(rgb.data()), width, height,
-                                                              24, width * 3, SDL_PIXELFORMAT_RGB24);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height,
+                                                              bytesPerPixel * 8, width * bytesPerPixel, format);
     SDL_RWops* out = surface ? MemoryWriter::Open(png) : nullptr;
     const bool saved = out && IMG_SavePNG_RW(surface, out, 1) == 0;
     if (surface) SDL_FreeSurface(surface);
@@ -60,6 +59,16 @@ std::vector<uint8_t> PngEncoder::Encode(const std::vector<uint8_t>& rgb, int wid
         png.clear();
     }
     return png;
+}
+
+}  // namespace
+
+std::vector<uint8_t> PngEncoder::Encode(const std::vector<uint8_t>& rgb, int width, int height) {
+    return EncodePixels(rgb, width, height, 3, SDL_PIXELFORMAT_RGB24);
+}
+
+std::vector<uint8_t> PngEncoder::EncodeRgba(const std::vector<uint8_t>& rgba, int width, int height) {
+    return EncodePixels(rgba, width, height, 4, SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace engine
