@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <random>
 #include <string>
@@ -15,9 +16,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/device/AssetFolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalClock.h"
+#include "platform/device/SaveHealth.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
@@ -117,6 +120,24 @@ long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& er
     return engine::SdlLoop::Run(FrameLimit(o));
 }
 
+// The files the game's data folder holds; without them the shop, the round's tuning and the catalogues
+// fall back to built-in defaults, which a player would only find odd.
+constexpr const char* GameDataFiles[] = {"avatars.json", "items.json", "board.json", "round.json"};
+
+void CheckGameData() {
+    const std::filesystem::path folder = engine::AssetFolder::Path();
+    std::string missing;
+    std::error_code ec;
+    for (const char* file : GameDataFiles)
+        if (!std::filesystem::is_regular_file(folder / file, ec))
+            missing += (missing.empty() ? "" : ", ") + std::string(file);
+    if (missing.empty()) return;
+    engine::Log::Problem("game data",
+                         "the game's data is incomplete: " + folder.string() + " lacks " + missing +
+                             " (set TUMBLETON_ASSETS to the folder that holds them)",
+                         "Game data missing: reinstall Tumbleton");
+}
+
 // Data folder, clock, seed, systems and scenes; the seed in force is returned.
 uint64_t SetUp(const CommandLine& o) {
     if (o.dataDir) engine::DataFolder::Set(*o.dataDir);
@@ -124,6 +145,12 @@ uint64_t SetUp(const CommandLine& o) {
     const uint64_t seed = o.seed.value_or(FreshSeed());
     engine::Random::Seed(seed);
     engine::Device::ClearQuit();
+    CheckGameData();
+    // A failed save is said once on the terminal and stays on the screen, so nobody plays on in vain.
+    engine::SaveHealth::SetListener([](const std::string& problem) {
+        engine::Log::Problem("save", "progress is not being saved: " + problem,
+                             "Progress is not being saved");
+    });
     engine::InstallSystems();
     RegisterScenes();
     if (o.autoplay) AutoPlay::Arm(o.rounds.value_or(1));
@@ -132,6 +159,7 @@ uint64_t SetUp(const CommandLine& o) {
 
 void TearDown(const CommandLine& o) {
     if (o.autoplay) AutoPlay::Disarm();
+    engine::SaveHealth::SetListener(nullptr);
     engine::Engine::Shutdown();
     engine::Engine::SetDrawing(false);
     engine::Device::ClearQuit();
@@ -185,6 +213,9 @@ int Finish(const CommandLine& o, long frames, std::ostream& err) {
 
 int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     if (std::string why; !o.headless && !engine::SdlLoop::DisplayAvailable(why)) return NoWindow(why, err);
+    // Each run tells its own problems.
+    engine::Log::ClearProblems();
+    engine::SaveHealth::Reset();
     LogSink log;
     if (!log.Open(o, err)) return CouldNotRun;
     // The sound bank is made beside the window and the first scene, off the path to the first frame.

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -12,6 +15,8 @@
 
 #include "App.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/device/AssetFolder.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
@@ -153,6 +158,52 @@ TEST_F(AppRunTest, HelpVersionAndTheSaveCommandAnswerWithoutStartingTheGame) {
     // Usage errors of the save command keep its own exit code.
     EXPECT_EQ(Run({"save", "frobnicate"}), 2);
     EXPECT_NE(err.str().find("tumbleton save"), std::string::npos) << err.str();
+}
+
+// The problem sink as a temporary file for one run.
+std::string ProblemLinesOf(const std::function<void()>& run) {
+    std::FILE* sink = std::tmpfile();
+    engine::Log::SetProblemSink(sink);
+    run();
+    engine::Log::SetProblemSink(stderr);
+    std::rewind(sink);
+    std::string text;
+    for (int c; (c = std::fgetc(sink)) != EOF;) text += static_cast<char>(c);
+    std::fclose(sink);
+    return text;
+}
+
+TEST_F(AppRunTest, ProblemsAPlayerMustKnowAboutAreOneLineEachWithoutVerbose) {
+    const fs::path empty = dir / "empty-data";
+    fs::create_directories(empty);
+    { std::ofstream(dir / "a-file") << "x"; }
+    const struct {
+        const char* what;
+        std::vector<std::string> words;
+        const char* assets;  // TUMBLETON_ASSETS, or nullptr
+        const char* line;
+    } cases[] = {
+        {"saves that cannot be written",
+         {"--data-dir", (dir / "a-file").string()},
+         nullptr,
+         "tumbleton: progress is not being saved: cannot create the data folder"},
+        {"a data folder without the game's data",
+         {"--data-dir", (dir / "data").string()},
+         empty.c_str(),
+         "tumbleton: the game's data is incomplete: "},
+    };
+    for (const auto& c : cases) {
+        WithoutEnv assets("TUMBLETON_ASSETS");
+        if (c.assets) setenv("TUMBLETON_ASSETS", c.assets, 1);
+        engine::AssetFolder::Reset();
+        std::vector<std::string> words{"--headless", "--scene", "TestCard"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const std::string said = ProblemLinesOf([&] { Run(words); });
+        EXPECT_EQ(said.rfind(c.line, 0), 0u) << c.what << ": " << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+        unsetenv("TUMBLETON_ASSETS");
+        engine::AssetFolder::Reset();
+    }
 }
 
 TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {

@@ -51,7 +51,8 @@ std::string Listed(const std::vector<std::filesystem::path>& paths) {
 std::filesystem::path Find() {
     const AssetFolder::Choice choice = AssetFolder::Choose(AssetFolder::ThisProgram());
     if (choice.namedIsNoFolder)
-        Log::Problem("assets named", "TUMBLETON_ASSETS names '" + std::string(std::getenv("TUMBLETON_ASSETS")) +
+        Log::Problem("assets named", "TUMBLETON_ASSETS names '" +
+                                         std::string(std::getenv("TUMBLETON_ASSETS")) +
                                          "', which is not a folder; looking in the usual places");
     if (choice.folder) {
         Log::Debug("Assets: " + choice.folder->string());
@@ -60,7 +61,7 @@ std::filesystem::path Find() {
     Log::Problem("assets",
                  "the game's data is missing (looked in " + Listed(choice.tried) +
                      "); set TUMBLETON_ASSETS to the folder that holds avatars.json",
-                 "The game's data is missing: see the terminal");
+                 "Game data missing: reinstall Tumbleton");
     return choice.tried.empty() ? std::filesystem::path(TUMBLETON_ASSET_DIR) : choice.tried.back();
 }
 

@@ -40,8 +40,8 @@ struct MemoryWriter {
     }
 };
 
-std::vector<uint8_t> EncodePixels(const std::vector<uint8_t>& pixels, int width, int height, int bytesPerPixel,
-                                  Uint32 format) {
+std::vector<uint8_t> EncodePixels(const std::vector<uint8_t>& pixels, int width, int height,
+                                  int bytesPerPixel, Uint32 format) {
     std::vector<uint8_t> png;
     if (width <= 0 || height <= 0 || pixels.size() < static_cast<size_t>(width) * height * bytesPerPixel) {
         Log::Error("PNG: no picture to encode");
@@ -49,8 +49,8 @@ std::vector<uint8_t> EncodePixels(const std::vector<uint8_t>& pixels, int width,
     }
     static const bool started = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     (void)started;  // SDL_image links libpng directly here; a failed start shows as a failed save below
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(pixels.data()), width, height,
-                                                              bytesPerPixel * 8, width * bytesPerPixel, format);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(pixels.data()), width, height, bytesPerPixel * 8, width * bytesPerPixel, format);
     SDL_RWops* out = surface ? MemoryWriter::Open(png) : nullptr;
     const bool saved = out && IMG_SavePNG_RW(surface, out, 1) == 0;
     if (surface) SDL_FreeSurface(surface);

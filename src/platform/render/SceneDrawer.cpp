@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
@@ -46,7 +47,23 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL
     for (Canvas* canvas : canvases_)
         if (!canvas->worldSpace || camera) DrawCanvas(*canvas, view, painter);
     SetClip(nullptr, box);
+    DrawProblems(box, painter);
     renderer_ = nullptr;
+}
+
+void SceneDrawer::DrawProblems(const Letterbox& box, Painter& painter) {
+    const auto& problems = Log::ProblemsOnScreen();
+    constexpr float Width = 680, Height = 60, Gap = 8, Bottom = 24;
+    float centreY = CanvasHeight - Bottom - Height / 2;
+    for (auto it = problems.rbegin(); it != problems.rend(); ++it, centreY -= Height + Gap) {
+        const Vector2 at = box.ToTarget({CanvasWidth / 2, centreY});
+        const Quad quad{at.x, at.y, Width * box.scale, Height * box.scale};
+        painter.DrawBox(Color{0.12f, 0.08f, 0.05f, 0.85f}, quad, 16 * box.scale);
+        TextStyle style;
+        style.pixelSize = 28 * box.scale;
+        style.color = Color::White();
+        painter.DrawText(*it, style, Quad{at.x, at.y, (Width - 32) * box.scale, Height * box.scale});
+    }
 }
 
 void SceneDrawer::SetClip(const CanvasRect* clip, const Letterbox& box) {

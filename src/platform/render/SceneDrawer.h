@@ -5,7 +5,8 @@
 //      creation order,
 //   3. particle emitters by sortingOrder,
 //   4. world-space canvases, then screen-space canvases by sortingOrder (see CanvasOrder), each
-//      element after its parent: images, then labels of the same object.
+//      element after its parent: images, then labels of the same object,
+//   5. over everything, a strip at the bottom for each problem the player must see (Log::Problem).
 // Everything is clipped to the canvas rectangle of the letterbox, and what lies under a masking element
 // (the rows of a scrolling list) to that element's rectangle too.
 
@@ -46,6 +47,7 @@ private:
     void DrawSprites(const Scene& scene, const View& view, Painter& painter);
     void DrawParticles(const Scene& scene, const View& view, Painter& painter);
     void DrawCanvas(Canvas& canvas, const View& view, Painter& painter);
+    void DrawProblems(const Letterbox& box, Painter& painter);
     // The renderer's clip: the letterbox's canvas, narrowed to `clip` (canvas units) when given.
     void SetClip(const CanvasRect* clip, const Letterbox& box);
     static void DrawImage(const Image& image, const Quad& quad, bool greyed, Painter& painter);

@@ -40,16 +40,64 @@ protected:
     std::optional<std::string> saved;
 };
 
-TEST_F(AssetFolderTest, ChoosesTheNamedFolderThenTheInstalledOneThenTheBuildsOwn) {
-    const auto installed = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "assets";
-    const auto expected = std::filesystem::is_directory(installed) ? installed : TUMBLETON_ASSET_DIR;
-    EXPECT_EQ(AssetFolder::Path(), expected);
-    ::setenv("TUMBLETON_ASSETS", "/opt/tumbleton-assets", 1);
-    EXPECT_EQ(AssetFolder::Path(), expected);  // looked up once
-    AssetFolder::Reset();
-    EXPECT_EQ(AssetFolder::Path(), std::filesystem::path("/opt/tumbleton-assets"));
+TEST_F(AssetFolderTest, TheNamedFolderIsTakenOnceAndSetOverridesIt) {
+    ::setenv("TUMBLETON_ASSETS", TUMBLETON_ASSET_DIR, 1);
+    EXPECT_EQ(AssetFolder::Path(), std::filesystem::path(TUMBLETON_ASSET_DIR));
+    ::setenv("TUMBLETON_ASSETS", "/", 1);
+    EXPECT_EQ(AssetFolder::Path(), std::filesystem::path(TUMBLETON_ASSET_DIR)) << "looked up once";
     AssetFolder::Set("/elsewhere");
     EXPECT_EQ(AssetFolder::Path(), std::filesystem::path("/elsewhere"));
+}
+
+// A prefix with bin/ and share/tumbleton/, a build tree with its data, and a folder for a stray program.
+struct AssetPlaces {
+    TestDataFolder root;
+    std::filesystem::path bin = root.Path() / "prefix/bin",
+                          installed = root.Path() / "prefix/share/tumbleton", build = root.Path() / "build",
+                          data = root.Path() / "source/assets", named = root.Path() / "mine",
+                          stray = root.Path() / "stray";
+    AssetPlaces() {
+        for (const auto& folder : {bin, installed, build / "tests", data, named, stray})
+            std::filesystem::create_directories(folder);
+    }
+    AssetFolder::Places From(const std::filesystem::path& program, std::string namedValue = "") const {
+        return {std::move(namedValue), program, "../share/tumbleton", build, data};
+    }
+};
+
+TEST(AssetFolderChoice, NamedThenInstalledBesideTheProgramThenTheBuildsDataOnlyInsideTheBuildTree) {
+    AssetPlaces p;
+    const struct {
+        const char* what;
+        AssetFolder::Places places;
+        std::optional<std::filesystem::path> chosen;
+    } cases[] = {
+        {"an installed program", p.From(p.bin), p.installed},
+        {"TUMBLETON_ASSETS first", p.From(p.bin, p.named.string()), p.named},
+        {"a program in the build tree", p.From(p.build), p.data},
+        {"a test program deeper in the build tree", p.From(p.build / "tests"), p.data},
+        {"a copied program outside both", p.From(p.stray), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const AssetFolder::Choice choice = AssetFolder::Choose(c.places);
+        EXPECT_EQ(choice.folder, c.chosen) << c.what;
+        EXPECT_FALSE(choice.namedIsNoFolder) << c.what;
+    }
+    // A named folder that is not there is reported, and the search goes on; every place is listed.
+    const AssetFolder::Choice missing =
+        AssetFolder::Choose(p.From(p.stray, (p.root.Path() / "gone").string()));
+    EXPECT_TRUE(missing.namedIsNoFolder);
+    EXPECT_FALSE(missing.folder);
+    EXPECT_EQ(missing.tried.size(), 2u);
+}
+
+TEST_F(AssetFolderTest, WithoutDataAnywhereThePlayerIsToldWhereTheGameLooked) {
+    Log::Clear();
+    Log::SetProblemSink(nullptr);
+    ::setenv("TUMBLETON_ASSETS", "/nonexistent/tumbleton-data", 1);
+    (void)AssetFolder::Path();
+    EXPECT_TRUE(Log::Contains("TUMBLETON_ASSETS names '/nonexistent/tumbleton-data', which is not a folder"));
+    Log::SetProblemSink(stderr);
 }
 
 TEST(LocalClock, APinnedHourHoldsUntilUnpinned) {

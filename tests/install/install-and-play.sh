@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix, moves the installed tree elsewhere, and plays a headless
+# bot round from there with the source and build trees out of reach: no TUMBLETON_ASSETS, started from
+# /, so the game can only find its data relative to its own program. Checks the desktop files too.
+#   install-and-play.sh BUILD_DIR APP_ID
+set -euo pipefail
+build="$1"
+app_id="$2"
+work="$(mktemp -d "${TMPDIR:-/tmp}/tumbleton-install-XXXXXX")"
+trap 'rm -rf "$work"' EXIT
+fail() { echo "install test: $*" >&2; exit 1; }
+
+cmake --install "$build" --prefix "$work/usr" >/dev/null
+mv "$work/usr" "$work/moved"
+p="$work/moved"
+
+for f in bin/tumbleton share/tumbleton/avatars.json share/tumbleton/items.json share/tumbleton/board.json \
+    share/tumbleton/round.json "share/applications/$app_id.desktop" "share/metainfo/$app_id.metainfo.xml" \
+    share/man/man6/tumbleton.6 share/doc/tumbleton/LICENSE; do
+    [ -s "$p/$f" ] || fail "$f is not installed"
+done
+for size in 16 24 32 48 64 128 256 512; do
+    icon="$p/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
+    [ -s "$icon" ] || fail "no ${size}x${size} icon"
+    # The PNG header's width and height (bytes 16-23), big-endian.
+    dims="$(od -An -tu1 -j16 -N8 "$icon" | awk '{print $3*256+$4 "x" $7*256+$8}')"
+    [ "$dims" = "${size}x${size}" ] || fail "the ${size}x${size} icon is $dims"
+done
+grep -q '^Categories=Game;LogicGame;$' "$p/share/applications/$app_id.desktop" || fail "Categories"
+if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$p/share/applications/$app_id.desktop" || fail "desktop-file-validate"
+fi
+if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$p/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
+        { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
+fi
+grep -q 'headless' "$p/share/man/man6/tumbleton.6" || fail "the manual page lacks the options"
+
+cd /
+env -u TUMBLETON_ASSETS "$p/bin/tumbleton" --headless --autoplay --seed 5 --data-dir "$work/data" \
+    --json --log "$work/run.log" >"$work/summary.json" 2>"$work/stderr.txt" ||
+    { cat "$work/stderr.txt" >&2; fail "the installed game did not play its round"; }
+grep -q '"rounds":1,' "$work/summary.json" || fail "no round in $(cat "$work/summary.json")"
+grep -qx "Assets: $p/share/tumbleton" "$work/run.log" ||
+    fail "the data was not read from the installed tree: $(grep Assets "$work/run.log" || echo none)"
+[ ! -s "$work/stderr.txt" ] || { cat "$work/stderr.txt" >&2; fail "the installed game reported problems"; }
+echo "install test: installed, moved and played a round from $p"
