@@ -138,16 +138,19 @@ void BoardManager::DestroyBlockOnPath(Offsets& offsets) {
     // The cells above one path tile, up to the column's last filled cell.
     auto forEachAbove = [&](const Block& tile, auto&& fn) {
         for (int row = tile.y + 1; row <= offsets[tile.x] - 1; ++row)
-            if (Block* above = GetBlock(row, tile.x)) fn(*above);
+            if (Block* above = GetBlock(row, tile.x)) fn(*above, row);
     };
     const std::vector<engine::Ref<Block>> tiles = path;
+    // A fall starts from the tile's own cell, not from where it is on screen: a tile still falling from
+    // an earlier clear would otherwise come to rest between two cells.
     for (const auto& tile : tiles)
         if (tile)
-            forEachAbove(*tile, [](Block& above) { above.SetDerection(above.gameObject().position()); });
+            forEachAbove(*tile,
+                         [&](Block& above, int row) { above.SetDerection(CellPosition(row, tile->x)); });
     // One row lower for every path tile below it in its column.
     for (const auto& tile : tiles)
         if (tile)
-            forEachAbove(*tile, [&](Block& above) {
+            forEachAbove(*tile, [&](Block& above, int) {
                 if (!Contains(moveList, &above)) moveList.emplace_back(above);
                 above.MoveDown();
             });

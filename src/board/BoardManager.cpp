@@ -96,6 +96,12 @@ engine::Vector2 BoardManager::ToScreen(int x, int y) const {
             o + blockSize * static_cast<float>(x - width / 2)};
 }
 
+engine::Vector3 BoardManager::CellPosition(int row, int col) const {
+    const engine::Vector3 origin = gameObject().position();
+    const engine::Vector2 local = ToScreen(row, col);
+    return {origin.x + local.x, origin.y + local.y, origin.z};
+}
+
 engine::Ref<Block>& BoardManager::Cell(int row, int col) {
     return listBlocks.at(static_cast<size_t>(row)).at(static_cast<size_t>(col));
 }

@@ -51,6 +51,8 @@ public:
     void CreateRandomBlock(int row, int col, BlockType type);
     // Local position of the cell at row `x`, column `y` (horizontal, vertical).
     engine::Vector2 ToScreen(int x, int y) const;
+    // World position of a cell's centre (staging rows included), whatever lies in it.
+    engine::Vector3 CellPosition(int row, int col) const;
     // The tile in a grid cell; nullptr when the cell is empty or outside the grid. Do not keep it.
     Block* GetBlock(int row, int col) const;
     // The `width` tiles of one board row from left to right; empty for a row outside the board.

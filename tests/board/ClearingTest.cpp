@@ -225,6 +225,23 @@ TEST_F(ClearingTest, AnEffectsClearOfTwoTilesIsCarriedOutWithoutASpecialTile) {
     EXPECT_NE(cells->At({0, 6})->type, BlockType::Sun);
 }
 
+TEST_F(ClearingTest, AClearUnderTilesStillFallingLandsThemOnTheirCells) {
+    Lay(Field);
+    cells->DragCells({{3, 0}, {2, 0}, {1, 0}});
+    game->Step(3);
+    Block* falling = cells->At({1, 0});
+    ASSERT_TRUE(falling && falling->isMoving) << "the tiles above are in the air";
+    // An effect clears the Apple at the foot of the column while they fall.
+    board().GetPath().emplace_back(cells->At({0, 0}));
+    Block::observers.clear();
+    Block::PrepareEatBlock();
+    Block::AddObserver(*GameManager::instance);
+    board().EatBlocks(EatType::SpecialEat);
+    Settle();
+    EXPECT_EQ(cells->Unsettled(), "");
+    EXPECT_EQ(State(), GameState::PLAYING);
+}
+
 TEST_F(ClearingTest, AnEffectsClearWithNothingInItSettlesAtOnce) {
     Lay(Field);
     Block::observers.clear();
