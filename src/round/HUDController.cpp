@@ -1,5 +1,6 @@
 #include "round/HUDController.h"
 
+#include <limits>
 #include <string>
 
 #include "platform/core/SceneObject.h"
@@ -49,7 +50,10 @@ void HUDController::LoadItem() {
 
 void HUDController::Update() {
     if (!ScoreCalculator::instance || currentScore >= ScoreCalculator::instance->GetScore()) return;
-    currentScore += ScoreStepPerFrame;
+    // The counter may stop up to a step above the score; at the top of the range it stops at the top.
+    const int room = std::numeric_limits<int>::max() - currentScore;
+    currentScore =
+        room < ScoreStepPerFrame ? std::numeric_limits<int>::max() : currentScore + ScoreStepPerFrame;
     ShowScore();
 }
 

@@ -1,6 +1,9 @@
 #include "round/ScoreCalculator.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "board/Block.h"
@@ -41,8 +44,11 @@ void ScoreCalculator::CalculateScore(const std::vector<engine::Ref<Block>>& path
         engine::Log::Debug("Error parameter combo: " + std::to_string(currentCombo));
         return;
     }
-    int sum = 0;
+    // The multiplier has no bound, so the score stops at the top of its range instead of wrapping round
+    // into a negative score (and negative rewards). Summed in 64 bits and held at the top tile by tile.
+    constexpr std::int64_t Top = std::numeric_limits<std::int32_t>::max();
+    std::int64_t total = score;
     for (const auto& block : path)
-        if (block) sum += currentCombo * block->score;
-    SetScore(score + sum);
+        if (block) total = std::min(Top, total + std::int64_t{currentCombo} * block->score);
+    SetScore(static_cast<int>(std::max<std::int64_t>(total, std::numeric_limits<std::int32_t>::min())));
 }

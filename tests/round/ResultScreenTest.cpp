@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <ostream>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
 #include "menus/Popup.h"
 #include "platform/core/Engine.h"
@@ -19,7 +25,9 @@
 #include "profile/Avatar.h"
 #include "profile/Strings.h"
 #include "round/GameManager.h"
+#include "round/LoadTime.h"
 #include "round/RoundArt.h"
+#include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 
 namespace {
@@ -148,6 +156,30 @@ TEST_F(ResultScreenTest, TheResultShowsTheFiguresAndTheAvatarsBonusAndPicture) {
               (std::vector<std::string>{"9999", "250000", "0", "120", avatar->bonus.ToString()}));
     EXPECT_NE(avatar->bonus.ToString(), "+0%");
     EXPECT_EQ(Picture("ResultPopup"), RoundArt::Picture(avatar->sprite));
+}
+
+TEST_F(ResultScreenTest, ARoundAtTheTopOfTheScoreRangePaysItsRewardsAndSavesAnIntegerHighScore) {
+    constexpr int Top = std::numeric_limits<int32_t>::max();
+    OpenRound();
+    harness::BoardDriver board{game};
+    ASSERT_TRUE(game.StepUntil([] { return GameManager::instance->gameState == GameState::PLAYING; }, 600));
+    board.Lay({"TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "WWWCTCT"});
+    ScoreCalculator::instance->SetScore(Top - 10);
+    board.DragCells({{0, 0}, {0, 1}, {0, 2}});
+    LoadTime::instance->timeOver = 1;
+    ASSERT_TRUE(
+        game.StepUntil([] { return GameManager::instance->gameState == GameState::RESULT; }, 60 * 20));
+    EXPECT_EQ(ScoreCalculator::instance->GetScore(), Top);
+    EXPECT_EQ(GameManager::instance->currentScore, Top);
+    EXPECT_EQ(Attributes::GetGold(), Top / 10000);
+    EXPECT_GT(Attributes::GetCurrentLevel(), 1) << "2147483 experience raise many levels";
+
+    game.SimulateRestart();
+    EXPECT_EQ(Attributes::GetHighScore(), Top);
+    std::ifstream file(game.dataDir() / "game_data.xml");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_TRUE(std::regex_search(text, std::regex(R"("current_high_score_intdata"\s*:\s*2147483647[,}\s])")))
+        << text;
 }
 
 TEST_F(ResultScreenTest, ABoughtAvatarAndItemAreUsedUpAndTheDefaultsStay) {

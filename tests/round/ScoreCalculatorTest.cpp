@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "RoundTest.h"
@@ -47,6 +49,28 @@ TEST_F(ScoreCalculatorTest, AClearAddsTheMultiplierTimesEachTilesPoints) {
     EXPECT_EQ(r.score->GetScore(), 30);
     r.score->CalculateScore(Path(*r.scene, {10, 20, 30, 40}), 3);
     EXPECT_EQ(r.score->GetScore(), 30 + 300);
+}
+
+TEST_F(ScoreCalculatorTest, TheScoreStopsAtTheTopOfItsRangeInsteadOfWrapping) {
+    constexpr int Top = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* what;
+        int before;
+        std::vector<int> points;
+        int combo;
+    };
+    const Case cases[] = {
+        {"a clear that would pass the top", Top - 25, {10, 10, 10}, 1},
+        {"a multiplier so large one tile passes the top", 1000, {10}, Top / 2},
+        {"already at the top", Top, {10, 10, 10}, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RoundScene& r = BuildRound();
+        r.score->SetScore(c.before);
+        r.score->CalculateScore(Path(*r.scene, c.points), c.combo);
+        EXPECT_EQ(r.score->GetScore(), Top);
+    }
 }
 
 TEST_F(ScoreCalculatorTest, AMultiplierBelowOneIsRefusedWithALogLine) {
