@@ -1,11 +1,12 @@
 #include "CommandLine.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <functional>
-#include <map>
 #include <string_view>
 #include <vector>
+
+#include "platform/core/OptionTable.h"
 
 namespace {
 
@@ -25,58 +26,50 @@ bool EndsWithPng(const std::filesystem::path& path) {
     return ext == ".png" && !path.stem().empty();
 }
 
-// How each option that takes a value stores it; the string is the error for a bad value.
-using Setter = std::function<std::string(CommandLine&, std::string_view)>;
-
 template <class T>
-Setter NumberInto(std::optional<T> CommandLine::*field, T low, T high, std::string what) {
-    return [=](CommandLine& o, std::string_view v) -> std::string {
+engine::OptionTable::Taker NumberInto(std::optional<T>& field, T low, T high, std::string what) {
+    return [&field, low, high, what](std::string_view v) -> std::string {
         auto n = Number<T>(v, low, high);
         if (!n) return what + ", not '" + std::string(v) + "'";
-        o.*field = *n;
+        field = *n;
         return "";
     };
 }
 
 template <class T>
-Setter TextInto(std::optional<T> CommandLine::*field) {
-    return [=](CommandLine& o, std::string_view v) -> std::string {
-        o.*field = T(std::string(v));
+engine::OptionTable::Taker TextInto(std::optional<T>& field) {
+    return [&field](std::string_view v) -> std::string {
+        field = T(std::string(v));
         return "";
     };
 }
 
-const std::map<std::string_view, Setter>& ValueOptions() {
-    static const std::map<std::string_view, Setter> options{
-        {"--data-dir", TextInto(&CommandLine::dataDir)},
-        {"--seed",
-         NumberInto<uint64_t>(&CommandLine::seed, 0, UINT64_MAX, "--seed needs a whole number from 0")},
-        {"--hour", NumberInto<int>(&CommandLine::hour, 0, 23, "--hour needs an hour from 0 to 23")},
-        {"--scene", TextInto(&CommandLine::scene)},
-        {"--frames", NumberInto<long>(&CommandLine::frames, 1, CommandLine::MaxFrames,
-                                      "--frames needs a whole number from 1 to 100000000")},
-        {"--screenshot",
-         [](CommandLine& o, std::string_view v) -> std::string {
-             if (!EndsWithPng(v))
-                 return "--screenshot needs a file name ending in .png, not '" + std::string(v) + "'";
-             o.screenshot = std::filesystem::path(std::string(v));
-             return "";
-         }},
-        {"--rounds", NumberInto<int>(&CommandLine::rounds, 1, CommandLine::MaxRounds,
-                                     "--rounds needs a whole number from 1 to 10000")},
-        {"--log", TextInto(&CommandLine::logFile)},
-    };
-    return options;
-}
-
-const std::map<std::string_view, bool CommandLine::*>& Flags() {
-    static const std::map<std::string_view, bool CommandLine::*> flags{
-        {"--headless", &CommandLine::headless},
-        {"--autoplay", &CommandLine::autoplay},
-        {"--json", &CommandLine::json},
-        {"--verbose", &CommandLine::verbose},
-    };
-    return flags;
+engine::OptionTable Table(CommandLine& o) {
+    engine::OptionTable table;
+    table.Stop("--help", [&o] { o.action = CommandLine::Action::Help; })
+        .Stop("-h", [&o] { o.action = CommandLine::Action::Help; })
+        .Stop("--version", [&o] { o.action = CommandLine::Action::Version; })
+        .Value("--data-dir", TextInto(o.dataDir))
+        .Value("--seed", NumberInto<uint64_t>(o.seed, 0, UINT64_MAX, "--seed needs a whole number from 0"))
+        .Value("--hour", NumberInto<int>(o.hour, 0, 23, "--hour needs an hour from 0 to 23"))
+        .Value("--scene", TextInto(o.scene))
+        .Value("--frames", NumberInto<long>(o.frames, 1, CommandLine::MaxFrames,
+                                            "--frames needs a whole number from 1 to 100000000"))
+        .Value("--screenshot",
+               [&o](std::string_view v) -> std::string {
+                   if (!EndsWithPng(v))
+                       return "--screenshot needs a file name ending in .png, not '" + std::string(v) + "'";
+                   o.screenshot = std::filesystem::path(std::string(v));
+                   return "";
+               })
+        .Value("--rounds", NumberInto<int>(o.rounds, 1, CommandLine::MaxRounds,
+                                           "--rounds needs a whole number from 1 to 10000"))
+        .Value("--log", TextInto(o.logFile))
+        .Flag("--headless", [&o] { o.headless = true; })
+        .Flag("--autoplay", [&o] { o.autoplay = true; })
+        .Flag("--json", [&o] { o.json = true; })
+        .Flag("--verbose", [&o] { o.verbose = true; });
+    return table;
 }
 
 // Rules between options, checked once all are read.
@@ -95,50 +88,10 @@ CommandLine::Parsed CommandLine::Parse(int argc, const char* const* argv) {
         o.action = Action::Save;
         return parsed;
     }
-    std::vector<std::string_view> seen;
-    auto fail = [&parsed](std::string message) {
-        parsed.error = std::move(message);
-        return parsed;
-    };
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--help" || arg == "-h") {
-            o.action = Action::Help;
-            return parsed;
-        }
-        if (arg == "--version") {
-            o.action = Action::Version;
-            return parsed;
-        }
-        std::optional<std::string_view> inlineValue;
-        if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-            inlineValue = arg.substr(eq + 1);
-            arg = arg.substr(0, eq);
-        }
-        for (std::string_view earlier : seen)
-            if (earlier == arg) return fail(std::string(arg) + " is given twice");
-        if (auto flag = Flags().find(arg); flag != Flags().end()) {
-            if (inlineValue) return fail(std::string(arg) + " takes no value");
-            o.*(flag->second) = true;
-        } else if (auto option = ValueOptions().find(arg); option != ValueOptions().end()) {
-            std::string_view value;
-            if (inlineValue) {
-                value = *inlineValue;
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
-                return fail(std::string(arg) + " needs a value");
-            }
-            if (value.empty()) return fail(std::string(arg) + " needs a value");
-            if (std::string error = option->second(o, value); !error.empty()) return fail(error);
-        } else if (arg.starts_with("-")) {
-            return fail("unknown option '" + std::string(arg) + "'");
-        } else {
-            return fail("unexpected argument '" + std::string(arg) + "'");
-        }
-        seen.push_back(arg);
-    }
-    if (std::string error = CheckCombination(o); !error.empty()) return fail(error);
+    const std::vector<std::string_view> words(argv + std::min(argc, 1), argv + argc);
+    parsed.error = Table(o).Parse(words);
+    if (parsed.error.empty() && o.action == Action::Play) parsed.error = CheckCombination(o);
+    if (!parsed.error.empty()) o = CommandLine{};
     return parsed;
 }
 

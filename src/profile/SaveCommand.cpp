@@ -5,11 +5,13 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/core/OptionTable.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/SettingsFile.h"
@@ -35,15 +37,18 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
 constexpr std::string_view kUsageText =
-    "usage: tumbleton save show [--data-dir DIR] [--key K]\n"
-    "       tumbleton save encrypt [--key K] [FILE] [--out FILE]\n"
-    "       tumbleton save decrypt [--key K] [FILE] [--out FILE]\n"
-    "FILE defaults to standard input, --out to standard output; --key to the configured pass phrase.\n";
+    "usage: tumbleton save show [--data-dir DIR] [--key-file FILE]\n"
+    "       tumbleton save encrypt [--key-file FILE] [FILE] [--out FILE]\n"
+    "       tumbleton save decrypt [--key-file FILE] [FILE] [--out FILE]\n"
+    "FILE defaults to standard input, --out to standard output. The pass phrase is the first line of\n"
+    "--key-file, else TUMBLETON_SECURITY_KEY, else the configured one; --key K also works but shows K to\n"
+    "every user of the machine (ps). Options take their value as the next word or after '='.\n";
 
 struct Options {
     std::string command;
     std::optional<fs::path> dataDir;
     std::optional<std::string> key;
+    std::optional<fs::path> keyFile;
     std::optional<fs::path> input;
     std::optional<fs::path> output;
 };
@@ -59,42 +64,83 @@ int Usage(std::ostream& err, const std::string& problem) {
     return kUsage;
 }
 
+engine::OptionTable::Taker Into(std::optional<std::string>& field) {
+    return [&field](std::string_view value) {
+        field = std::string(value);
+        return std::string();
+    };
+}
+
+engine::OptionTable::Taker Into(std::optional<fs::path>& field) {
+    return [&field](std::string_view value) {
+        field = fs::path(std::string(value));
+        return std::string();
+    };
+}
+
+// The game's own option rules (OptionTable), with the options each command knows.
+engine::OptionTable Table(Options& options) {
+    engine::OptionTable table;
+    table.Value("--key", Into(options.key)).Value("--key-file", Into(options.keyFile));
+    if (options.command == "show") {
+        table.Value("--data-dir", Into(options.dataDir));
+    } else {
+        table.Value("--out", Into(options.output)).Positional([&options](std::string_view word) {
+            if (options.input) return "unexpected '" + std::string(word) + "'";
+            options.input = fs::path(std::string(word));
+            return std::string();
+        });
+    }
+    return table;
+}
+
 // Reads the words after "save"; on a usage error says why on `err` and gives nullopt.
 std::optional<Options> ParseOptions(const std::vector<std::string_view>& words, std::ostream& err) {
     Options options;
     options.command = words.empty() ? "" : std::string(words[0]);
-    const bool show = options.command == "show";
-    for (size_t i = 1; i < words.size(); ++i) {
-        const std::string word(words[i]);
-        const bool takesValue =
-            word == "--key" || (show && word == "--data-dir") || (!show && word == "--out");
-        if (takesValue) {
-            if (i + 1 >= words.size()) {
-                Usage(err, word + " needs a value");
-                return std::nullopt;
-            }
-            const std::string value(words[++i]);
-            if (value.empty()) {
-                Usage(err, word + " needs a value that is not empty");
-                return std::nullopt;
-            }
-            if (word == "--key")
-                options.key = value;
-            else if (word == "--data-dir")
-                options.dataDir = value;
-            else
-                options.output = value;
-        } else if (!show && !options.input && (word == "-" || !word.starts_with("-"))) {
-            options.input = word;
-        } else {
-            Usage(err, "unexpected '" + word + "'");
-            return std::nullopt;
-        }
+    const std::span<const std::string_view> rest(words.data() + std::min<size_t>(words.size(), 1),
+                                                 words.size() - std::min<size_t>(words.size(), 1));
+    if (const std::string error = Table(options).Parse(rest); !error.empty()) {
+        Usage(err, error);
+        return std::nullopt;
     }
+    if (options.key && options.keyFile) {
+        Usage(err, "--key and --key-file both give the pass phrase; give one");
+        return std::nullopt;
+    }
+    if (options.key)
+        err << "tumbleton save: warning: --key shows the pass phrase to every user of this machine; "
+               "use --key-file FILE or TUMBLETON_SECURITY_KEY\n";
     return options;
 }
 
-std::optional<std::string> PassPhrase(const Options& options) {
+// The first line of the key file, without its line end.
+std::optional<std::string> FromKeyFile(const fs::path& file, std::ostream& err) {
+    const auto read = engine::AtomicFile::ReadFile(file);
+    if (!read.ok()) {
+        err << "tumbleton save: cannot read the key file " << file.string()
+            << (read.problem.empty() ? std::string(": no such file") : ": " + read.problem) << "\n";
+        return std::nullopt;
+    }
+    std::string key = read.bytes.substr(0, read.bytes.find('\n'));
+    if (key.ends_with('\r')) key.pop_back();
+    if (key.empty()) {
+        err << "tumbleton save: the key file " << file.string()
+            << " holds no pass phrase on its first line\n";
+        return std::nullopt;
+    }
+    return key;
+}
+
+// The pass phrase in force; nullopt (and `failed` set, with the reason on `err`) when a key file was
+// given and cannot be used, nullopt alone when none is configured.
+std::optional<std::string> PassPhrase(const Options& options, std::ostream& err, bool& failed) {
+    failed = false;
+    if (options.keyFile) {
+        auto key = FromKeyFile(*options.keyFile, err);
+        failed = !key;
+        return key;
+    }
     return options.key ? options.key : SecureDataManager::SECURITY_KEY();
 }
 
@@ -127,7 +173,7 @@ bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<
     std::string json = FileText::FromBytes(*bytes);
     if (enciphered) {
         if (!key) {
-            out << " present, but no pass phrase is configured (give one with --key)\n";
+            out << " present, but no pass phrase is configured (give one with --key-file)\n";
             return false;
         }
         json = Security::Decrypt(json, *key);
@@ -263,13 +309,16 @@ int Show(const Options& options, Streams streams) {
         }
         folder = *options.dataDir;
     } else {
-        folder = engine::DataFolder::Path();
+        folder = engine::DataFolder::Location();  // read only: no lock, no clean-up
     }
+    bool keyFailed = false;
+    const auto key = PassPhrase(options, streams.err, keyFailed);
+    if (keyFailed) return kFailed;
     std::ostringstream files;
     JsonObject data, secure;
     engine::SettingsFile::Entries settings;
     bool readable = ShowStoreFile(files, folder / DataManager::FileName, std::nullopt, false, data);
-    readable &= ShowStoreFile(files, folder / SecureDataManager::FileName, PassPhrase(options), true, secure);
+    readable &= ShowStoreFile(files, folder / SecureDataManager::FileName, key, true, secure);
     readable &= ShowSettings(files, folder / engine::SettingsStore::FileName, settings);
     streams.out << "Data folder: " << folder.string() << "\n";
     ShowProfile(streams.out, ProfileView(data, settings));
@@ -325,9 +374,11 @@ int Decrypt(const std::string& text, const std::string& key, const Options& opti
 }
 
 int Convert(const Options& options, Streams streams) {
-    const auto key = PassPhrase(options);
+    bool keyFailed = false;
+    const auto key = PassPhrase(options, streams.err, keyFailed);
+    if (keyFailed) return kFailed;
     if (!key) {
-        streams.err << "tumbleton save: no pass phrase is configured; give one with --key\n";
+        streams.err << "tumbleton save: no pass phrase is configured; give one with --key-file\n";
         return kFailed;
     }
     const auto text = ReadInput(options, streams);

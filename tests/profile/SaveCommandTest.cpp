@@ -200,6 +200,42 @@ TEST_F(SaveCommandTest, InputThatCannotBeConvertedFails) {
     EXPECT_EQ(unwritable.code, 1);
 }
 
+TEST_F(SaveCommandTest, OptionsTakeTheirValueAsTheGamesOwnDo) {
+    DataManager::instance().AddInt("current_level", 4);
+    const auto result = Run({"save", "show", "--data-dir=" + folder->Path().string()});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find("level 4,"), std::string::npos) << result.out;
+    const auto encrypted = Run({"save", "encrypt", "--key=SomeOther1"}, "{}");
+    EXPECT_EQ(encrypted.out, Security::Encrypt("{}", "SomeOther1") + "\n");
+}
+
+TEST_F(SaveCommandTest, ThePassPhraseComesFromAKeyFileOrTheEnvironmentAndKeyWarns) {
+    const std::string cipher = Security::Encrypt("{}", "SomeOther1");
+    folder->Write("key.txt", "SomeOther1\r\nanything after the first line\n");
+    const auto fromFile = Run({"save", "decrypt", "--key-file", folder->File("key.txt").string()}, cipher);
+    EXPECT_EQ(fromFile.code, 0) << fromFile.err;
+    EXPECT_EQ(fromFile.out, "{}\n");
+    EXPECT_EQ(fromFile.err, "");
+
+    ::setenv("TUMBLETON_SECURITY_KEY", "SomeOther1", 1);
+    Restart();  // the configured pass phrase is looked up again
+    const auto fromEnvironment = Run({"save", "decrypt"}, cipher);
+    ::unsetenv("TUMBLETON_SECURITY_KEY");
+    EXPECT_EQ(fromEnvironment.out, "{}\n");
+
+    const auto onTheCommandLine = Run({"save", "decrypt", "--key", "SomeOther1"}, cipher);
+    EXPECT_EQ(onTheCommandLine.out, "{}\n");
+    EXPECT_NE(onTheCommandLine.err.find("warning: --key shows the pass phrase"), std::string::npos);
+
+    folder->Write("empty.txt", "\n");
+    for (const char* bad : {"empty.txt", "missing.txt"}) {
+        const auto result = Run({"save", "decrypt", "--key-file", folder->File(bad).string()}, cipher);
+        EXPECT_EQ(result.code, 1) << bad;
+        EXPECT_NE(result.err.find("key file"), std::string::npos) << bad;
+        EXPECT_EQ(result.err.find("SomeOther1"), std::string::npos) << bad;
+    }
+}
+
 TEST_F(SaveCommandTest, UsageMistakesExitWithTwo) {
     const std::vector<std::vector<std::string>> mistakes = {
         {"save"},
@@ -211,6 +247,8 @@ TEST_F(SaveCommandTest, UsageMistakesExitWithTwo) {
         {"save", "show", "--data-dir", ""},
         {"save", "decrypt", "a", "b"},
         {"save", "decrypt", "--data-dir", "x"},
+        {"save", "show", "--data-dir=a", "--data-dir=b"},
+        {"save", "decrypt", "--key", "K", "--key-file", "f"},
     };
     for (const auto& words : mistakes) {
         const auto result = Run(words);
