@@ -17,14 +17,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/device/AssetFolder.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/SaveHealth.h"
+#include "platform/device/SettingsStore.h"
+#include "platform/device/WriteBatch.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
 #include "profile/SaveCommand.h"
+#include "profile/utils/DataManager.h"
+#include "profile/utils/SecureDataManager.h"
 #include "scenes/SceneRegistry.h"
 #include "sound/SoundBank.h"
 
@@ -50,6 +55,22 @@ std::string ScenesInBuild() {
     return names.empty() ? "none" : names;
 }
 
+// Whether `file` is (or links to) a file the stores keep in the data folder: a save, the settings, a copy
+// set aside, a temporary file, the lock or the journal.
+bool IsStoreFile(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path where = fs::weakly_canonical(file, ec);
+    const fs::path dataFolder = fs::weakly_canonical(folder, ec);
+    if (where.parent_path() != dataFolder) return false;
+    const std::string name = where.filename().string();
+    for (std::string_view store :
+         {Tessel::Utils::DataManager::FileName, Tessel::Utils::SecureDataManager::FileName,
+          engine::SettingsStore::FileName, engine::WriteBatch::JournalName, engine::DataFolder::LockFileName})
+        if (name == store || name.starts_with(std::string(store) + ".corrupt")) return true;
+    return engine::AtomicFile::IsTemporaryName(name);
+}
+
 // Where the debug log goes for this run; closes the file at the end of the run.
 class LogSink final {
 public:
@@ -57,16 +78,23 @@ public:
         engine::Log::SetSink(nullptr);
         if (file_) std::fclose(file_);
     }
-    bool Open(const CommandLine& o, std::ostream& err) {
+    // Done, or the exit code (and a line on `err`) when the log would write over a save or cannot be written.
+    int Open(const CommandLine& o, std::ostream& err) {
         if (o.verbose) engine::Log::SetSink(stderr);
-        if (!o.logFile) return true;
+        if (!o.logFile) return Done;
+        const std::filesystem::path folder = o.dataDir.value_or(engine::DataFolder::Location());
+        if (IsStoreFile(*o.logFile, folder)) {
+            err << "tumbleton: --log would write over " << o.logFile->string()
+                << ", which the game keeps saves in; choose another file\n";
+            return BadUsage;
+        }
         file_ = std::fopen(o.logFile->c_str(), "w");
         if (!file_) {
             err << "tumbleton: cannot write the log file '" << o.logFile->string() << "'\n";
-            return false;
+            return CouldNotRun;
         }
         engine::Log::SetSink(file_);
-        return true;
+        return Done;
     }
 
 private:
@@ -140,7 +168,11 @@ void CheckGameData() {
 
 // Data folder, clock, seed, systems and scenes; the seed in force is returned.
 uint64_t SetUp(const CommandLine& o) {
-    if (o.dataDir) engine::DataFolder::Set(*o.dataDir);
+    // The folder is locked at once, so a second game says so before anything else.
+    if (o.dataDir)
+        engine::DataFolder::Set(*o.dataDir);
+    else
+        engine::DataFolder::Path();
     if (o.hour) engine::LocalClock::PinHour(*o.hour);
     const uint64_t seed = o.seed.value_or(FreshSeed());
     engine::Random::Seed(seed);
@@ -165,6 +197,7 @@ void TearDown(const CommandLine& o) {
     engine::Device::ClearQuit();
     if (!o.headless) engine::SdlLoop::Close();
     engine::Renderer::Shutdown();
+    engine::DataFolder::Release();
 }
 
 std::string StartSceneOf(const CommandLine& o) {
@@ -208,6 +241,8 @@ int Finish(const CommandLine& o, long frames, std::ostream& err) {
         err << "tumbleton: cannot write the screenshot '" << o.screenshot->string() << "'\n";
         return CouldNotRun;
     }
+    // The problem's line was printed when it happened.
+    if (engine::SaveHealth::Problem()) return CouldNotRun;
     return Done;
 }
 
@@ -217,7 +252,7 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     engine::Log::ClearProblems();
     engine::SaveHealth::Reset();
     LogSink log;
-    if (!log.Open(o, err)) return CouldNotRun;
+    if (const int code = log.Open(o, err); code != Done) return code;
     // The sound bank is made beside the window and the first scene, off the path to the first frame.
     SoundBank::Prepare();
     const uint64_t seed = SetUp(o);

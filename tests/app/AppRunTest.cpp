@@ -1,5 +1,7 @@
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -213,6 +216,57 @@ TEST_F(AppRunTest, TheLogGoesToTheNamedFile) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("Scene loaded: TestCard"), std::string::npos) << text.str();
+}
+
+TEST_F(AppRunTest, TheLogIsNeverOneOfTheSaves) {
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    { std::ofstream(data / "game_data.xml") << R"({"current_level_intdata":30})"; }
+    fs::create_symlink(data / "game_data.xml", dir / "link.log");
+    for (const fs::path& log :
+         {data / "game_data.xml", data / "settings.txt", data / "." / "game_secure_data.xml",
+          dir / "link.log", data / "game_data.xml.corrupt-20260101T000000Z"}) {
+        EXPECT_EQ(Run(Headless({"--scene", "TestCard", "--log", log.string()})), 2) << log;
+        EXPECT_NE(err.str().find("which the game keeps saves in"), std::string::npos) << err.str();
+    }
+    std::ifstream in(data / "game_data.xml");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), R"({"current_level_intdata":30})");
+    EXPECT_EQ(Run(Headless({"--scene", "TestCard", "--log", (data / "notes.log").string()})), 0) << err.str();
+}
+
+// Another game's hold on a folder: a lock of its own on the folder's lock file.
+class OtherGame final {
+public:
+    explicit OtherGame(const fs::path& folder) {
+        fs::create_directories(folder);
+        fd = ::open((folder / ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        ::flock(fd, LOCK_EX | LOCK_NB);
+    }
+    ~OtherGame() { ::close(fd); }
+
+private:
+    int fd = -1;
+};
+
+TEST_F(AppRunTest, ASecondGameOnTheSameSavesSaysSoWritesNothingAndExitsOne) {
+    {
+        OtherGame first(dir / "data");
+        int code = 0;
+        const std::string said = ProblemLinesOf([&] {
+            code = Run(Headless({"--autoplay", "--seed", "11"}));
+        });
+        EXPECT_EQ(code, 1);
+        EXPECT_EQ(said.rfind("tumbleton: progress is not being saved: another Tumbleton is already using", 0),
+                  0u)
+            << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        // The second game played its round and wrote nothing.
+        for (const auto& entry : fs::directory_iterator(dir / "data"))
+            EXPECT_EQ(entry.path().filename(), ".lock") << entry.path();
+    }
+    // Once the first game is gone, the folder is this run's.
+    EXPECT_EQ(Run(Headless({"--autoplay", "--seed", "11"})), 0) << err.str();
+    EXPECT_TRUE(fs::exists(dir / "data" / "game_data.xml"));
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ int Lock(const std::filesystem::path& folder) {
         ::close(fd);
         if (error == EWOULDBLOCK)
             SaveHealth::Report("another Tumbleton is already using the data folder " + folder.string() +
-                               "; this one will not save");
+                                   "; this one will not save",
+                               SaveHealth::Reason::InUse);
         else
             SaveHealth::Report("cannot lock the data folder " + folder.string() + ": " +
                                std::strerror(error));
@@ -111,7 +112,9 @@ std::filesystem::path DataFolder::Path() {
 
 void DataFolder::Set(const std::filesystem::path& folder) {
     auto& state = Current();
-    if (state.folder == folder && state.opened) return;  // the same folder keeps its lock
+    std::error_code ec;
+    if (state.folder == folder && state.opened && std::filesystem::is_directory(folder, ec))
+        return;  // the same folder keeps its lock
     LetGo(state);
     state.folder = folder;
     Open(state);

@@ -7,6 +7,7 @@ namespace {
 
 struct State {
     std::optional<std::string> problem;
+    SaveHealth::Reason reason = SaveHealth::Reason::CannotWrite;
     std::function<void(const std::string&)> listener;
 };
 
@@ -17,9 +18,10 @@ State& Current() {
 
 }  // namespace
 
-void SaveHealth::Report(std::string problem) {
+void SaveHealth::Report(std::string problem, Reason reason) {
     auto& state = Current();
     if (state.problem) return;
+    state.reason = reason;
     Log::Error("progress is not being saved: " + problem);
     state.problem = std::move(problem);
     if (state.listener) state.listener(*state.problem);
@@ -27,6 +29,10 @@ void SaveHealth::Report(std::string problem) {
 
 const std::optional<std::string>& SaveHealth::Problem() {
     return Current().problem;
+}
+
+SaveHealth::Reason SaveHealth::ProblemReason() {
+    return Current().reason;
 }
 
 void SaveHealth::SetListener(std::function<void(const std::string&)> listener) {

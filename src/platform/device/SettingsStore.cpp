@@ -30,7 +30,7 @@ constexpr size_t kErrorsLogged = 5;
 void Keep(Loaded& loaded, const std::string& why) {
     loaded.keepFile = true;
     Log::Error(loaded.file.string() + ": " + why + "; it is kept as it is");
-    SaveHealth::Report("cannot read " + loaded.file.string() + ": " + why);
+    SaveHealth::Report("cannot read " + loaded.file.string() + ": " + why, SaveHealth::Reason::CannotRead);
 }
 
 void SetAside(Loaded& loaded) {

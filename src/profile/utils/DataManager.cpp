@@ -226,7 +226,8 @@ void DataManager::LoadData() {
 void DataManager::KeepFile(const std::string& why) {
     keepFile = true;
     engine::Log::Error("cannot read " + path.string() + ": " + why + "; it is kept as it is");
-    engine::SaveHealth::Report("cannot read " + path.string() + ": " + why);
+    engine::SaveHealth::Report("cannot read " + path.string() + ": " + why,
+                               engine::SaveHealth::Reason::CannotRead);
 }
 
 // Keeps the file from being overwritten by the next write while nobody could read it.
