@@ -2,55 +2,27 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <stdexcept>
 
+#include "board/Block.h"
 #include "platform/Systems.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/core/Input.h"
-#include "platform/core/Log.h"
-#include "platform/core/Random.h"
-#include "platform/device/DataFolder.h"
-#include "platform/device/Device.h"
-#include "platform/device/LocalClock.h"
+#include "platform/core/Scene.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiElement.h"
-#include "profile/PersistentState.h"
+#include "round/GameManager.h"
 #include "scenes/SceneRegistry.h"
 
 namespace harness {
 
-GameHarness::GameHarness(Options options) {
-    engine::Engine::Shutdown(false);
-    engine::Log::Clear();
-    if (options.dataDir.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tumbleton-test-XXXXXX").string();
-        char* made = mkdtemp(pattern.data());
-        if (!made) throw std::runtime_error("GameHarness: cannot make a temporary data folder");
-        dataDir_ = made;
-        ownsDataDir_ = true;
-    } else {
-        dataDir_ = options.dataDir;
-    }
-    engine::DataFolder::Set(dataDir_);
-    ResetPersistentState();
-    engine::Device::SetHeadless(true);
-    engine::AudioDevice::UseHeadless();
-    engine::LocalClock::PinHour(options.hour);
-    engine::Random::Seed(options.seed);
-    engine::InstallSystems();
-    RegisterScenes();
+GameHarness::GameHarness(Options options) : TestCore(std::move(options)) {
+    InstallGame();
 }
 
-GameHarness::~GameHarness() {
-    engine::Engine::Shutdown(false);
-    engine::Engine::SetDrawing(false);
-    engine::LocalClock::Unpin();
-    ResetPersistentState();
-    if (ownsDataDir_) {
-        std::error_code ignored;
-        std::filesystem::remove_all(dataDir_, ignored);
-    }
+void GameHarness::InstallGame() {
+    engine::InstallSystems();
+    RegisterScenes();
 }
 
 void GameHarness::Boot(const std::string& sceneName) {
@@ -65,16 +37,39 @@ engine::Scene& GameHarness::scene() const {
     return *s;
 }
 
-void GameHarness::Step(int frames) {
-    for (int i = 0; i < frames; ++i) engine::Engine::Tick();
+::testing::AssertionResult GameHarness::StepUntilState(GameState state, int maxFrames) {
+    auto inState = [state] { return GameManager::instance && GameManager::instance->gameState == state; };
+    for (int i = 0; i < maxFrames && !inState(); ++i) Step();
+    if (inState()) return ::testing::AssertionSuccess();
+    auto failure = ::testing::AssertionFailure()
+                   << "the round did not reach " << ToString(state) << " within " << maxFrames << " frames: ";
+    if (GameManager::instance)
+        failure << "it is in " << ToString(GameManager::instance->gameState);
+    else
+        failure << "the scene has no GameManager";
+    return failure;
 }
 
-bool GameHarness::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames; ++i) {
-        if (done()) return true;
-        engine::Engine::Tick();
-    }
-    return done();
+::testing::AssertionResult GameHarness::StepUntilStill(int maxFrames) {
+    return StepUntil(
+        [] {
+            bool moving = false;
+            if (auto* s = engine::Engine::ActiveScene())
+                s->ForEach<Block>([&moving](Block& b) { moving = moving || b.isMoving; });
+            return !moving;
+        },
+        maxFrames, "the tiles came to rest");
+}
+
+::testing::AssertionResult GameHarness::StepUntilScene(std::string_view name, int maxFrames) {
+    auto showing = [] {
+        auto* s = engine::Engine::ActiveScene();
+        return s ? s->name() : std::string("(none)");
+    };
+    for (int i = 0; i < maxFrames && showing() != name; ++i) Step();
+    if (showing() == name) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the scene \"" << name << "\" was not loaded within " << maxFrames
+                                         << " frames: \"" << showing() << "\" is";
 }
 
 engine::Vector2 GameHarness::ToCanvas(engine::Vector3 world) {
@@ -152,9 +147,8 @@ bool GameHarness::Screenshot(const std::filesystem::path& file) {
 }
 
 void GameHarness::SimulateRestart() {
-    engine::Engine::Shutdown(false);
-    ResetPersistentState();
-    engine::Log::Clear();
+    ResetProcess();
+    InstallGame();
 }
 
 }  // namespace harness

@@ -1,12 +1,12 @@
 #pragma once
-// GameHarness: boots any scene on the headless backend with a seed, a fresh data folder in a temporary
-// directory and a pinned hour, then drives it the way a player does: it steps frames, presses, drags and
+// GameHarness: the game's scenes on the test core (TestCore.h: a fresh process, data folder, seed, pinned
+// hour, stepping). It boots any scene by name and drives it the way a player does: it presses, drags and
 // releases the pointer at world points (or board cells, see BoardDriver.h), taps controls by name and
 // presses the back key. Tests read the log ring, the profile and component state.
 //
 //   GameHarness game({.seed = 7, .hour = 10});
 //   game.Boot("GamePlay");
-//   game.StepUntil([] { return GameManager::instance->gameState == GameState::PLAYING; });
+//   ASSERT_TRUE(game.StepUntilState(GameState::PLAYING));
 //   game.Drag({a, b, c});
 
 #include <filesystem>
@@ -15,33 +15,29 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Math.h"
+#include "round/GameState.h"
 
 namespace harness {
 
-struct Options {
-    uint64_t seed = 1;
-    int hour = 12;
-    // Keep the data folder of an earlier harness (a restart of the app), instead of a fresh one.
-    std::filesystem::path dataDir;
-};
-
-class GameHarness final {
+class GameHarness final : public TestCore {
 public:
+    // Every scene of the game registered, the engine's systems installed; no scene loaded yet.
     explicit GameHarness(Options options = {});
-    ~GameHarness();
-    GameHarness(const GameHarness&) = delete;
-    GameHarness& operator=(const GameHarness&) = delete;
 
     // Loads a scene by name (replacing whatever is loaded) and runs no frame yet.
     void Boot(const std::string& scene);
     engine::Scene& scene() const;
 
-    void Step(int frames = 1);
-    // Steps until the predicate holds, at most maxFrames; returns whether it held.
-    bool StepUntil(const std::function<bool()>& done, int maxFrames = 60 * 120);
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60 + 0.5f)); }
+    // Steps until the round's state machine is in `state` (none when it is already), at most
+    // `maxFrames`; on failure the result names the state waited for, the state it is in and the frames.
+    static ::testing::AssertionResult StepUntilState(GameState state, int maxFrames = 60 * 120);
+    // Steps until no tile of the scene is falling (none when none is).
+    static ::testing::AssertionResult StepUntilStill(int maxFrames = 600);
+    // Steps until the scene of that name is the one loaded.
+    static ::testing::AssertionResult StepUntilScene(std::string_view scene, int maxFrames = 60 * 10);
 
     // Pointer at world points. Each call queues the event and steps one frame, as a finger would.
     void Press(engine::Vector3 world);
@@ -61,15 +57,14 @@ public:
     // Draws the current frame headless (as a player would see it) and writes it as PNG; false on failure.
     bool Screenshot(const std::filesystem::path& file);
 
-    const std::filesystem::path& dataDir() const { return dataDir_; }
-    // Restarts the app on the same data folder: forgets loaded state as a new process would.
+    // Restarts the app on the same data folder: forgets everything in memory as a new process would
+    // (the scene, the profile, the run flags of the menus, ...); no scene is loaded afterwards.
     void SimulateRestart();
 
 private:
     static engine::Vector2 ToCanvas(engine::Vector3 world);
+    static void InstallGame();
 
-    std::filesystem::path dataDir_;
-    bool ownsDataDir_ = false;
     engine::Vector2 lastPointer_{};
 };
 

@@ -1,6 +1,7 @@
 #pragma once
-// Fixture for persistence tests: a fresh, empty data folder and no loaded state, so every test starts as
-// a fresh install. Restart() forgets what is in memory, as a relaunch of the app would.
+// Fixture for persistence tests: the test core's fresh, empty data folder and no loaded state, so every
+// test starts as a fresh install. Restart() forgets what the profile and the stores hold in memory, as a
+// relaunch of the app would.
 
 #include <gtest/gtest.h>
 
@@ -9,23 +10,13 @@
 #include <string_view>
 #include <vector>
 
+#include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
-#include "platform/device/TestDataFolder.h"
 #include "profile/PersistentState.h"
 
 class ProfileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder.emplace();
-        ResetPersistentState();
-        engine::Log::Clear();
-    }
-    void TearDown() override {
-        ResetPersistentState();
-        folder.reset();
-    }
-
     static void Restart() { ResetPersistentState(); }
 
     // The contents of the copies of a file that were moved aside, oldest first.
@@ -36,5 +27,8 @@ protected:
         return contents;
     }
 
-    std::optional<TestDataFolder> folder;
+    harness::TestCore core;
+    // The data folder in force: made after the core's, so a test can swap it for a fresh one mid-way
+    // (folder.reset(); folder.emplace();).
+    std::optional<harness::TempFolder> folder{std::in_place};
 };

@@ -5,15 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 
+#include "harness/TestCore.h"
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/LocalClock.h"
-#include "platform/device/TestDataFolder.h"
 #include "profile/Attributes.h"
 #include "profile/PersistentState.h"
 #include "sound/SoundManager.h"
@@ -22,27 +20,14 @@
 class SoundSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Engine::Shutdown(true);
-        engine::AudioDevice::UseHeadless();
-        folder.emplace();
-        ResetPersistentState();
-        engine::Log::Clear();
         engine::Engine::RegisterScene("Sound", [](engine::Scene& scene) { CreateSoundManager(scene); });
         engine::Engine::LoadScene("Sound");
         manager = SoundManager::instance.ref();
         Attributes::backgroundMusic = Attributes::IS_ON;
         Attributes::effect = Attributes::IS_ON;
     }
-    void TearDown() override {
-        engine::Engine::Shutdown(true);
-        engine::LocalClock::Unpin();
-        ResetPersistentState();
-        folder.reset();
-    }
 
-    static void Ticks(int n) {
-        for (int i = 0; i < n; ++i) engine::Engine::Tick();
-    }
+    static void Ticks(int n) { harness::TestCore::Step(n); }
     static int TicksFor(float seconds) { return static_cast<int>(seconds * 60.0f + 0.5f); }
 
     // The name of the clip a source holds ("" for none), e.g. "SFX_EAT_1".
@@ -61,6 +46,7 @@ protected:
         return count;
     }
 
-    std::optional<TestDataFolder> folder;
+    harness::TestCore core;
+    harness::TempFolder* const folder = &core.folder;
     engine::Ref<SoundManager> manager;
 };

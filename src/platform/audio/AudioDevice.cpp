@@ -1,13 +1,17 @@
 #include "platform/audio/AudioDevice.h"
 
+#include <string>
+
 #include "platform/audio/HeadlessAudioDevice.h"
 #include "platform/audio/MixerAudioDevice.h"
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
-// Both devices are made on first use and never destroyed: sources hold voices on whichever device was
-// current when they first played, and may be torn down by static destructors after any other object.
+// Both devices are made on first use. The silent one is never destroyed and the mixer only by CloseMixer
+// once no voice is open on it: sources hold voices on whichever device was current when they first
+// played, and may be torn down by static destructors after any other object.
 HeadlessAudioDevice& Headless() {
     static auto* device = new HeadlessAudioDevice();
     return *device;
@@ -37,6 +41,17 @@ bool AudioDevice::UseMixer() {
 
 void AudioDevice::UseHeadless() {
     CurrentSlot() = &Headless();
+}
+
+void AudioDevice::CloseMixer() {
+    if (!Mixer()) return;
+    if (Mixer()->openVoices() > 0) {
+        Log::Error("Audio: the sound card stays open while " + std::to_string(Mixer()->openVoices()) +
+                   " source(s) hold a voice on it");
+        return;
+    }
+    CurrentSlot() = &Headless();
+    Mixer().reset();
 }
 
 }  // namespace engine

@@ -6,7 +6,8 @@
 //
 // If the sound card cannot be opened, UseMixer logs why and the silent device stays in use, so the game
 // runs on without sound. Sources talk to the device through voices: one voice per source, playing one
-// clip at a time. Devices live for the whole process, so a voice never outlives its device.
+// clip at a time. The silent device lives for the whole process; the mixer until CloseMixer, which waits
+// for every voice on it to be closed, so a voice never outlives its device.
 
 #include <memory>
 #include <string_view>
@@ -25,6 +26,9 @@ public:
     // True when the mixer is in use afterwards. A failed attempt may be retried by calling again.
     static bool UseMixer();
     static void UseHeadless();
+    // Closes the sound card and makes the silent device current; the next UseMixer opens it afresh, on
+    // whatever driver is named then. Refused with a log line while a source still holds a voice on it.
+    static void CloseMixer();
 
     virtual std::string_view name() const = 0;
 

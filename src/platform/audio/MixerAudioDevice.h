@@ -27,6 +27,8 @@ public:
     void Stop(Voice voice) override;
     bool IsPlaying(Voice voice) const override;
 
+    int openVoices() const { return slots_.inUse(); }
+
 private:
     MixerAudioDevice() = default;
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);

@@ -2,6 +2,7 @@
 // The numbering of a device's voices: closed numbers are handed out again before new ones, so a scene
 // that creates and destroys sources all day keeps a small, stable set of voices (mixer channels).
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,7 @@ public:
     }
     bool Valid(int voice) const { return voice >= 0 && voice < size() && inUse_[voice]; }
     int size() const { return static_cast<int>(inUse_.size()); }
+    int inUse() const { return static_cast<int>(std::count(inUse_.begin(), inUse_.end(), true)); }
 
 private:
     std::vector<bool> inUse_;

@@ -93,6 +93,10 @@ bool UiSystem::WorldBlocked(const Scene& scene) {
     return blocked;
 }
 
+void UiSystem::Reset() {
+    CurrentTouch() = Touch{};
+}
+
 void UiSystem::Dispatch(Scene& scene) {
     Touch& touch = CurrentTouch();
     if (touch.scene != &scene) touch = Touch{{}, false, &scene, {}, {}, {}, false};

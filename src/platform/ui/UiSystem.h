@@ -25,6 +25,9 @@ public:
     static UiElement* HitTest(const Scene& scene, Vector2 canvasPoint);
     // Whether an element that blocks the world is shown.
     static bool WorldBlocked(const Scene& scene);
+    // Forgets the touch in progress, as a new process starts: a scene made later at the address of an
+    // unloaded one must not inherit its press.
+    static void Reset();
 };
 
 // A control by its object's name among the active objects of the scene, for the harness and the bot:

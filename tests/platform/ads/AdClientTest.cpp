@@ -8,7 +8,6 @@
 using namespace engine;
 
 TEST(DesktopAdClient, AnInterstitialIsReadyOnlyAfterItsLoadAndShowsOnce) {
-    Engine::Shutdown(true);
     auto client = MakeDesktopAdClient(3);
     auto ad = client->CreateInterstitial("unit-1");
     int closed = 0;

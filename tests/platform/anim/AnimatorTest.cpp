@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "harness/TestCore.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/render/SpriteRenderer.h"
@@ -19,13 +20,12 @@ public:
 class AnimatorTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
         Animator::InstallSystem();
         Engine::RegisterScene("Anim", [](Scene&) {});
         Engine::LoadScene("Anim");
     }
-    void TearDown() override { Engine::Shutdown(true); }
     Scene& scene() { return *Engine::ActiveScene(); }
+    harness::TestCore core;
 };
 
 TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeAndKeyframesInterpolate) {
@@ -40,12 +40,12 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeAndKeyframesInterpolate) {
     auto& target = object.AddComponent<CountingTarget>();
     object.AddComponent<Animator>().controller = ctl;
 
-    for (int i = 0; i < 29; ++i) Engine::Tick();
+    core.Step(29);
     EXPECT_EQ(target.counts, 0);
     Engine::Tick();  // 30 ticks = 0.5 s
     EXPECT_EQ(target.counts, 1);
     EXPECT_NEAR(object.localScale.x, 1.5f, 0.02f);
-    for (int i = 0; i < 60; ++i) Engine::Tick();  // past the end: the last event fires once, the pose holds
+    core.Step(60);  // past the end: the last event fires once, the pose holds
     EXPECT_EQ(target.counts, 2);
     EXPECT_FLOAT_EQ(object.localScale.x, 2.0f);
 }
@@ -110,7 +110,7 @@ TEST_F(AnimatorTest, BooleanParametersChooseTheState) {
     animator.SetBool("Spinning", true);
     Engine::Tick();
     EXPECT_EQ(animator.currentState(), "Spin");
-    for (int i = 0; i < 90; ++i) Engine::Tick();  // loops past its length
+    core.Step(90);  // loops past its length
     EXPECT_GT(object.localRotation, 0);
     EXPECT_LT(object.localRotation, 360);
     EXPECT_TRUE(animator.HasParameter("Spinning"));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/TestCore.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -25,20 +26,15 @@ std::shared_ptr<const AudioClip> ClipOf(float seconds) {
 class AudioSourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
-        AudioDevice::UseHeadless();
-        Log::Clear();
         Engine::RegisterScene("Audio",
                               [](Scene& s) { s.CreateObject("Speaker").AddComponent<AudioSource>(); });
         Engine::LoadScene("Audio");
         source = Engine::ActiveScene()->Find("Speaker")->GetComponent<AudioSource>();
     }
-    void TearDown() override { Engine::Shutdown(true); }
 
-    static void Ticks(int n) {
-        for (int i = 0; i < n; ++i) Engine::Tick();
-    }
+    static void Ticks(int n) { harness::TestCore::Step(n); }
 
+    harness::TestCore core;
     Ref<AudioSource> source;
 };
 
@@ -123,24 +119,11 @@ TEST_F(AudioSourceTest, SourcesPlayIndependently) {
     EXPECT_TRUE(source->isPlaying());
 }
 
-// The SDL_mixer device, opened on SDL's driver named by SDL_AUDIODRIVER; restores the environment and the
-// headless device afterwards. Once opened, the mixer stays open for the process, so the failing case comes
-// first (CTest runs every case in a process of its own anyway).
+// The SDL_mixer device, opened on SDL's driver named by SDL_AUDIODRIVER. The test core closes the sound
+// card after each test, so every case opens it afresh on the driver it names.
 class MixerDeviceTest : public AudioSourceTest {
 protected:
-    void SetUp() override {
-        if (const char* before = std::getenv("SDL_AUDIODRIVER")) saved = before;
-        AudioSourceTest::SetUp();
-    }
-    void TearDown() override {
-        AudioDevice::UseHeadless();
-        if (saved.empty())
-            unsetenv("SDL_AUDIODRIVER");
-        else
-            setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
-        AudioSourceTest::TearDown();
-    }
-    std::string saved;
+    harness::ScopedEnv driver{"SDL_AUDIODRIVER", std::nullopt};
 };
 
 TEST_F(MixerDeviceTest, WithoutAUsableAudioDeviceTheGameFallsBackToSilenceAndSaysSo) {
@@ -167,6 +150,24 @@ TEST_F(MixerDeviceTest, OnTheMixerASourcePlaysOnItsOwnChannelAndStops) {
     other.Stop();
     EXPECT_FALSE(other.isPlaying());
     EXPECT_TRUE(source->isPlaying());
+}
+
+TEST_F(MixerDeviceTest, TheSoundCardClosesOnlyOnceNoSourceHoldsAVoiceAndThenOpensAfresh) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(AudioDevice::UseMixer());
+    source->clip = ClipOf(0.5f);
+    source->Play();
+    AudioDevice::CloseMixer();
+    EXPECT_EQ(AudioDevice::Current().name(), "mixer") << "a source still holds a voice on it";
+    EXPECT_TRUE(Log::Contains("error: Audio: the sound card stays open while 1 source(s) hold a voice"));
+    EXPECT_TRUE(source->isPlaying());
+
+    Engine::ActiveScene()->Destroy(source->gameObject());
+    Ticks(1);
+    AudioDevice::CloseMixer();
+    EXPECT_EQ(AudioDevice::Current().name(), "headless");
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    EXPECT_FALSE(AudioDevice::UseMixer()) << "opened again, on the driver named now";
 }
 
 }  // namespace

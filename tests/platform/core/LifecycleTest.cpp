@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -30,17 +31,14 @@ public:
 
 class EngineTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Shutdown(true);
-        calls.clear();
-        Log::Clear();
-    }
-    void TearDown() override { Engine::Shutdown(true); }
+    void SetUp() override { calls.clear(); }
     static Scene& Load(const std::string& name, Engine::SceneBuilder builder) {
         Engine::RegisterScene(name, std::move(builder));
         Engine::LoadScene(name);
         return *Engine::ActiveScene();
     }
+
+    harness::TestCore core;
 };
 
 TEST_F(EngineTest, AwakeBeforeStartBeforeFirstUpdateAndStartOnlyWhenActive) {
@@ -100,7 +98,7 @@ public:
 TEST_F(EngineTest, RoutinesResumeAtTheirTicks) {
     Scene& scene = Load("Test", [](Scene& s) { s.CreateObject("w").AddComponent<Waiter>(); });
     Waiter* w = scene.Find("w")->GetComponent<Waiter>();
-    for (int i = 0; i < 40; ++i) Engine::Tick();
+    core.Step(40);
     // Started in tick 1; next frame is tick 2; end of that same frame; then 30 ticks of 1/60 s.
     EXPECT_EQ(w->marks, (std::vector<std::string>{"start@1", "next@2", "eof@2", "half@32", "inner@33",
                                                   "after-inner@33"}));
@@ -112,7 +110,7 @@ TEST_F(EngineTest, ScaledTimeStretchesWaitsAndTheOwnerEndsItsRoutines) {
     Engine::Tick();
     Engine::Tick();
     Time::timeScale = 0.5f;
-    for (int i = 0; i < 59; ++i) Engine::Tick();
+    core.Step(59);
     EXPECT_EQ(w->marks.size(), 3u);  // half a second of game time needs 60 ticks at half speed
     Engine::Tick();
     EXPECT_EQ(w->marks.size(), 4u);

@@ -9,10 +9,11 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "harness/TempFolder.h"
+#include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
-#include "platform/device/TestDataFolder.h"
 
 using engine::AtomicFile;
 using engine::FileRead;
@@ -34,11 +35,6 @@ mode_t Mode(const fs::path& file) {
 
 class AtomicFileTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::Clear(); }
-    void TearDown() override {
-        AtomicFile::SetBeforeRenameHookForTests({});
-        AtomicFile::SetReadErrorForTests(0);
-    }
     // The folder's files, the data folder's lock aside.
     std::vector<std::string> Files() const {
         std::vector<std::string> names;
@@ -48,7 +44,8 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    TestDataFolder folder;
+    harness::TestCore core;
+    harness::TempFolder& folder = core.folder;
 };
 
 TEST_F(AtomicFileTest, WritesAndReplacesTheWholeFile) {

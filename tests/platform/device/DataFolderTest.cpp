@@ -5,12 +5,12 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/SaveHealth.h"
 #include "platform/device/SettingsStore.h"
-#include "platform/device/TestDataFolder.h"
 #include "platform/device/WriteBatch.h"
 
 using engine::DataFolder;
@@ -37,17 +37,9 @@ private:
 
 class DataFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SaveHealth::Reset();
-        engine::SettingsStore::Reload();
-        engine::Log::Clear();
-    }
-    void TearDown() override {
-        engine::SettingsStore::Reload();
-        SaveHealth::Reset();
-    }
-    TestDataFolder folder;
-    TestDataFolder other;  // the folder in force after construction
+    harness::TestCore core;
+    harness::TempFolder& folder = core.folder;
+    harness::TempFolder other;  // the folder in force after construction
 };
 
 TEST_F(DataFolderTest, TheRunHoldsTheFoldersLockAndASecondGameDoesNotWrite) {

@@ -5,18 +5,19 @@
 #include <cstdlib>
 #include <optional>
 
+#include "harness/TempFolder.h"
+#include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Network.h"
-#include "platform/device/TestDataFolder.h"
 
 using namespace engine;
 
 TEST(DataFolder, SetCreatesTheFolderWithItsParents) {
-    TestDataFolder base;
+    harness::TempFolder base;
     const auto nested = base.Path() / "a" / "b";
     DataFolder::Set(nested);
     EXPECT_TRUE(std::filesystem::is_directory(nested));
@@ -25,19 +26,9 @@ TEST(DataFolder, SetCreatesTheFolderWithItsParents) {
 
 class AssetFolderTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (const char* value = std::getenv("TUMBLETON_ASSETS")) saved = value;
-        ::unsetenv("TUMBLETON_ASSETS");
-        AssetFolder::Reset();
-    }
-    void TearDown() override {
-        if (saved)
-            ::setenv("TUMBLETON_ASSETS", saved->c_str(), 1);
-        else
-            ::unsetenv("TUMBLETON_ASSETS");
-        AssetFolder::Reset();
-    }
-    std::optional<std::string> saved;
+    void SetUp() override { AssetFolder::Reset(); }
+    void TearDown() override { AssetFolder::Reset(); }
+    harness::ScopedEnv assets{"TUMBLETON_ASSETS", std::nullopt};
 };
 
 TEST_F(AssetFolderTest, TheNamedFolderIsTakenOnceAndSetOverridesIt) {

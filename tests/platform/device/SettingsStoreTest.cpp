@@ -5,23 +5,21 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "harness/TempFolder.h"
+#include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
-#include "platform/device/TestDataFolder.h"
 
 using engine::SettingsFile;
 using engine::SettingsStore;
 
 class SettingsStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SettingsStore::Reload();
-        engine::Log::Clear();
-    }
-    void TearDown() override { SettingsStore::Reload(); }
-    TestDataFolder folder;
+    harness::TestCore core;
+    harness::TempFolder& folder = core.folder;
 };
 
 TEST_F(SettingsStoreTest, MissingKeysGiveTheDefaults) {
@@ -66,7 +64,7 @@ TEST_F(SettingsStoreTest, DeletionsLastToo) {
 TEST_F(SettingsStoreTest, ReloadReadsTheDataFolderInForce) {
     SettingsStore::SetInt("is_played", 1);
     {
-        TestDataFolder other;
+        harness::TempFolder other;
         SettingsStore::Reload();
         EXPECT_EQ(SettingsStore::GetInt("is_played"), 0);
         SettingsStore::SetInt("is_played", 5);

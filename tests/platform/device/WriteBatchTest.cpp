@@ -4,9 +4,9 @@
 
 #include <stdexcept>
 
+#include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
-#include "platform/device/TestDataFolder.h"
 #include "platform/device/WriteBatch.h"
 
 using engine::AtomicFile;
@@ -24,11 +24,9 @@ struct SimulatedKill : std::runtime_error {
 class WriteBatchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::Clear();
         folder.Write("a", "old a");
         folder.Write("b", "old b");
     }
-    void TearDown() override { AtomicFile::SetBeforeRenameHookForTests({}); }
 
     // Stages new contents of both files and commits, with a kill at the rename of write number `killAt`
     // (1 = the journal, 2 = file a, 3 = file b; 0 = no kill).
@@ -50,7 +48,8 @@ protected:
         AtomicFile::RemoveStaleTemporaries(folder.Path());
         WriteBatch::Recover(folder.Path());
     }
-    TestDataFolder folder;
+    harness::TestCore core;
+    harness::TempFolder& folder = core.folder;
 };
 
 TEST_F(WriteBatchTest, AKillAtAnyWriteLeavesAllOldOrAllNew) {

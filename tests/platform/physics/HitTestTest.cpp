@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Body2D.h"
 #include "platform/physics/Collider2D.h"
@@ -12,13 +13,12 @@ namespace {
 class PhysicsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
         Body2D::InstallSystem();
         Engine::RegisterScene("Physics", [](Scene&) {});
         Engine::LoadScene("Physics");
     }
-    void TearDown() override { Engine::Shutdown(true); }
     Scene& scene() { return *Engine::ActiveScene(); }
+    harness::TestCore core;
     BoxCollider2D& Box(const char* name, const char* tag, Vector3 at) {
         auto& o = scene().CreateObject(name);
         o.tag = tag;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Letterbox.h"
@@ -71,7 +72,6 @@ TEST(Letterbox, AMinimisedWindowShowsNothingAndDoesNotDivideByZero) {
 class CameraTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
         Engine::RegisterScene("Cam", [](Scene& s) {
             auto& o = s.CreateObject("Main Camera");
             o.localPosition = {1.5f, -2, -10};
@@ -79,7 +79,7 @@ protected:
         });
         Engine::LoadScene("Cam");
     }
-    void TearDown() override { Engine::Shutdown(true); }
+    harness::TestCore core;
 };
 
 TEST_F(CameraTest, TheCanvasCentreIsTheCameraPositionAndYIsFlipped) {

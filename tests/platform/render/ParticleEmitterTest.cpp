@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleEmitter.h"
 
@@ -10,7 +11,6 @@ namespace {
 class ParticleEmitterTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
         Engine::RegisterScene("Trail", [](Scene&) {});
         Engine::LoadScene("Trail");
         object = &Engine::ActiveScene()->CreateObject("Finger");
@@ -20,7 +20,7 @@ protected:
         emitter->lifetime = 0.5f;
         emitter->speed = 0;
     }
-    void TearDown() override { Engine::Shutdown(true); }
+    harness::TestCore core;
     SceneObject* object = nullptr;
     ParticleEmitter* emitter = nullptr;
 };
@@ -40,10 +40,10 @@ TEST_F(ParticleEmitterTest, AFastStrokeLeavesALineOfParticlesAlongTheWayItWent) 
 
 TEST_F(ParticleEmitterTest, ParticlesLiveTheirLifetimeAndStopEndsEmission) {
     emitter->Play();
-    for (int i = 0; i < 10; ++i) Engine::Tick();  // a still finger: one a frame at 60 per second
+    core.Step(10);  // a still finger: one a frame at 60 per second
     EXPECT_EQ(emitter->particles().size(), 10u);
     emitter->Stop();
-    for (int i = 0; i < 31; ++i) Engine::Tick();  // just past half a second: all have faded
+    core.Step(31);  // just past half a second: all have faded
     EXPECT_TRUE(emitter->particles().empty());
 }
 

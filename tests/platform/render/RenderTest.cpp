@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "harness/TestCore.h"
 #include "platform/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -63,32 +64,22 @@ Decoded Decode(SDL_Surface* surface) {
 class RenderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
-        Renderer::Shutdown();
+        fs::create_directories(dir);
         Renderer::UseOffscreen();
-        Log::Clear();
         InstallSystems();
         demo::RegisterDemoScene("Demo");
         Engine::LoadScene("Demo");
-        dir = fs::temp_directory_path() / ("tumbleton-render-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        Engine::SetDrawing(false);
-        Engine::Shutdown(true);
-        Renderer::Shutdown();
-        Renderer::UseOffscreen();
-        FontFiles::SetEmojiPath({});
-        fs::remove_all(dir);
     }
     // Runs ticks with drawing off, then one drawn tick, as a headless screenshot run does.
     static void RunAndDrawLast(int ticks) {
-        for (int i = 1; i < ticks; ++i) Engine::Tick();
+        harness::TestCore::Step(ticks - 1);
         Engine::SetDrawing(true);
         Engine::Tick();
         Engine::SetDrawing(false);
     }
-    fs::path dir;
+    // The test core's renderer reset brings back the off-screen target, the font paths and drawing off.
+    harness::TestCore core;
+    const fs::path dir = core.folder.File("pictures");  // fresh and empty
 };
 
 TEST_F(RenderTest, AHeadlessScreenshotIsA720By1280RgbPngOfTheDrawnFrame) {
@@ -119,7 +110,7 @@ TEST_F(RenderTest, CapturePngInMemoryDecodesToTheSamePicture) {
 
 TEST_F(RenderTest, NothingIsDrawnUntilAPictureIsAskedFor) {
     const uint64_t before = Renderer::framesDrawn();
-    for (int i = 0; i < 30; ++i) Engine::Tick();
+    core.Step(30);
     EXPECT_EQ(Renderer::framesDrawn(), before);
     EXPECT_EQ(Renderer::painter(), nullptr) << "no fonts, atlas or textures were made";
     // Asking for a picture without a drawn frame draws the scene as it stands.

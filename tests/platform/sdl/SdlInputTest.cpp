@@ -51,8 +51,6 @@ SDL_Event KeyDown(SDL_Scancode scancode, Uint8 repeat = 0) {
 
 class SdlInputTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override { Input::Reset(); }
     // Feeds the events for one tick to a window of that size and applies them as the engine does.
     static void Tick(const std::vector<SDL_Event>& events, int w = 540, int h = 960) {
         for (const auto& e : events) EXPECT_TRUE(SdlInput::Handle(e, w, h));

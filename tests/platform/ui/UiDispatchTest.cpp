@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "harness/TestCore.h"
 #include "platform/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -31,11 +32,7 @@ public:
 
 class UiDispatchTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Shutdown(true);
-        InstallSystems();
-    }
-    void TearDown() override { Engine::Shutdown(true); }
+    void SetUp() override { InstallSystems(); }
 
     void Load(std::function<void(Scene&)> build) {
         Engine::RegisterScene("Ui", [this, build](Scene& s) {
@@ -62,6 +59,7 @@ protected:
     static void Move(Vector2 p) { ui_test::Move(p); }
     static void Up(Vector2 p) { ui_test::Up(p); }
 
+    harness::TestCore core;
     PointerProbe* probe = nullptr;
 };
 

@@ -1,0 +1,70 @@
+#include "harness/TestCore.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+#include "harness/RunWideState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+
+namespace harness {
+
+TestCore::TestCore(Options options) : folder(options.dataDir), options_(std::move(options)) {
+    ResetProcess();
+}
+
+TestCore::~TestCore() {
+    // The scene goes first, so every component's OnDestroy has run before the slots are looked at.
+    if (::testing::Test::HasFailure()) PrintLogTail();
+    engine::Engine::Shutdown(false);
+    for (const std::string& name : RunWideState::LeftOvers())
+        ADD_FAILURE() << name << " still holds a component after its scene was unloaded";
+    RunWideState::Reset(options_.seed, options_.hour);
+}
+
+void TestCore::ResetProcess() {
+    RunWideState::Reset(options_.seed, options_.hour);
+}
+
+void TestCore::Step(int frames) {
+    for (int i = 0; i < frames; ++i) engine::Engine::Tick();
+}
+
+::testing::AssertionResult TestCore::StepUntil(const std::function<bool()>& done, int maxFrames,
+                                               std::string_view what) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (done()) return ::testing::AssertionSuccess();
+        engine::Engine::Tick();
+    }
+    if (done()) return ::testing::AssertionSuccess();
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f", maxFrames / 60.0);
+    return ::testing::AssertionFailure()
+           << what << ": not within " << maxFrames << " frames (" << seconds << " s of game time)";
+}
+
+void PrintLogTail(size_t count) {
+    const auto lines = engine::Log::Lines();
+    if (lines.empty()) return;
+    const size_t from = lines.size() > count ? lines.size() - count : 0;
+    std::cout << "The log's last " << lines.size() - from << " of " << lines.size() << " lines:\n";
+    for (size_t i = from; i < lines.size(); ++i) std::cout << "  | " << lines[i] << '\n';
+}
+
+ScopedEnv::ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+    if (const char* before = std::getenv(name_.c_str())) old_ = before;
+    if (value)
+        ::setenv(name_.c_str(), value->c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
+ScopedEnv::~ScopedEnv() {
+    if (old_)
+        ::setenv(name_.c_str(), old_->c_str(), 1);
+    else
+        ::unsetenv(name_.c_str());
+}
+
+}  // namespace harness
