@@ -1,5 +1,6 @@
 #include "harness/RunWideState.h"
 
+#include <cstdio>
 #include <optional>
 #include <utility>
 
@@ -61,6 +62,8 @@ void ResetEngine(uint64_t seed, int hour) {
     engine::UiSystem::Reset();
     engine::Time::Reset();
     engine::Log::SetSink(nullptr);
+    engine::Log::SetProblemSink(stderr);
+    engine::Log::ClearProblems();
     engine::Log::Clear();
     engine::Random::Seed(seed);
     engine::LocalClock::PinHour(hour);

@@ -42,7 +42,7 @@ TEST_F(AssetFolderTest, TheNamedFolderIsTakenOnceAndSetOverridesIt) {
 
 // A prefix with bin/ and share/tumbleton/, a build tree with its data, and a folder for a stray program.
 struct AssetPlaces {
-    TestDataFolder root;
+    harness::TempFolder root;
     std::filesystem::path bin = root.Path() / "prefix/bin",
                           installed = root.Path() / "prefix/share/tumbleton", build = root.Path() / "build",
                           data = root.Path() / "source/assets", named = root.Path() / "mine",
