@@ -3,6 +3,7 @@
 #include <limits>
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -25,7 +26,8 @@ void HUDController::Start() {
 
 void HUDController::LoadAvatar() {
     const Avatar* record = GameManager::instance ? GameManager::instance->selectedAvatar : nullptr;
-    if (record && !record->sprite.empty() && avatar) avatar->sprite = RoundArt::Picture(record->sprite);
+    if (record && !record->sprite.empty() && avatar)
+        avatar->sprite = ScreenArt::PictureSprite(record->sprite);
 }
 
 void HUDController::StartCountScore() {
@@ -42,7 +44,7 @@ void HUDController::LoadItem() {
         if (itemPopup) itemPopup->SetActive(false);
         return;
     }
-    if (item) item->sprite = RoundArt::Picture(record->sprite);
+    if (item) item->sprite = ScreenArt::PictureSprite(record->sprite);
     if (itemDescription)
         itemDescription->SetText(RoundArt::WrapWords(record->description, descriptionLineLength));
     if (itemPopup) itemPopup->SetActive(true);

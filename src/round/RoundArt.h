@@ -1,21 +1,13 @@
 #pragma once
-// Small art helpers of the round's screens.
+// Small helpers of the round's screens: text wrapping and replaying an animation.
 
 #include <string>
-
-#include "platform/render/Sprite.h"
 
 namespace engine {
 class SceneObject;
 }
 
 namespace RoundArt {
-
-// Catalogue records name their picture by its emoji; drawn as a glyph whose fallback (no emoji font)
-// is a gold disc with a question mark.
-inline engine::Sprite Picture(const std::string& emoji) {
-    return engine::Sprite::Emoji(emoji, "?", engine::Color::Hex(0xffc83d));
-}
 
 // The text broken at blanks into lines of at most `lineLength` characters (a longer word keeps its own
 // line); 0 leaves it as it is. Labels draw only the line breaks they are given.

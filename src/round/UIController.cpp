@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "menus/LoadingScreen.h"
 #include "menus/Popup.h"
 #include "menus/Scenes.h"
@@ -12,7 +13,6 @@
 #include "profile/Bonus.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
-#include "round/RoundArt.h"
 
 void UIController::Start() {
     const auto toMenu = [] { LoadingScreen::Load(Scenes::MAIN_MENU); };
@@ -37,7 +37,7 @@ void UIController::ShowResult(int score, int gold, int exp) {
     const std::vector<std::string> content{std::to_string(score), std::to_string(Attributes::GetHighScore()),
                                            std::to_string(gold), std::to_string(exp), bonusText};
     std::vector<engine::Sprite> pictures;
-    if (avatar) pictures.push_back(RoundArt::Picture(avatar->sprite));
+    if (avatar) pictures.push_back(ScreenArt::PictureSprite(avatar->sprite));
 
     if (settled.levelsGained > 0 && levelUpPopup) {
         levelUpPopup->Open(

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "art/ScreenArt.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
 #include "menus/Popup.h"
@@ -26,7 +27,6 @@
 #include "profile/Strings.h"
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
-#include "round/RoundArt.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 
@@ -155,7 +155,7 @@ TEST_F(ResultScreenTest, TheResultShowsTheFiguresAndTheAvatarsBonusAndPicture) {
     EXPECT_EQ(Slots("ResultPopup"),
               (std::vector<std::string>{"9999", "250000", "0", "120", avatar->bonus.ToString()}));
     EXPECT_NE(avatar->bonus.ToString(), "+0%");
-    EXPECT_EQ(Picture("ResultPopup"), RoundArt::Picture(avatar->sprite));
+    EXPECT_EQ(Picture("ResultPopup"), ScreenArt::PictureSprite(avatar->sprite));
 }
 
 TEST_F(ResultScreenTest, ARoundAtTheTopOfTheScoreRangePaysItsRewardsAndSavesAnIntegerHighScore) {

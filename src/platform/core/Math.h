@@ -42,6 +42,7 @@ struct Color {
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
+    constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 };
 
 constexpr float Lerp(float a, float b, float t) {
@@ -54,5 +55,6 @@ constexpr float Clamp01(float v) {
 // The logical canvas every screen is laid out on, in canvas units; the letterbox scales it to the target.
 inline constexpr float CanvasWidth = 720;
 inline constexpr float CanvasHeight = 1280;
+inline constexpr Vector2 CanvasSize{CanvasWidth, CanvasHeight};
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "platform/ui/Toggle.h"
 
+#include "platform/core/SceneObject.h"
+
 namespace engine {
 
 void Toggle::SetIsOn(bool on) {
     if (on_ == on) return;
     on_ = on;
+    ShowGraphic();
     auto bindings = onValueChanged;
     for (auto& fn : bindings)
         if (fn) fn(on_);
@@ -12,6 +15,11 @@ void Toggle::SetIsOn(bool on) {
 
 void Toggle::SetIsOnWithoutNotify(bool on) {
     on_ = on;
+    ShowGraphic();
+}
+
+void Toggle::ShowGraphic() const {
+    if (graphic) graphic->SetActive(on_);
 }
 
 void Toggle::Click() {

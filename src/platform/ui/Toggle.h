@@ -1,9 +1,12 @@
 #pragma once
-// Toggle: an on/off switch; a tap flips isOn and calls the bindings with the new value.
+// Toggle: an on/off switch; a tap flips isOn and calls the bindings with the new value. Its `graphic`
+// (the lit side of a switch, the marked look of a tab) is shown exactly while it is on, however the
+// value was set.
 
 #include <functional>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/ui/UiElement.h"
 
 namespace engine {
@@ -13,6 +16,7 @@ public:
     Toggle() { raycastTarget = true; }
     bool interactable = true;
     std::vector<std::function<void(bool)>> onValueChanged;
+    Ref<SceneObject> graphic;
 
     bool isOn() const { return on_; }
     void SetIsOn(bool on);               // calls the bindings when the value changes
@@ -20,6 +24,7 @@ public:
     void Click();
 
 private:
+    void ShowGraphic() const;
     bool on_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The board part of the "GamePlay" scene: the board panel with its grid, the board itself with its move
 // search, the tile factory with its three template lists, the input handler and the connector pool.
 
+#include "art/Palette.h"
 #include "board/BlockMaker.h"
 #include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
@@ -36,8 +37,7 @@ void BuildPanel(engine::Scene& scene, engine::SceneObject& board) {
     constexpr float Span = CellSize * BoardSide;
     auto& panel = scene.CreateObject("Panel", &board);
     panel.localPosition = {0, 0, 1};
-    AddSprite(panel, engine::Sprite::Box(engine::Color::Hex(0x8a5a3b), 0.06f), {Span + 0.3f, Span + 0.3f},
-              PanelOrder);
+    AddSprite(panel, engine::Sprite::Box(Palette::Soil, 0.06f), {Span + 0.3f, Span + 0.3f}, PanelOrder);
     const engine::Color line{0.35f, 0.2f, 0.12f, 0.25f};
     for (int i = 1; i < BoardSide; ++i) {
         const float at = CellSize * (static_cast<float>(i) - BoardSide / 2.0f);

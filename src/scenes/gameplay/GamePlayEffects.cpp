@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "art/ScreenArt.h"
 #include "board/Block.h"
 #include "board/BlockMaker.h"
 #include "board/BoardGeometry.h"
@@ -50,16 +51,6 @@ engine::SpriteRenderer& AddEmoji(engine::SceneObject& object, const char* emoji,
     return renderer;
 }
 
-// An animator playing one clip, shared by every object built with it.
-engine::Animator& AddAnimation(engine::SceneObject& object, std::shared_ptr<engine::AnimationClip> clip) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    std::string state = clip->name;
-    controller->AddState(std::move(state), std::move(clip));
-    auto& animator = object.AddComponent<engine::Animator>();
-    animator.controller = std::move(controller);
-    return animator;
-}
-
 std::shared_ptr<engine::AnimationClip> Clip(const char* name, float length, bool loop) {
     auto clip = std::make_shared<engine::AnimationClip>();
     clip->name = name;
@@ -79,7 +70,7 @@ engine::Template FlyingBirdTemplate() {
                                 auto flap = Clip("Flap", 0.24f, true);
                                 flap->Track("", AnimProperty::ScaleY, {{0, 1}, {0.12f, 0.72f}, {0.24f, 1}});
                                 flap->Track("", AnimProperty::Rotation, {{0, -8}, {0.12f, 8}, {0.24f, -8}});
-                                AddAnimation(root, std::move(flap));
+                                ScreenArt::PlayOneClip(root, std::move(flap));
                             }};
 }
 
@@ -92,7 +83,7 @@ void AddRunningBunny(engine::SceneObject& tile) {
     auto hop = Clip("Hop", 0.2f, true);
     hop->Track("Dust", AnimProperty::Alpha, {{0, 0.6f}, {0.2f, 0}});
     hop->Track("Dust", AnimProperty::ScaleXY, {{0, 0.4f}, {0.2f, 1}});
-    AddAnimation(runner, std::move(hop));
+    ScreenArt::PlayOneClip(runner, std::move(hop));
     auto& dust = tile.scene().CreateObject("Dust", &runner);
     dust.localPosition = {-0.4f, -0.3f, 0};
     AddEmoji(dust, "💨", "~", Color::Hex(0xdddddd), CellSize * 0.5f, AnimalOrder);
@@ -125,7 +116,7 @@ void AddPuppyAnimation(engine::SceneObject& tile) {
     jump.AddComponent<PuppyAniControl>();
     auto& glow = tile.scene().CreateObject("Area", &jump);
     auto& square = glow.AddComponent<engine::SpriteRenderer>();
-    square.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.12f);
+    square.sprite = engine::Sprite::Box(Palette::AccentGold, 0.12f);
     square.size = {CellSize * 3, CellSize * 3};
     square.sortingOrder = AnimalOrder - 1;
     glow.AddComponent<PuppyArea>();
@@ -137,7 +128,7 @@ void AddPuppyAnimation(engine::SceneObject& tile) {
     clip->Track("Puppy", AnimProperty::ScaleXY, {{0, 1}, {0.35f, 1.5f}, {0.7f, 1}, {0.8f, 1.2f}, {0.9f, 1}});
     clip->Track("Area", AnimProperty::Alpha, {{0, 0}, {0.35f, 0.55f}, {0.9f, 0.2f}});
     clip->AddEvent(0.35f, "Count").AddEvent(0.7f, "Count");
-    AddAnimation(jump, std::move(clip));
+    ScreenArt::PlayOneClip(jump, std::move(clip));
     jump.SetActive(false);  // shown when the puppy fires
 }
 
@@ -183,7 +174,7 @@ void BuildCar(engine::Scene& scene) {
     auto rock = Clip("Drive", 0.3f, true);
     rock->Track("Body", AnimProperty::Rotation, {{0, -4}, {0.15f, 4}, {0.3f, -4}});
     rock->Track("Body", AnimProperty::PositionY, {{0, 0}, {0.15f, 0.05f}, {0.3f, 0}});
-    AddAnimation(car, std::move(rock));
+    ScreenArt::PlayOneClip(car, std::move(rock));
     car.AddComponent<CarController>();
 }
 
@@ -244,7 +235,7 @@ void BuildBottle(engine::Scene& scene, engine::Vector3 boardCentre) {
     grow->Track("Glass", AnimProperty::Rotation, {{0, 0}, {0.2f, -25}, {0.4f, 15}, {0.6f, 0}});
     grow->Track("Glass", AnimProperty::Alpha, {{0, 1}, {RainbowFade[0], 1}, {RainbowFade[1], 0}});
     grow->AddEvent(RainbowFade[1], "Finish");
-    bottle.rainbow = &AddAnimation(rainbow, std::move(grow));
+    bottle.rainbow = &ScreenArt::PlayOneClip(rainbow, std::move(grow));
 }
 
 // The scythe swings through an arc over its square, twice; each pass sends a Count event.
@@ -262,7 +253,7 @@ void BuildScythe(engine::Scene& scene) {
     sweep->Track("Blade", AnimProperty::PositionY,
                  {{0, 0.3f}, {0.25f, 0.8f}, {0.5f, 0.3f}, {0.85f, 0.8f}, {1.1f, 0.3f}});
     sweep->AddEvent(0.5f, "Count").AddEvent(1.1f, "Count");
-    AddAnimation(holder, std::move(sweep));
+    ScreenArt::PlayOneClip(holder, std::move(sweep));
 }
 
 // The scarecrow pops up beside its cell, waves, and its last frame ends the effect.
@@ -278,7 +269,7 @@ void BuildScarecrow(engine::Scene& scene) {
     wave->Track("Figure", AnimProperty::Rotation,
                 {{0.35f, 0}, {0.55f, 12}, {0.75f, -12}, {0.95f, 12}, {1.15f, 0}});
     wave->AddEvent(1.4f, "Finish");
-    AddAnimation(holder, std::move(wave));
+    ScreenArt::PlayOneClip(holder, std::move(wave));
 }
 
 // ---------------------------------------------------------------------------------------------------------

@@ -12,14 +12,13 @@ class GameManager;
 
 struct GamePlayContext {
     engine::Scene& scene;
-    engine::SceneObject* camera = nullptr;     // the main camera's object
-    engine::SceneObject* canvas = nullptr;     // the screen-space canvas of the HUD and popups
+    engine::SceneObject* canvas = nullptr;     // the HUD's screen-space canvas, at the screen's centre
     engine::SceneObject* boardGame = nullptr;  // the board's root object (shown and hidden as one)
     engine::SceneObject* sound = nullptr;      // the sound manager's object
     GameManager* gameManager = nullptr;        // the round state machine (made with the frame)
 };
 
-// Camera, background canvas, sound manager and the state machine.
+// Camera, backgrounds, the HUD's canvas, sound manager and the state machine.
 void BuildGamePlayFrame(GamePlayContext& context);
 // Tiles, grid, factory, input and connectors.
 void BuildGamePlayBoard(GamePlayContext& context);

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "menus/Popup.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -22,7 +23,6 @@
 #include "round/HUDController.h"
 #include "round/LoadTime.h"
 #include "round/PauseController.h"
-#include "round/RoundArt.h"
 #include "round/RoundConfig.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
@@ -33,103 +33,32 @@ using engine::AnimProperty;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+using ScreenArt::Element;
+using ScreenArt::OnArt;
+using ScreenArt::OnPanel;
+using ScreenArt::Panel;
+using ScreenArt::Text;
 
-// Canvas layout (720 x 1280, y down). The HUD takes the top; the board sits below it.
-constexpr float CanvasWidth = 720;
-constexpr float CanvasHeight = 1280;
-constexpr Vector2 BoardCentre{360, 744};  // where the board part puts the middle cell
+// Canvas layout, from the screen's centre (y down). The HUD takes the top; the board sits below it.
+constexpr Vector2 BoardCentre{0, 104};  // where the board part puts the middle cell
 // The dog stands left of the bar's start while the bar is full, so the bar keeps clear of the avatar.
-constexpr float TimeBarCentreX = 410;
+constexpr float TimeBarCentreX = 50;
 constexpr float TimeBarWidth = 360;
 constexpr float TimeBarHeight = 30;
-constexpr Vector2 PopupCentre{360, 640};
-constexpr int PopupSortingOrder = 20;  // the pause, end and result layer, over the HUD
+constexpr int PopupSortingOrder = 20;                 // the pause, end and result layer, over the HUD
+constexpr const char* DefaultAvatar = "🧑‍🌾";  // shown until the round's avatar is known
 
-const Color PanelColor = Color::Hex(0xfff6e5);
-const Color PanelBorder = Color::Hex(0xe0b070);
-const Color DarkText = Color::Hex(0x5a3a1a);
-const Color Gold = Color::Hex(0xffc83d);
-
-// ---- UI pieces --------------------------------------------------------------------------------------
-
-SceneObject& Element(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position) {
-    auto& object = scene.CreateObject(name, &parent);
-    object.localPosition = {position.x, position.y, 0};
-    return object;
-}
-
-engine::Image& AddPanel(SceneObject& object, Vector2 size, Color fill = PanelColor) {
-    auto& image = object.AddComponent<engine::Image>();
-    image.size = size;
-    image.sprite = engine::Sprite::Box(Color::White(), 0.12f);
-    image.color = fill;
-    image.border = PanelBorder;
-    image.borderWidth = 4;
-    return image;
-}
-
-// White outlined text for art, dark text for panels.
-engine::Label& AddText(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
-                       Vector2 size, const std::string& text, float fontSize, bool onArt) {
-    auto& label = Element(scene, name, parent, position).AddComponent<engine::Label>();
-    label.size = size;
-    label.fontSize = fontSize;
-    label.SetText(text);
-    if (onArt) {
-        label.outlineWidth = fontSize >= 80 ? 6 : 3;
-    } else {
-        label.color = DarkText;
-    }
+// Text of a given box size, for labels whose box is not the kit's one line of their font.
+engine::Label& BoxedText(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                         Vector2 size, const std::string& text, float fontSize, ScreenArt::TextStyle style) {
+    auto& label = Text(scene, name, parent, position, text, fontSize, style, size.x);
+    label.size.y = size.y;
     return label;
 }
 
-engine::Button& AddButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
-                          const std::string& text, std::function<void()> onClick) {
-    auto& object = Element(scene, name, parent, position);
-    AddPanel(object, {260, 84}, Gold);
-    auto& button = object.AddComponent<engine::Button>();
-    button.size = {260, 84};
-    button.AddListener(std::move(onClick));
-    AddText(scene, "Text", object, {0, 0}, {240, 70}, text, 40, false);
-    return button;
-}
-
-// A full-screen shade under a popup: it takes every press, and while it shows nothing reaches the board.
-void AddBlocker(engine::Scene& scene, SceneObject& popup, Vector2 popupCentre) {
-    auto& blocker =
-        Element(scene, "Blocker", popup, {CanvasWidth / 2 - popupCentre.x, CanvasHeight / 2 - popupCentre.y});
-    auto& shade = blocker.AddComponent<engine::Image>();
-    shade.size = {CanvasWidth, CanvasHeight};
-    shade.sprite = engine::Sprite::Box(Color::White(), 0);
-    shade.color = Color::Hex(0x000000, 0.35f);
-    shade.raycastTarget = true;
-    shade.blocksWorld = true;
-}
-
-// A clip whose last event, `operation` at `length` seconds, ends what the clip shows.
-std::shared_ptr<engine::AnimationClip> EndedClip(const char* name, float length, const char* operation) {
-    auto clip = std::make_shared<engine::AnimationClip>();
-    clip->name = name;
-    // A little past the event, so the event is crossed by a step before the clip stops.
-    clip->length = length + 0.1f;
-    clip->AddEvent(length, operation);
-    return clip;
-}
-
-// A centred popup: a shade over the screen, a panel and its title. Returns the panel's box.
-SceneObject& AddPopupBox(engine::Scene& scene, SceneObject& popup, Vector2 size, const char* title) {
-    AddBlocker(scene, popup, PopupCentre);
-    auto& box = Element(scene, "Box", popup, {0, 0});
-    AddPanel(box, size);
-    AddText(scene, "Title", box, {0, -size.y / 2 + 70}, {size.x - 60, 90}, title, 60, false);
-    return box;
-}
-
-// One clip played by its object's animator from the start of the entry state.
-void AddClip(SceneObject& object, std::shared_ptr<engine::AnimationClip> clip) {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->AddState(clip->name, clip);
-    object.AddComponent<engine::Animator>().controller = controller;
+engine::Button& PanelButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                            const std::string& text, std::function<void()> onClick) {
+    return ScreenArt::Button(scene, name, parent, position, {260, 84}, text, 40, std::move(onClick));
 }
 
 // ---- HUD ----------------------------------------------------------------------------------------------
@@ -141,12 +70,12 @@ struct Hud {
 };
 
 SceneObject& BuildItemPanel(engine::Scene& scene, SceneObject& hud, HUDController& controller) {
-    auto& panel = Element(scene, "ItemPopup", hud, {360, 255});
-    AddPanel(panel, {680, 110});
+    auto& panel = Element(scene, "ItemPopup", hud, {0, -385});
+    Panel(panel, {680, 110});
     auto& item = Element(scene, "Item", panel, {-285, 0}).AddComponent<engine::Image>();
     item.size = {80, 80};
     controller.item = item;
-    auto& description = AddText(scene, "Description", panel, {45, 0}, {560, 96}, "", 28, false);
+    auto& description = BoxedText(scene, "Description", panel, {45, 0}, {560, 96}, "", 28, OnPanel);
     description.align = engine::TextAlign::Left;
     controller.itemDescription = description;
     controller.descriptionLineLength = 36;  // about what 560 units of 28-unit text hold
@@ -158,32 +87,28 @@ Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
     auto& hud = Element(scene, "HUD", canvas, {0, 0});
     auto& controller = hud.AddComponent<HUDController>();
 
-    auto& strip = Element(scene, "Strip", hud, {360, 100});
-    AddPanel(strip, {700, 180}, Color::Hex(0xfff6e5, 0.85f));
+    auto& strip = Element(scene, "Strip", hud, {0, -540});
+    Panel(strip, {700, 180}, Palette::PanelFill.WithAlpha(0.85f));
 
-    auto& avatarFrame = Element(scene, "AvatarFrame", hud, {85, 100});
-    AddPanel(avatarFrame, {130, 130}, Color::Hex(0xffe7a8));
-    auto& avatar = Element(scene, "Avatar", avatarFrame, {0, 0}).AddComponent<engine::Image>();
-    avatar.size = {110, 110};
-    avatar.sprite = RoundArt::Picture("🧑‍🌾");  // the default avatar until the round's one is known
+    auto& avatarFrame = Element(scene, "AvatarFrame", hud, {-275, -540});
+    Panel(avatarFrame, {130, 130}, Palette::RowFill);
+    auto& avatar = ScreenArt::Picture(scene, "Avatar", avatarFrame, {0, 0}, 110, DefaultAvatar);
     controller.avatar = avatar;
 
-    controller.score = AddText(scene, "Score", hud, {380, 62}, {420, 80}, "0", 64, true);
+    controller.score = BoxedText(scene, "Score", hud, {20, -578}, {420, 80}, "0", 64, OnArt);
 
     // The bar's track, the filled bar on it, and the dog that runs along it.
-    auto& track = Element(scene, "TimeTrack", hud, {TimeBarCentreX, 140});
-    AddPanel(track, {TimeBarWidth + 8, TimeBarHeight + 8}, Color::Hex(0x8a5a3b));
+    auto& track = Element(scene, "TimeTrack", hud, {TimeBarCentreX, -500});
+    Panel(track, {TimeBarWidth + 8, TimeBarHeight + 8}, Palette::Soil);
     auto& bar = Element(scene, "TimeBar", track, {0, 0}).AddComponent<engine::Image>();
     bar.size = {TimeBarWidth, TimeBarHeight};
     bar.sprite = engine::Sprite::RoundBar(Color::White());
-    bar.color = Color::Hex(0x7cc65a);
-    auto& dogObject = Element(scene, "Dog", bar.gameObject(), {0, -34});
-    auto& dogPicture = dogObject.AddComponent<engine::Image>();
-    dogPicture.size = {50, 50};
-    dogPicture.sprite = engine::Sprite::Emoji("🐕", "D", Color::Hex(0xb07840));
-    dogObject.AddComponent<DogMove>().bar = bar;
+    bar.color = Palette::Grass;
+    auto& dog =
+        ScreenArt::Emoji(scene, "Dog", bar.gameObject(), {0, -34}, 50, "🐕", "D", Color::Hex(0xb07840));
+    dog.gameObject().AddComponent<DogMove>().bar = bar;
 
-    auto& seconds = AddText(scene, "Seconds", hud, {640, 135}, {110, 70}, "", 52, true);
+    auto& seconds = BoxedText(scene, "Seconds", hud, {280, -505}, {110, 70}, "", 52, OnArt);
     BuildItemPanel(scene, hud, controller);
     return {&controller, &bar, &seconds};
 }
@@ -202,7 +127,7 @@ void BuildCountDown(engine::Scene& scene, SceneObject& popups, const RoundConfig
     auto& countdown = Element(scene, "CountDown", popups, BoardCentre);
     auto& component = countdown.AddComponent<CountDown>();
     component.sprites = {"Ready?", "3", "2", "1", "Go!"};
-    component.image = AddText(scene, "Picture", countdown, {0, 0}, {600, 240}, "", 150, true);
+    component.image = BoxedText(scene, "Picture", countdown, {0, 0}, {600, 240}, "", 150, OnArt);
 
     // One step every countdownStepSeconds; each step pops its picture. The first step waits a hair so
     // it is not lost at the clip's very first instant; one step more than pictures starts play.
@@ -219,7 +144,7 @@ void BuildCountDown(engine::Scene& scene, SceneObject& popups, const RoundConfig
         pop.push_back({at + 0.15f, 1.0f});
     }
     clip->Track("Picture", AnimProperty::ScaleXY, std::move(pop));
-    AddClip(countdown, clip);
+    ScreenArt::PlayOneClip(countdown, clip);
 }
 
 BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
@@ -234,30 +159,30 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     text.size = {4, 0.8f};
     text.fontSize = 0.5f;
     text.outlineWidth = 0.04f;
-    text.color = Gold;
+    text.color = Palette::AccentGold;
     bonus.content = text;
     bonus.keepWithinX = 2.2f;  // the screen is some 7.6 world units across; a message is up to 3 wide
 
     const float length = config.messageSeconds;
-    auto clip = EndedClip("Rise", length, "FinishText");
+    auto clip = ScreenArt::EndedClip("Rise", length, "FinishText");
     clip->Track("Text", AnimProperty::PositionY, {{0, 0}, {length, 0.9f}});
     clip->Track("Text", AnimProperty::Alpha, {{0, 1}, {length * 0.5f, 1}, {length, 0}});
-    AddClip(message, clip);
+    ScreenArt::PlayOneClip(message, clip);
     message.SetActive(false);
     return bonus;
 }
 
-// ---- Pause, end of round, result --------------------------------------------------------------------
+// ---- Pause, end of round ------------------------------------------------------------------------------
 
 PauseController& BuildPause(engine::Scene& scene, SceneObject& popups) {
-    auto& panel = Element(scene, "PausePanel", popups, PopupCentre);
-    auto& box = AddPopupBox(scene, panel, {520, 420}, "Paused");
+    auto& panel = Element(scene, "PausePanel", popups, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, panel, {520, 420}, "Paused");
     auto& pause = panel.AddComponent<PauseController>();
     engine::Ref<PauseController> handle = pause;
-    AddButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
+    PanelButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
         if (handle) handle->Continue();
     });
-    AddButton(scene, "BackMenu", box, {0, 120}, "Menu", [handle] {
+    PanelButton(scene, "BackMenu", box, {0, 120}, "Menu", [handle] {
         if (handle) handle->BackMenu();
     });
     panel.SetActive(false);
@@ -268,20 +193,17 @@ EndGameEffect& BuildEndGame(engine::Scene& scene, SceneObject& popups, const Rou
     auto& end = Element(scene, "EndGame", popups, BoardCentre);
     auto& effect = end.AddComponent<EndGameEffect>();
     auto& banner = Element(scene, "Banner", end, {0, 0});
-    AddPanel(banner, {640, 220}, Color::Hex(0xfff6e5, 0.92f));
-    AddText(scene, "Text", banner, {0, 0}, {600, 180}, "Time's up!", 110, true);
+    Panel(banner, {640, 220}, Palette::PanelFill.WithAlpha(0.92f));
+    BoxedText(scene, "Text", banner, {0, 0}, {600, 180}, "Time's up!", 110, OnArt);
 
-    auto clip = EndedClip("TimeUp", config.endAnimationSeconds, "EndAnimation");
+    auto clip = ScreenArt::EndedClip("TimeUp", config.endAnimationSeconds, "EndAnimation");
     clip->Track("Banner", AnimProperty::ScaleXY, {{0, 0.3f}, {0.2f, 1.1f}, {0.3f, 1.0f}});
-    AddClip(end, clip);
+    ScreenArt::PlayOneClip(end, clip);
     end.SetActive(false);
     return effect;
 }
 
 // ---- Result popups -----------------------------------------------------------------------------------
-
-const Color RowFill = Color::Hex(0xffe7a8);
-const Color HighlightFill = Color::Hex(0xffd86a);
 
 // A popup panel: the shade, the box and its title, the Popup on the panel and an OK button that closes
 // it. Starts hidden.
@@ -292,11 +214,11 @@ struct PopupParts {
 
 PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 size,
                           const char* title, const char* buttonName) {
-    auto& panel = Element(scene, name, layer, PopupCentre);
-    auto& box = AddPopupBox(scene, panel, size, title);
+    auto& panel = Element(scene, name, layer, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, panel, size, title);
     auto& popup = panel.AddComponent<Popup>();
     engine::Ref<Popup> handle = popup;
-    AddButton(scene, buttonName, box, {0, size.y / 2 - 80}, "OK", [handle] {
+    PanelButton(scene, buttonName, box, {0, size.y / 2 - 80}, "OK", [handle] {
         if (handle) handle->Close();
     });
     panel.SetActive(false);
@@ -306,26 +228,14 @@ PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* 
 // The avatar's picture in a frame; the picture is a slot (the default farmer until the round's is known).
 void AddAvatarSlot(engine::Scene& scene, Popup& popup, SceneObject& box, Vector2 position) {
     auto& frame = Element(scene, "AvatarFrame", box, position);
-    AddPanel(frame, {150, 150}, RowFill);
-    auto& picture = Element(scene, "Avatar", frame, {0, 0}).AddComponent<engine::Image>();
-    picture.size = {124, 124};
-    picture.sprite = RoundArt::Picture("🧑‍🌾");
-    popup.images.push_back(picture);
+    Panel(frame, {150, 150}, Palette::RowFill);
+    popup.images.push_back(ScreenArt::Picture(scene, "Avatar", frame, {0, 0}, 124, DefaultAvatar));
 }
 
-// One figure: a strip with an icon, a caption on the left and the value (a text slot) on the right.
+// One figure: a strip with an icon, a caption and the value (a text slot).
 void AddFigureRow(engine::Scene& scene, Popup& popup, SceneObject& box, float y, float width,
-                  const char* icon, const char* caption, Color fill = RowFill) {
-    auto& row = Element(scene, caption, box, {0, y});
-    AddPanel(row, {width, 76}, fill).borderWidth = 2;
-    auto& picture = Element(scene, "Icon", row, {-width / 2 + 42, 0}).AddComponent<engine::Image>();
-    picture.size = {48, 48};
-    picture.sprite = RoundArt::Picture(icon);
-    auto& name = AddText(scene, "Caption", row, {-width / 2 + 80 + 110, 0}, {220, 60}, caption, 36, false);
-    name.align = engine::TextAlign::Left;
-    auto& value = AddText(scene, "Value", row, {width / 2 - 20 - 130, 0}, {260, 66}, "", 46, false);
-    value.align = engine::TextAlign::Right;
-    popup.texts.push_back(value);
+                  const char* icon, const char* caption, Color fill = Palette::RowFill) {
+    popup.texts.push_back(*ScreenArt::FigureRow(scene, box, caption, {0, y}, width, icon, fill).value);
 }
 
 // The high-score and result popups share their slots: score, best, gold, experience, the avatar's bonus,
@@ -335,14 +245,15 @@ Popup& BuildRoundResult(engine::Scene& scene, SceneObject& layer, const char* na
     constexpr Vector2 size{620, 820};
     const auto [popup, box] = AddResultPopup(scene, layer, name, size, title, buttonName);
     constexpr float rowWidth = 540;
-    AddFigureRow(scene, *popup, *box, -70, rowWidth, "⭐", "Score", newBest ? HighlightFill : RowFill);
+    AddFigureRow(scene, *popup, *box, -70, rowWidth, "⭐", "Score",
+                 newBest ? Palette::Highlight : Palette::RowFill);
     AddFigureRow(scene, *popup, *box, 20, rowWidth, "🏆", "Best");
     AddFigureRow(scene, *popup, *box, 110, rowWidth, "💰", "Gold");
     AddFigureRow(scene, *popup, *box, 200, rowWidth, "📈", "Exp");
 
     AddAvatarSlot(scene, *popup, *box, {-150, -215});
-    AddText(scene, "BonusCaption", *box, {90, -250}, {300, 50}, "Avatar bonus", 30, false);
-    popup->texts.push_back(AddText(scene, "Bonus", *box, {90, -195}, {300, 70}, "", 50, false));
+    BoxedText(scene, "BonusCaption", *box, {90, -250}, {300, 50}, "Avatar bonus", 30, OnPanel);
+    popup->texts.push_back(BoxedText(scene, "Bonus", *box, {90, -195}, {300, 70}, "", 50, OnPanel));
     return *popup;
 }
 
@@ -357,7 +268,7 @@ Popup& BuildLevelUp(engine::Scene& scene, SceneObject& layer) {
 }
 
 UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
-    auto& root = scene.CreateObject("ResultUI", &popups);
+    auto& root = Element(scene, "ResultUI", popups, {0, 0});
     auto& controller = root.AddComponent<UIController>();
     controller.resultPopup = BuildRoundResult(scene, root, "ResultPopup", "Round over", "ResultOK", false);
     controller.highScorePopup =
@@ -378,8 +289,7 @@ void BuildGamePlayRound(GamePlayContext& context) {
     const Hud hud = BuildHud(scene, *context.canvas);
     BuildClock(hud, config);
 
-    auto& popupLayer = scene.CreateObject("PopupCanvas");
-    popupLayer.AddComponent<engine::Canvas>().sortingOrder = PopupSortingOrder;
+    auto& popupLayer = ScreenArt::Layer(scene, "PopupCanvas", PopupSortingOrder);
     BuildCountDown(scene, popupLayer, config);
 
     GameManager& manager = *context.gameManager;

@@ -3,9 +3,10 @@
 
 #include <array>
 
+#include "art/ScreenArt.h"
+#include "art/Sky.h"
 #include "menus/FlashingTextScript.h"
 #include "menus/Scenes.h"
-#include "menus/ScreenArt.h"
 #include "menus/TapToStart.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -33,9 +34,9 @@ constexpr std::array<Produce, 5> TitleRow{{{"🍎", "A", Color::Hex(0xe04040)},
 
 void BuildLogin(engine::Scene& scene) {
     const bool day = engine::LocalClock::IsDay();
-    ScreenArt::Camera(scene, day ? Color::Hex(0x8fd3ff) : Color::Hex(0x1d2b53));
+    ScreenArt::Camera(scene, Palette::SkyTop(day));
+    ScreenArt::Sky(scene, nullptr, "Sky", ScreenArt::FarmSky(day), ScreenArt::Place::World);
     auto& canvas = ScreenArt::Layer(scene, "Canvas", 10);
-    ScreenArt::Sky(scene, canvas, day);
 
     ScreenArt::Text(scene, "Title", canvas, {0, -260}, "Tumbleton", 120, ScreenArt::OnArt);
     ScreenArt::Text(scene, "Subtitle", canvas, {0, -150}, "a farm full of puzzles", 40, ScreenArt::OnArt);
@@ -49,7 +50,7 @@ void BuildLogin(engine::Scene& scene) {
     auto& tapObject = ScreenArt::Element(scene, "TapToStart", canvas, {0, 0});
     auto& tapToStart = tapObject.AddComponent<TapToStart>();
     auto& tap = tapObject.AddComponent<engine::Button>();
-    tap.size = {ScreenArt::Width, ScreenArt::Height};
+    tap.size = engine::CanvasSize;
     engine::Ref<TapToStart> handle = tapToStart;
     tap.AddListener([handle] {
         if (handle) handle->Tap();

@@ -4,10 +4,11 @@
 
 #include <string>
 
+#include "art/ScreenArt.h"
+#include "art/Sky.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/Scenes.h"
-#include "menus/ScreenArt.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Scene.h"
@@ -39,31 +40,17 @@ void Figure(engine::Scene& scene, SceneObject& bar, const char* name, float x, c
 // reaches by leaving this scene.
 SceneObject& TopBar(engine::Scene& scene, SceneObject& canvas) {
     auto& bar = ScreenArt::Element(scene, "TopBar", canvas, {0, -570});
-    ScreenArt::Panel(bar, {680, 100}, ScreenArt::PanelFill);
-    Figure(scene, bar, "Level", -220, "⭐", "L", ScreenArt::AccentGold,
+    ScreenArt::Panel(bar, {680, 100}, Palette::PanelFill);
+    Figure(scene, bar, "Level", -220, "⭐", "L", Palette::AccentGold,
            "Lv " + std::to_string(Attributes::GetCurrentLevel()));
-    Figure(scene, bar, "Gold", 0, "🪙", "G", ScreenArt::AccentGold, std::to_string(Attributes::GetGold()));
-    Figure(scene, bar, "Gems", 220, "💎", "D", ScreenArt::GemBlue, std::to_string(Attributes::GetGem()));
+    Figure(scene, bar, "Gold", 0, "🪙", "G", Palette::AccentGold, std::to_string(Attributes::GetGold()));
+    Figure(scene, bar, "Gems", 220, "💎", "D", Palette::GemBlue, std::to_string(Attributes::GetGem()));
     return bar;
 }
 
-// A shade over the screen that takes every press, and a panel with a title on it.
-SceneObject& Dialog(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 size,
-                    const char* title) {
-    auto& dialog = ScreenArt::Element(scene, name, layer, {0, 0});
-    auto& shade = ScreenArt::Fill(scene, "Shade", dialog, {0, 0}, {ScreenArt::Width, ScreenArt::Height},
-                                  Color::Hex(0x000000, 0.4f));
-    shade.raycastTarget = true;
-    shade.blocksWorld = true;
-    auto& box = ScreenArt::Element(scene, "Box", dialog, {0, 0});
-    ScreenArt::Panel(box, size, ScreenArt::PanelFill);
-    ScreenArt::Text(scene, "Title", box, {0, -size.y / 2 + 80}, title, 52, ScreenArt::OnPanel, size.x - 40);
-    return dialog;
-}
-
 SceneObject& StartOverlay(engine::Scene& scene, SceneObject& layer, engine::Ref<MainMenu> menu) {
-    auto& overlay = Dialog(scene, layer, "StartObject", {580, 520}, "Welcome to the farm!");
-    auto& box = *overlay.Find("Box");
+    auto& overlay = ScreenArt::Element(scene, "StartObject", layer, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, overlay, {580, 520}, "Welcome to the farm!");
     ScreenArt::Emoji(scene, "Farmer", box, {0, -20}, 160, "🧑‍🌾", "F", Color::Hex(0xb07840));
     ScreenArt::Text(scene, "Line", box, {0, 90}, "Your fields are waiting.", 34, ScreenArt::OnPanel, 520);
     ScreenArt::Button(scene, "StartButton", box, {0, 185}, {300, 90}, "Let's go!", 42, [menu] {
@@ -75,8 +62,8 @@ SceneObject& StartOverlay(engine::Scene& scene, SceneObject& layer, engine::Ref<
 }
 
 SceneObject& ExitDialog(engine::Scene& scene, SceneObject& layer, engine::Ref<MainMenu> menu) {
-    auto& dialog = Dialog(scene, layer, "ExitConfirmDialog", {560, 420}, "Leave the farm?");
-    auto& box = *dialog.Find("Box");
+    auto& dialog = ScreenArt::Element(scene, "ExitConfirmDialog", layer, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, dialog, {560, 420}, "Leave the farm?");
     engine::Ref<MenuPauseController> pause = dialog.AddComponent<MenuPauseController>();
     ScreenArt::Text(scene, "Line", box, {0, -30}, "Your fields will wait for you.", 34, ScreenArt::OnPanel,
                     500);
@@ -94,7 +81,7 @@ SceneObject& ExitDialog(engine::Scene& scene, SceneObject& layer, engine::Ref<Ma
 
 void BuildMainMenu(engine::Scene& scene) {
     const bool day = engine::LocalClock::IsDay();
-    ScreenArt::Camera(scene, day ? Color::Hex(0x8fd3ff) : Color::Hex(0x1d2b53));
+    ScreenArt::Camera(scene, Palette::SkyTop(day));
     CreateSoundManager(scene);
 
     auto& menuObject = scene.CreateObject("MainMenu");
@@ -103,15 +90,14 @@ void BuildMainMenu(engine::Scene& scene) {
     engine::Ref<MainMenu> menuHandle = menu;
     engine::Ref<ButtonController> buttonsHandle = buttons;
 
-    auto& backLayer = ScreenArt::Layer(scene, "BackgroundCanvas", 0);
-    auto& background = ScreenArt::Element(scene, "Background", backLayer, {0, 0});
-    ScreenArt::Sky(scene, background, day);
+    auto& background =
+        ScreenArt::Sky(scene, nullptr, "Background", ScreenArt::FarmSky(day), ScreenArt::Place::World);
 
     auto& canvas = ScreenArt::Layer(scene, "Canvas", 10);
     auto& panel = ScreenArt::Element(scene, "MenuPopup", canvas, {0, 0});
     ScreenArt::Text(scene, "Title", panel, {0, -360}, "Tumbleton", 120, ScreenArt::OnArt);
     ScreenArt::Emoji(scene, "Bunny", panel, {-170, -120}, 150, "🐰", "B", Color::Hex(0xf0e0e0));
-    ScreenArt::Emoji(scene, "Basket", panel, {0, -150}, 170, "🧺", "B", ScreenArt::Soil);
+    ScreenArt::Emoji(scene, "Basket", panel, {0, -150}, 170, "🧺", "B", Palette::Soil);
     ScreenArt::Emoji(scene, "Puppy", panel, {170, -120}, 150, "🐶", "P", Color::Hex(0xc09060));
     ScreenArt::Button(scene, "Play", panel, {0, 120}, {400, 150}, "Play", 80, [menuHandle, buttonsHandle] {
         if (menuHandle) menuHandle->PlayButtonFX();

@@ -6,9 +6,10 @@
 #include <memory>
 #include <string>
 
+#include "art/ScreenArt.h"
+#include "art/Sky.h"
 #include "menus/GameIntro.h"
 #include "menus/Scenes.h"
-#include "menus/ScreenArt.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -28,7 +29,7 @@ using ScreenArt::Emoji;
 
 constexpr int Pictures = 5;
 constexpr float SlideSeconds = 0.35f;
-constexpr float Offstage = 2 * ScreenArt::Width;  // where pictures wait, out of sight
+constexpr float Offstage = 2 * engine::CanvasWidth;  // where pictures wait, out of sight
 
 struct Glyph {
     const char* emoji;
@@ -38,19 +39,17 @@ struct Glyph {
     float size;
 };
 
-// The scenery every picture shares: a sky of its own colours over the farm's grass.
+// The scenery every picture shares: the farm's sky in colours of its own, over the grass. The pictures
+// slide on the canvas, so their skies are drawn there.
 SceneObject& Scenery(engine::Scene& scene, SceneObject& strip, const char* name, Color top, Color bottom) {
     auto& picture = ScreenArt::Element(scene, name, strip, {Offstage, 0});
-    ScreenArt::Gradient(scene, picture, top, bottom, -ScreenArt::Height / 2, 260, 12);
-    ScreenArt::Disc(scene, "Hill", picture, {-200, 300}, 520, ScreenArt::Grass);
-    ScreenArt::Disc(scene, "Hill", picture, {240, 320}, 560, ScreenArt::Grass);
-    ScreenArt::Fill(scene, "Grass", picture, {0, 480}, {ScreenArt::Width, 340}, ScreenArt::Grass);
+    ScreenArt::Sky(scene, &picture, "Sky", {top, bottom, Palette::Grass, 240}, ScreenArt::Place::Canvas);
     return picture;
 }
 
 void Caption(engine::Scene& scene, SceneObject& picture, const std::string& text) {
     auto& box = ScreenArt::Element(scene, "Caption", picture, {0, 430});
-    ScreenArt::Panel(box, {640, 170}, ScreenArt::PanelFill);
+    ScreenArt::Panel(box, {640, 170}, Palette::PanelFill);
     auto& label = ScreenArt::Text(scene, "Text", box, {0, 0}, text, 38, ScreenArt::OnPanel, 600);
     label.size.y = 150;
 }
@@ -62,40 +61,40 @@ void Glyphs(engine::Scene& scene, SceneObject& picture, const std::array<Glyph, 
 }
 
 void Morning(engine::Scene& scene, SceneObject& strip) {
-    auto& p = Scenery(scene, strip, "Pic1", Color::Hex(0xffc9a0), Color::Hex(0xdff4ff));
-    ScreenArt::Disc(scene, "Sun", p, {190, -330}, 200, Color::Hex(0xffe27a));
+    auto& p = Scenery(scene, strip, "Pic1", Color::Hex(0xffc9a0), Palette::DaySkyBottom);
+    ScreenArt::Disc(scene, "Sun", p, {190, -330}, 200, Palette::Sun);
     Glyphs<3>(scene, p,
               {{{"🏡", "H", Color::Hex(0xd0704a), {-40, 40}, 300},
-                {"🌻", "F", Color::Hex(0xffc83d), {-250, 190}, 120},
+                {"🌻", "F", Palette::AccentGold, {-250, 190}, 120},
                 {"🐔", "C", Color::Hex(0xffffff), {230, 200}, 120}}});
     Caption(scene, p, "Morning comes to\nTumbleton Farm.");
 }
 
 void Planting(engine::Scene& scene, SceneObject& strip) {
-    auto& p = Scenery(scene, strip, "Pic2", Color::Hex(0x8fd3ff), Color::Hex(0xdff4ff));
+    auto& p = Scenery(scene, strip, "Pic2", Palette::DaySkyTop, Palette::DaySkyBottom);
     Glyphs<5>(scene, p,
               {{{"🧑‍🌾", "F", Color::Hex(0xb07840), {-130, -20}, 280},
-                {"🌱", "S", ScreenArt::Grass, {60, 230}, 80},
-                {"🌱", "S", ScreenArt::Grass, {160, 230}, 80},
-                {"🌱", "S", ScreenArt::Grass, {260, 230}, 80},
-                {"🫘", "B", ScreenArt::Soil, {180, 60}, 90}}});
+                {"🌱", "S", Palette::Grass, {60, 230}, 80},
+                {"🌱", "S", Palette::Grass, {160, 230}, 80},
+                {"🌱", "S", Palette::Grass, {260, 230}, 80},
+                {"🫘", "B", Palette::Soil, {180, 60}, 90}}});
     Caption(scene, p, "The farmer plants a row\nof tiny seeds.");
 }
 
 void Growing(engine::Scene& scene, SceneObject& strip) {
-    auto& p = Scenery(scene, strip, "Pic3", Color::Hex(0x9bb8d8), Color::Hex(0xdff4ff));
+    auto& p = Scenery(scene, strip, "Pic3", Color::Hex(0x9bb8d8), Palette::DaySkyBottom);
     Glyphs<6>(scene, p,
               {{{"🌧", "R", Color::Hex(0x7a8aa0), {-150, -330}, 220},
-                {"☀", "S", Color::Hex(0xffc83d), {170, -360}, 200},
+                {"☀", "S", Palette::AccentGold, {170, -360}, 200},
                 {"🌈", "R", Color::Hex(0xff7a7a), {10, -120}, 220},
-                {"🌿", "L", ScreenArt::Grass, {-200, 200}, 130},
-                {"🌿", "L", ScreenArt::Grass, {0, 190}, 150},
-                {"🌿", "L", ScreenArt::Grass, {200, 200}, 130}}});
+                {"🌿", "L", Palette::Grass, {-200, 200}, 130},
+                {"🌿", "L", Palette::Grass, {0, 190}, 150},
+                {"🌿", "L", Palette::Grass, {200, 200}, 130}}});
     Caption(scene, p, "Rain and sunshine\nhelp them grow.");
 }
 
 void Harvest(engine::Scene& scene, SceneObject& strip) {
-    auto& p = Scenery(scene, strip, "Pic4", Color::Hex(0x8fd3ff), Color::Hex(0xfff0c8));
+    auto& p = Scenery(scene, strip, "Pic4", Palette::DaySkyTop, Color::Hex(0xfff0c8));
     Glyphs<9>(scene, p,
               {{{"🍎", "A", Color::Hex(0xe04040), {-220, -120}, 130},
                 {"🥕", "C", Color::Hex(0xf08a30), {-70, -180}, 130},
@@ -105,12 +104,12 @@ void Harvest(engine::Scene& scene, SceneObject& strip) {
                 {"🍓", "S", Color::Hex(0xe03050), {0, -10}, 120},
                 {"🍅", "T", Color::Hex(0xe04030), {160, 30}, 130},
                 {"🍆", "E", Color::Hex(0x8050a0), {-40, 150}, 120},
-                {"🧺", "B", ScreenArt::Soil, {120, 190}, 160}}});
+                {"🧺", "B", Palette::Soil, {120, 190}, 160}}});
     Caption(scene, p, "Soon the fields are full of\nfruit and vegetables!");
 }
 
 void Friends(engine::Scene& scene, SceneObject& strip) {
-    auto& p = Scenery(scene, strip, "Pic5", Color::Hex(0xffd8a8), Color::Hex(0xfff6e5));
+    auto& p = Scenery(scene, strip, "Pic5", Color::Hex(0xffd8a8), Palette::PanelFill);
     Glyphs<4>(scene, p,
               {{{"🐰", "B", Color::Hex(0xf0e0e0), {-200, 120}, 170},
                 {"🐶", "P", Color::Hex(0xc09060), {10, 90}, 190},
@@ -128,11 +127,11 @@ std::shared_ptr<engine::AnimationClip> Slide(int k) {
     for (int j = 1; j <= Pictures; ++j) {
         const std::string path = "Pic" + std::to_string(j);
         if (j == k && k > 1)
-            clip->Track(path, AnimProperty::PositionX, {{0, ScreenArt::Width}, {SlideSeconds, 0}});
+            clip->Track(path, AnimProperty::PositionX, {{0, engine::CanvasWidth}, {SlideSeconds, 0}});
         else if (j == k)
             clip->Track(path, AnimProperty::PositionX, {{0, 0}});
         else if (j == k - 1)
-            clip->Track(path, AnimProperty::PositionX, {{0, 0}, {SlideSeconds, -ScreenArt::Width}});
+            clip->Track(path, AnimProperty::PositionX, {{0, 0}, {SlideSeconds, -engine::CanvasWidth}});
         else
             clip->Track(path, AnimProperty::PositionX, {{0, Offstage}});
     }
@@ -169,7 +168,7 @@ void BuildStory(engine::Scene& scene) {
 
     auto& next = ScreenArt::Element(scene, "Next", canvas, {0, 0});
     auto& tap = next.AddComponent<engine::Button>();
-    tap.size = {ScreenArt::Width, ScreenArt::Height};
+    tap.size = engine::CanvasSize;
     tap.AddListener([handle] {
         if (handle) handle->PressedButton();
     });
@@ -178,8 +177,7 @@ void BuildStory(engine::Scene& scene) {
         if (handle) handle->Skip();
     });
 
-    auto& cover = ScreenArt::Fill(scene, "BlackScreen", canvas, {0, 0}, {ScreenArt::Width, ScreenArt::Height},
-                                  Color::Black());
+    auto& cover = ScreenArt::Fill(scene, "BlackScreen", canvas, {0, 0}, engine::CanvasSize, Color::Black());
     cover.raycastTarget = true;  // nothing under the cover can be pressed while it shows
     intro.blackScreen = cover.gameObject();
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art/Palette.h"
 #include "board/BoardGeometry.h"
 #include "board/LineRender.h"
 #include "board/NormalBlock.h"
@@ -55,7 +56,7 @@ Art ArtOf(BlockType type) {
         case BlockType::Purpleonion:
             return {"🧅", "O", Color::Hex(0x9b59b6), Color{0.72f, 0.45f, 1, 1}};
         case BlockType::Sun:
-            return {"☀", "Su", Color::Hex(0xffc83d)};
+            return {"☀", "Su", Palette::AccentGold};
         case BlockType::Bird:
             return {"🐦", "B", Color::Hex(0x45a6e6)};
         case BlockType::Bunny:
@@ -139,7 +140,7 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     auto& light = root.scene().CreateObject("Light", &root);
     light.localPosition = {0, 0, -0.01f};
     auto& lightSprite = light.AddComponent<engine::SpriteRenderer>();
-    lightSprite.sprite = engine::Sprite::Box(Color::Hex(0xffc83d), 0.28f);
+    lightSprite.sprite = engine::Sprite::Box(Palette::AccentGold, 0.28f);
     lightSprite.color = Color{1, 1, 1, 0};
     lightSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     lightSprite.sortingOrder = CellOrder;
