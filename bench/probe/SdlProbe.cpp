@@ -1,0 +1,95 @@
+// tumbleton_probe: a bare SDL2 program to measure the game against on the same machine, in the same
+// run. It does what the game's window does at the least: the same 540 x 960 resizable window with an
+// accelerated, vsynced renderer (or the same 720 x 1280 software renderer headless), and nothing else.
+//
+//   tumbleton_probe window        one cleared frame presented, then quit (cold start to first frame)
+//   tumbleton_probe headless      one cleared frame on the off-screen software renderer, then quit
+//   tumbleton_probe loop SECONDS  clears and presents at 60 Hz for SECONDS, then prints its frame
+//                                 timing as the game's --json does (the idle CPU reference)
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+int Fail(const char* what) {
+    std::fprintf(stderr, "tumbleton_probe: %s: %s\n", what, SDL_GetError());
+    return 1;
+}
+
+void ClearAndPresent(SDL_Renderer* renderer, bool present) {
+    SDL_SetRenderDrawColor(renderer, 0x8f, 0xd3, 0xff, 255);
+    SDL_RenderClear(renderer);
+    if (present) SDL_RenderPresent(renderer);
+}
+
+int Headless() {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) return Fail("no software renderer");
+    ClearAndPresent(renderer, false);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    return 0;
+}
+
+// Clears and presents every 1/60 s, pumping events, for `seconds`; prints the intervals between frames.
+void Loop(SDL_Renderer* renderer, double seconds) {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Uint64 last = start;
+    std::vector<double> intervals;
+    for (long frame = 1;; ++frame) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event))
+            if (event.type == SDL_QUIT) return;
+        ClearAndPresent(renderer, true);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        if (frame > 1) intervals.push_back(static_cast<double>(now - last) * 1000.0 / frequency);
+        last = now;
+        const double due = frame / 60.0 - static_cast<double>(now - start) / frequency;
+        if (static_cast<double>(now - start) / frequency >= seconds) break;
+        if (due > 0) SDL_Delay(static_cast<Uint32>(due * 1000.0));
+    }
+    std::vector<double> sorted = intervals;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double p) {
+        return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(p * (sorted.size() - 1))];
+    };
+    const long over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > 25.0; });
+    std::printf(
+        "{\"framesPresented\":%zu,\"frameIntervalP50Ms\":%.2f,\"frameIntervalP99Ms\":%.2f,"
+        "\"frameIntervalMaxMs\":%.2f,\"framesOver25Ms\":%ld}\n",
+        intervals.size() + 1, at(0.5), at(0.99), sorted.empty() ? 0.0 : sorted.back(), over);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const char* mode = argc > 1 ? argv[1] : "window";
+    if (std::strcmp(mode, "headless") == 0) return Headless();
+    const bool loop = std::strcmp(mode, "loop") == 0;
+    if (!loop && std::strcmp(mode, "window") != 0) {
+        std::fprintf(stderr, "usage: tumbleton_probe window | headless | loop SECONDS\n");
+        return 2;
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return Fail("no display");
+    SDL_Window* window = SDL_CreateWindow("probe", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) return Fail("no window");
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) return Fail("no renderer");
+    if (loop)
+        Loop(renderer, argc > 2 ? std::atof(argv[2]) : 10.0);
+    else
+        ClearAndPresent(renderer, true);
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
