@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace engine {
 
 int FrameClock::Advance(double seconds) {

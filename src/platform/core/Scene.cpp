@@ -12,6 +12,7 @@ Scene::~Scene() {
     // Routines first: their frames may hold handles into objects that are about to go.
     routines_.Clear();
     for (auto& o : objects_) o->children_.clear();
+    lists_.clear();
     components_.clear();
     objects_.clear();
 }
@@ -22,12 +23,23 @@ SceneObject& Scene::CreateObject(std::string objectName, SceneObject* parent) {
     if (parent) {
         object.parent_ = parent;
         parent->children_.push_back(&object);
+        object.activeInHierarchy_ = parent->activeInHierarchy_;
     }
     return object;
 }
 
+Scene::TypeList& Scene::MakeList(const void* type, bool (*matches)(const Component&)) const {
+    auto list = std::make_unique<TypeList>(TypeList{type, matches, {}});
+    for (Component* c : components_)
+        if (matches(*c)) list->members.push_back(c);
+    lists_.push_back(std::move(list));
+    return *lists_.back();
+}
+
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    for (auto& list : lists_)
+        if (list->matches(component)) list->members.push_back(&component);
     if (building())
         pendingAwake_.push_back(&component);
     else
@@ -92,6 +104,7 @@ void Scene::Destroy(SceneObject& object) {
     // OnDisable runs now, while everything is still reachable; OnDestroy at the flush.
     if (wasActive) {
         object.active_ = false;
+        object.UpdateActiveInHierarchy();
         RefreshSubtree(object);
         object.active_ = true;
     }
@@ -102,6 +115,7 @@ void Scene::Destroy(SceneObject& object) {
         stack.pop_back();
         for (auto& c : o->components_) c->MarkDead();
         o->MarkDead();
+        o->activeInHierarchy_ = false;
         for (auto* child : o->children_) stack.push_back(child);
     }
     destroysPending_ = true;
@@ -183,7 +197,9 @@ void Scene::FlushDestroys() {
             c->OnDestroy();
         }
     }
-    std::erase_if(components_, [](Component* c) { return c->destroyQueued_; });
+    const auto queued = [](Component* c) { return c->destroyQueued_; };
+    std::erase_if(components_, queued);
+    for (auto& list : lists_) std::erase_if(list->members, queued);
     std::erase_if(pendingAwake_, [](Component* c) { return c->destroyQueued_; });
     for (auto& o : objects_) {
         if (o->destroyQueued_) continue;
@@ -209,11 +225,17 @@ void Scene::HandOverSurvivors(Scene& next) {
     for (auto& o : objects_) {
         if (!o || !inMovingTree(o.get())) continue;
         o->scene_ = &next;
-        for (auto& c : o->components_) next.components_.push_back(c.get());
+        for (auto& c : o->components_) {
+            next.components_.push_back(c.get());
+            for (auto& list : next.lists_)
+                if (list->matches(*c)) list->members.push_back(c.get());
+        }
         next.objects_.push_back(std::move(o));
     }
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
-    std::erase_if(components_, [&](Component* c) { return &c->gameObject().scene() == &next; });
+    const auto moved = [&](Component* c) { return &c->gameObject().scene() == &next; };
+    std::erase_if(components_, moved);
+    for (auto& list : lists_) std::erase_if(list->members, moved);
 }
 
 void Scene::Unload() {

@@ -2,10 +2,17 @@
 // Scene: owns every scene object and component of the loaded scene, runs their lifecycle and their
 // routines, and flushes destroys at the end of the frame. Never change these lists while walking them:
 // new objects are appended (their first Update is the next tick), destroys are flagged and flushed.
+//
+// Lookups by component type (ForEach, FindObjectOfType, FindObjectsOfType) walk a list of that type's
+// components only: the first lookup of a type makes its list, and from then on every component that is
+// registered, destroyed or handed over to the next scene is added to or taken off each list it belongs
+// to. So an engine system that walks its own type each frame pays for its own components, not for
+// every component of the scene.
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -68,6 +75,20 @@ public:
 
 private:
     friend class SceneObject;
+    // The components of one type (and of types derived from it), in creation order.
+    struct TypeList {
+        const void* type;
+        bool (*matches)(const Component&);
+        std::vector<Component*> members;
+    };
+    template <class T>
+    static constexpr char typeKey = 0;  // one address per type
+    template <class T>
+    const std::vector<Component*>& ListOf() const;
+    TypeList& MakeList(const void* type, bool (*matches)(const Component&)) const;
+    template <class T>
+    static T* AsType(Component* c);
+
     void Register(Component& component);
     void QueueDestroy(SceneObject& object);
 
@@ -76,6 +97,9 @@ private:
     std::vector<Component*> components_;                 // creation order
     std::vector<Component*> pendingAwake_;
     std::vector<std::pair<Ref<SceneObject>, double>> timedDestroys_;
+    // Made on first lookup of a type and kept current from then on; each list stays where it is while
+    // more are added (a lookup may run inside another type's walk).
+    mutable std::vector<std::unique_ptr<TypeList>> lists_;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
     bool destroysPending_ = false;
@@ -94,27 +118,45 @@ private:
 };
 
 template <class T>
+const std::vector<Component*>& Scene::ListOf() const {
+    for (const auto& list : lists_)
+        if (list->type == &typeKey<T>) return list->members;
+    return MakeList(&typeKey<T>, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })
+        .members;
+}
+
+template <class T>
+T* Scene::AsType(Component* c) {
+    // Every member of T's list is a T, so the cast needs no check (nor a walk of the type's bases).
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+
+template <class T>
 T* Scene::FindObjectOfType() const {
-    for (auto* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject().activeInHierarchy()) return t;
+    for (auto* c : ListOf<T>())
+        if (c->IsAlive() && c->gameObject().activeInHierarchy()) return AsType<T>(c);
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> Scene::FindObjectsOfType() const {
     std::vector<T*> found;
-    for (auto* c : components_)
-        if (auto* t = dynamic_cast<T*>(c); t && c->IsAlive() && c->gameObject().activeInHierarchy())
-            found.push_back(t);
+    for (auto* c : ListOf<T>())
+        if (c->IsAlive() && c->gameObject().activeInHierarchy()) found.push_back(AsType<T>(c));
     return found;
 }
 
 template <class T, class Fn>
 void Scene::ForEach(Fn&& fn) const {
-    const size_t n = components_.size();
+    // By index and up to the size at the start: fn may create components, which join the list's end.
+    const std::vector<Component*>& list = ListOf<T>();
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        auto* c = components_[i];
-        if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) fn(*t);
+        Component* c = list[i];
+        if (c->isActiveAndEnabled()) fn(*AsType<T>(c));
     }
 }
 

@@ -20,6 +20,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPosition) {
     parent_ = newParent;
     if (parent_) parent_->children_.push_back(this);
     if (keepWorldPosition) SetPosition(world);
+    UpdateActiveInHierarchy();
     if (wasActive != activeInHierarchy()) scene_->RefreshSubtree(*this);
 }
 
@@ -40,15 +41,18 @@ SceneObject* SceneObject::FindDeep(std::string_view childName) {
     return nullptr;
 }
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parent_)
-        if (!o->active_ || !o->IsAlive()) return false;
-    return true;
+void SceneObject::UpdateActiveInHierarchy() {
+    const bool now = active_ && IsAlive() && (!parent_ || parent_->activeInHierarchy_);
+    // Below an object whose answer is unchanged, every answer is unchanged too.
+    if (now == activeInHierarchy_) return;
+    activeInHierarchy_ = now;
+    for (SceneObject* child : children_) child->UpdateActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool on) {
     if (active_ == on) return;
     active_ = on;
+    UpdateActiveInHierarchy();
     scene_->RefreshSubtree(*this);
 }
 

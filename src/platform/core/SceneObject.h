@@ -42,7 +42,9 @@ public:
 
     // Activity.
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Active itself, under active parents all the way up, and not destroyed. Kept current by SetActive,
+    // SetParent and Destroy, so reading it walks nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
 
     // World transform.
@@ -74,13 +76,15 @@ public:
 private:
     friend class Scene;
     Component& Attach(std::unique_ptr<Component> component);
-    void PropagateActivation(bool wasActive);
+    // Works activeInHierarchy out again for this object and everything under it.
+    void UpdateActiveInHierarchy();
 
     Scene* scene_;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool active_ = true;
+    bool activeInHierarchy_ = true;
     bool dontDestroyOnLoad_ = false;
     bool destroyQueued_ = false;
 };
