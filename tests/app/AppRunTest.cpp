@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "App.h"
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AssetFolder.h"
@@ -47,29 +48,14 @@ void RegisterTestCard() {
 }
 
 // Keeps an environment variable unset for the life of the scope, then restores it.
-class WithoutEnv final {
-public:
-    explicit WithoutEnv(const char* name) : name_(name) {
-        if (const char* v = std::getenv(name)) old_ = v;
-        unsetenv(name);
-    }
-    ~WithoutEnv() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
+struct WithoutEnv {
+    explicit WithoutEnv(const char* name) : scope(name, std::nullopt) {}
+    harness::ScopedEnv scope;
 };
 
 class AppRunTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("tumbleton-app-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        RegisterTestCard();
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { RegisterTestCard(); }
 
     int Run(std::vector<std::string> words) {
         std::vector<char*> argv{const_cast<char*>("tumbleton")};
@@ -84,7 +70,8 @@ protected:
         return words;
     }
 
-    fs::path dir;
+    harness::TestCore core;
+    const fs::path& dir = core.dataDir();  // the runs get folders of their own inside it
     std::ostringstream out, err;
 };
 

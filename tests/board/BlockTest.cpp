@@ -112,7 +112,7 @@ TEST_F(TileTest, ThreeFallsNotifyTheObserverOnceAfterTheStateIsPlayingAgain) {
         tile.SetMove();
     }
     EXPECT_EQ(Block::numBlock, 3);
-    TickUntilSettled();
+    ASSERT_TRUE(game->StepUntilStill(200));
     Tick(5);
     ASSERT_EQ(observer->states.size(), 1u);
     EXPECT_EQ(observer->states.front(), GameState::PLAYING);
@@ -164,7 +164,7 @@ TEST_F(TileTest, ALandingOfAClearWhoseCountersWereResetDoesNotEndTheNewClear) {
     Tick(3);
     EXPECT_FALSE(early.isMoving);
     EXPECT_TRUE(observer->states.empty());
-    TickUntilSettled();
+    ASSERT_TRUE(game->StepUntilStill(200));
     EXPECT_EQ(observer->states.size(), 1u);
 }
 

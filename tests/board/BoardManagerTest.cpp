@@ -171,7 +171,7 @@ TEST_F(BoardTest, RecreateReplacesAll49TilesWithNewOnesFallingFromAbove) {
         ASSERT_TRUE(old);
         EXPECT_FALSE(old->GetComponent<engine::Collider2D>()->enabled()) << "falling away";
     }
-    TickUntilSettled();
+    ASSERT_TRUE(game->StepUntilStill(200));
     EXPECT_EQ(manager().gameState, GameState::PLAYING);
     for (int row = 0; row < 7; ++row)
         for (int col = 0; col < 7; ++col)

@@ -26,15 +26,11 @@ void BoardScene::SetUp() {
     game.emplace(harness::Options{.seed = 20261223});
     cells.emplace(*game);
     Attributes::SetEffect(Attributes::IS_ON);  // a fresh profile starts with effects off
-    Block::observers.clear();
-    Block::numBlock = 0;
-    Block::numHandled = -1;
 }
 
 void BoardScene::TearDown() {
     cells.reset();
     game.reset();
-    Block::observers.clear();
 }
 
 void BoardScene::Load(BoardSceneOptions options) {
@@ -63,17 +59,6 @@ void BoardScene::Load(BoardSceneOptions options) {
     });
     game->Boot("BoardTest");
     Tick();
-}
-
-int BoardScene::TickUntilSettled(int limit) {
-    for (int ticks = 0; ticks < limit; ++ticks) {
-        bool moving = false;
-        game->scene().ForEach<Block>([&moving](Block& b) { moving = moving || b.isMoving; });
-        if (!moving) return ticks;
-        Tick();
-    }
-    ADD_FAILURE() << "the board did not settle within " << limit << " ticks";
-    return limit;
 }
 
 Block& BoardScene::At(int row, int col) const {

@@ -52,8 +52,6 @@ protected:
     std::vector<std::string> Letters() const { return cells->Letters(); }
 
     void Tick(int frames = 1) { game->Step(frames); }
-    // Ticks until no tile falls any more (at most `limit` ticks); returns the ticks taken.
-    int TickUntilSettled(int limit = 200);
     void SetState(GameState state) { manager().SetGameState(state); }
 
     BoardManager& board() const { return *BoardManager::instance; }

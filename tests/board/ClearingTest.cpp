@@ -41,7 +41,7 @@ protected:
         cells.emplace(*game);
         Attributes::SetEffect(Attributes::IS_ON);
         game->Boot("GamePlay");
-        ASSERT_TRUE(game->StepUntil([] { return GameManager::instance->gameState == GameState::PLAYING; }));
+        ASSERT_TRUE(game->StepUntilState(GameState::PLAYING));
         Settle();
         ASSERT_EQ(GameManager::instance->gameState, GameState::PLAYING);
     }
@@ -55,16 +55,7 @@ protected:
         cells->Lay(rows);
         board().suggetionMove->ResetTime();
     }
-    void Settle() {
-        ASSERT_TRUE(game->StepUntil(
-            [] {
-                bool moving = false;
-                engine::Engine::ActiveScene()->ForEach<Block>(
-                    [&moving](Block& b) { moving = moving || b.isMoving; });
-                return !moving;
-            },
-            600));
-    }
+    void Settle() { ASSERT_TRUE(game->StepUntilStill(600)); }
     std::vector<Cell> Row0(int length) const {
         std::vector<Cell> path;
         for (int col = 0; col < length; ++col) path.push_back({0, col});

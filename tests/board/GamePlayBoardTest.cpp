@@ -32,7 +32,7 @@ TEST(GamePlayBoard, TheRoundStartsOnAFullBoardOfProduceAtTheirCells) {
     EXPECT_EQ(LineRenderPooling::current->pooledObjects.size(), 16u);
     EXPECT_NE(EventController::instance, nullptr);
 
-    ASSERT_TRUE(game.StepUntil([] { return GameManager::instance->gameState == GameState::PLAYING; }));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING));
     game.StepSeconds(1);
     BoardManager& board = *BoardManager::instance;
     EXPECT_FALSE(board.IsEmptyBoardGameStatus());

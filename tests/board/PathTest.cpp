@@ -95,7 +95,7 @@ TEST_F(PathTest, APathOfOneKindReportsToTheItemHandlerWithThatKind) {
     ASSERT_NE(ItemEffect::instance, nullptr);
     EXPECT_EQ(Block::observers.front().Get(), static_cast<BlockObserver*>(ItemEffect::instance.Get()));
     EXPECT_EQ(ItemEffect::instance->type, BlockType::Apple);
-    TickUntilSettled();
+    ASSERT_TRUE(game->StepUntilStill(200));
     EXPECT_EQ(manager().gameState, GameState::PLAYING);
 }
 
@@ -190,7 +190,7 @@ TEST_F(PathTest, AStrokeWithinOneTickIsFollowedSampleBySampleAndCleared) {
     cells->DragCellsInOneFrame({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
     EXPECT_EQ(manager().gameState, GameState::EFFECT) << "a path of four was cleared";
     EXPECT_TRUE(board().path.empty());
-    TickUntilSettled();
+    ASSERT_TRUE(game->StepUntilStill(200));
     EXPECT_EQ(manager().gameState, GameState::PLAYING);
     // A press and a release in one tick on an animal fire it.
     cells->DragCellsInOneFrame({{1, 4}});

@@ -74,7 +74,7 @@ TEST_F(Avatars, TenMoreSecondsShowAtOnceAndLastSeventySecondsOfPlay) {
             playing += InState(GameState::PLAYING) ? 1 : 0;
             return !InState(GameState::PLAYING);
         },
-        60 * 80));
+        60 * 80, "play ended"));
     // One tick per second of play, the first about a second after play starts.
     EXPECT_NEAR(playing, 70 * 60, 60);
 }

@@ -1,5 +1,7 @@
 #include "effects/EffectsRound.h"
 
+#include <string>
+
 #include "effects/ItemEffect.h"
 #include "platform/core/Scene.h"
 #include "profile/Attributes.h"
@@ -13,7 +15,7 @@ void EffectsRound::OpenRound(int avatar, int item) {
 }
 
 void EffectsRound::BeginPlay() {
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 60 * 10));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 60 * 10));
     ASSERT_FALSE(Board().IsEmptyBoardGameStatus());
 }
 
@@ -21,13 +23,13 @@ void EffectsRound::Settle(int maxFrames) {
     // A chain or an item moves the round on within the landing that ends each clear, so PLAYING at the
     // end of a frame means nothing is left running.
     game.Step();
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, maxFrames))
-        << "the round is still in " << ToString(State());
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, maxFrames));
 }
 
 void EffectsRound::RunClockTo(int secondsLeft) {
-    ASSERT_TRUE(game.StepUntil(
-        [&] { return LoadTime::instance->timeOver <= static_cast<float>(secondsLeft); }, 60 * 70));
+    ASSERT_TRUE(
+        game.StepUntil([&] { return LoadTime::instance->timeOver <= static_cast<float>(secondsLeft); },
+                       60 * 70, "the clock ran down to " + std::to_string(secondsLeft) + " s"));
 }
 
 harness::Cell EffectsRound::CellOf(const Block* tile) {

@@ -62,13 +62,13 @@ protected:
     bool SettleWatchingItems() {
         bool shown = false;
         game.Step();
-        const bool settled = game.StepUntil(
+        EXPECT_TRUE(game.StepUntil(
             [&] {
                 shown = shown || AnyItemShown();
                 return InState(GameState::PLAYING);
             },
-            60 * 30);
-        EXPECT_TRUE(settled) << "the round is still in " << ToString(State());
+            60 * 30, "the round was back in PLAYING"))
+            << "it is in " << ToString(State());
         return shown;
     }
     // The tiles an item took for its clear, held across frames.
@@ -177,7 +177,7 @@ TEST_F(Items, APuppyInTheCarsRowFiresAfterTheCarFromWhereItIsThen) {
 
     ASSERT_TRUE(game.StepUntil(
         [&] { return puppy && puppy->gameObject().GetComponentInChildren<PuppyAniControl>() != nullptr; },
-        60 * 10));
+        60 * 10, "the puppy jumped"));
     EXPECT_EQ(CountOnBoard(others), 0);
     const Cell at = CellOf(puppy.Get());
     EXPECT_EQ(at.row, row);

@@ -71,7 +71,7 @@ TEST_F(SpecialTiles, ATappedBunnyClearsItsRowAndLeavesThePuppyInItToFireNext) {
     EXPECT_TRUE(FaceShown(puppy));
 
     // The bunny's clear lands, and the puppy takes its turn where it is then.
-    ASSERT_TRUE(game.StepUntil([&] { return Fired<PuppyAniControl>(puppy); }, 60 * 10));
+    ASSERT_TRUE(game.StepUntil([&] { return Fired<PuppyAniControl>(puppy); }, 60 * 10, "the puppy fired"));
     EXPECT_FALSE(FaceShown(puppy)) << "only the jumping puppy is seen";
     EXPECT_FALSE(OnBoard(bunny.Get()));
     EXPECT_EQ(CountOnBoard(produce), 0);
@@ -96,7 +96,7 @@ TEST_F(SpecialTiles, AnAnimalQueuedByAPuppyFiresFromTheCellItHasFallenTo) {
     board.TapCell({1, 1});
 
     // The puppy clears rows 0 to 2 of columns 0 to 2 except the bunny, which drops to row 0.
-    ASSERT_TRUE(game.StepUntil([&] { return Fired<BunnyAniControl>(bunny); }, 60 * 10));
+    ASSERT_TRUE(game.StepUntil([&] { return Fired<BunnyAniControl>(bunny); }, 60 * 10, "the bunny fired"));
     const Cell at = CellOf(bunny.Get());
     EXPECT_EQ(at.row, 0);
     EXPECT_EQ(at.col, 1);
@@ -240,21 +240,20 @@ TEST_F(SpecialTiles, AtTimeOverTheAnimalsFireInBoardOrderAndTheGameEndsAfterTheL
 
     std::vector<int> order;
     auto gone = [&](int i) { return std::find(order.begin(), order.end(), i) != order.end(); };
-    const bool over = game.StepUntil(
+    ASSERT_TRUE(game.StepUntil(
         [&] {
             for (int i = 0; i < 3; ++i)
                 if (!gone(i) && !OnBoard(animals[static_cast<size_t>(i)].Get())) order.push_back(i);
             return InState(GameState::GAMEOVER);
         },
-        60 * 30);
-    ASSERT_TRUE(over);
+        60 * 30, "the chain ended in GAMEOVER"));
     EXPECT_EQ(order, (std::vector<int>{0, 1, 2}));
 }
 
 TEST_F(SpecialTiles, AtTimeOverWithoutAnimalsTheGameEndsAtOnce) {
     StartRound();
     LoadTime::instance->timeOver = 1;
-    ASSERT_TRUE(game.StepUntil([] { return !InState(GameState::PLAYING); }, 120));
+    ASSERT_TRUE(game.StepUntil([] { return !InState(GameState::PLAYING); }, 120, "play ended"));
     EXPECT_TRUE(InState(GameState::GAMEOVER));
     EXPECT_TRUE(Board().GetPath().empty());
 }

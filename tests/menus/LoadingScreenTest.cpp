@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenusTest.h"
+#include "harness/GameHarness.h"
 #include "menus/LoadingScreen.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -19,8 +20,6 @@ using Scenes = std::vector<std::string>;
 
 class LoadingScreenTest : public ::testing::Test {
 protected:
-    void SetUp() override { menus_test::ResetRunState(); }
-    void TearDown() override { menus_test::ResetRunState(); }
     harness::GameHarness game;
 };
 
@@ -56,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, LoadThroughLoadingScreen,
 
 TEST_F(LoadingScreenTest, EnteringLoadingWithoutAnEarlierLoadGoesToTheMenu) {
     game.Boot("Loading");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Loading", "MainMenu"}));
 }
 
@@ -64,7 +63,7 @@ TEST_F(LoadingScreenTest, TheLoadingSceneNeverLoadsItselfAgain) {
     game.Boot("Login");
     game.Step();
     LoadingScreen::Load("Loading");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     game.Step(10);
     EXPECT_EQ(LoadedScenes(), (Scenes{"Login", "Loading", "MainMenu"}));
 }
@@ -93,7 +92,7 @@ TEST_F(LoadingScreenTest, TheBarShowsTheProgressTheLoadReportedOnTheFrameBefore)
     game.Boot("Login");
     game.Step();
     LoadingScreen::Load("SlowField");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "SlowField"));
+    ASSERT_TRUE(game.StepUntilScene("SlowField", 600));
     // Each step runs after the bar was set that frame, from the progress after the step before.
     ASSERT_EQ(barAtStep.size(), static_cast<size_t>(SlowSteps));
     for (int i = 0; i < SlowSteps; ++i)

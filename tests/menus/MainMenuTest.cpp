@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MenusTest.h"
+#include "harness/GameHarness.h"
 #include "menus/MainMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -20,15 +21,6 @@ using Scenes = std::vector<std::string>;
 
 class MainMenuTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        menus_test::ResetRunState();
-        engine::Device::ClearQuit();
-    }
-    void TearDown() override {
-        menus_test::ResetRunState();
-        engine::Device::ClearQuit();
-    }
-
     void OpenMenu() {
         game.Boot("MainMenu");
         game.Step();
@@ -45,7 +37,7 @@ TEST_F(MainMenuTest, PlayLoadsTheRoundDirectly) {
     OpenMenu();
     ASSERT_TRUE(game.TapControl("StartButton"));
     ASSERT_TRUE(game.TapControl("Play"));
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "GamePlay"));
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"MainMenu", "GamePlay"})) << "no loading screen on the way";
 }
 
@@ -95,7 +87,7 @@ TEST_F(MainMenuTest, AfterTheFirstShowingTheBackKeyFirstBringsBackTheOverlay) {
 TEST_F(MainMenuTest, TheOverlayGreetsAgainAfterARestart) {
     OpenMenu();
     game.TapControl("StartButton");
-    menus_test::Restart(game);
+    game.SimulateRestart();
     OpenMenu();
     EXPECT_TRUE(Showing("StartObject"));
 }

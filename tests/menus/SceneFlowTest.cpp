@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "MenusTest.h"
+#include "harness/GameHarness.h"
 #include "menus/GameIntro.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
@@ -21,9 +22,6 @@ using Scenes = std::vector<std::string>;
 
 class SceneFlowTest : public ::testing::Test {
 protected:
-    void SetUp() override { menus_test::ResetRunState(); }
-    void TearDown() override { menus_test::ResetRunState(); }
-
     GameIntro& Intro() { return *game.scene().FindObjectOfType<GameIntro>(); }
     // Boots the intro and runs its first frame, where it decides whether to show itself.
     void StartIntro() {
@@ -37,21 +35,21 @@ protected:
 TEST_F(SceneFlowTest, FirstStartRunsStoryLoadingLoginLoadingMainMenu) {
     StartIntro();
     for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.TapControl("Next"));
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+    ASSERT_TRUE(game.StepUntilScene("Login", 600));
     game.Step();
     ASSERT_TRUE(game.TapControl("TapToStart"));
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "Login", "Loading", "MainMenu"}));
 }
 
 TEST_F(SceneFlowTest, LaterStartsRunStoryLoadingMainMenu) {
     StartIntro();
     for (int tap = 0; tap < 5; ++tap) game.TapControl("Next");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+    ASSERT_TRUE(game.StepUntilScene("Login", 600));
 
-    menus_test::Restart(game);
+    game.SimulateRestart();
     game.Boot("Story");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
 }
 
@@ -63,9 +61,9 @@ TEST_F(SceneFlowTest, TheIntroCountsAsSeenAsSoonAsItStarts) {
     game.TapControl("Next");
 
     // Leaving halfway through the pictures: the next start skips them.
-    menus_test::Restart(game);
+    game.SimulateRestart();
     game.Boot("Story");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
 }
 
@@ -73,14 +71,14 @@ TEST_F(SceneFlowTest, AReturningPlayerLeavesTheIntroOnItsFirstFrame) {
     Attributes::SetPlayed();
     StartIntro();
     EXPECT_EQ(ShowingScene(), "Loading");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
 }
 
 TEST_F(SceneFlowTest, SkipGoesToTheMenuThroughTheLoadingScreen) {
     StartIntro();
     game.TapControl("Next");
     ASSERT_TRUE(game.TapControl("Skip"));
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
 }
 
@@ -113,7 +111,7 @@ TEST_F(SceneFlowTest, EachOfFourTapsShowsTheNextPictureAndTheFifthLeavesForTheTi
     }
     game.TapControl("Next");
     EXPECT_EQ(ShowingScene(), "Loading");
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+    ASSERT_TRUE(game.StepUntilScene("Login", 600));
 }
 
 TEST_F(SceneFlowTest, PressesWhileTheTitleLoadsAskForTheTitleAgain) {
@@ -125,7 +123,7 @@ TEST_F(SceneFlowTest, PressesWhileTheTitleLoadsAskForTheTitleAgain) {
     intro.PressedButton();
     EXPECT_TRUE(intro.isPic5);
     EXPECT_EQ(intro.i, 6);
-    ASSERT_TRUE(menus_test::StepUntilShowing(game, "Login"));
+    ASSERT_TRUE(game.StepUntilScene("Login", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "Login"}));
 }
 

@@ -30,17 +30,8 @@ struct Outcome {
 
 class SaveCommandTest : public ProfileTest {
 protected:
-    void SetUp() override {
-        if (const char* value = std::getenv("TUMBLETON_SECURITY_KEY")) savedKey = value;
-        ::unsetenv("TUMBLETON_SECURITY_KEY");
-        engine::AssetFolder::Set(TUMBLETON_ASSET_DIR);
-        ProfileTest::SetUp();
-    }
-    void TearDown() override {
-        ProfileTest::TearDown();
-        engine::AssetFolder::Reset();
-        if (savedKey) ::setenv("TUMBLETON_SECURITY_KEY", savedKey->c_str(), 1);
-    }
+    void SetUp() override { engine::AssetFolder::Set(TUMBLETON_ASSET_DIR); }
+    harness::ScopedEnv key{"TUMBLETON_SECURITY_KEY", std::nullopt};
 
     static Outcome Run(std::vector<std::string> words, const std::string& input = "") {
         std::vector<char*> argv;
@@ -56,8 +47,6 @@ protected:
         words.insert(words.end(), extra.begin(), extra.end());
         return Run(words);
     }
-
-    std::optional<std::string> savedKey;
 };
 
 TEST_F(SaveCommandTest, ShowListsEveryStoreOfTheDataFolder) {

@@ -27,20 +27,8 @@ SecureDataManager& Secure() {
 // The pass phrase comes from the shipped configuration unless a test says otherwise.
 class SecureDataManagerTest : public ProfileTest {
 protected:
-    void SetUp() override {
-        if (const char* value = std::getenv("TUMBLETON_SECURITY_KEY")) savedKey = value;
-        ::unsetenv("TUMBLETON_SECURITY_KEY");
-        engine::AssetFolder::Set(TUMBLETON_ASSET_DIR);
-        SecureDataManager::SetSecurityKey(std::nullopt);
-        ProfileTest::SetUp();
-    }
-    void TearDown() override {
-        ProfileTest::TearDown();
-        SecureDataManager::SetSecurityKey(std::nullopt);
-        engine::AssetFolder::Reset();
-        if (savedKey) ::setenv("TUMBLETON_SECURITY_KEY", savedKey->c_str(), 1);
-    }
-    std::optional<std::string> savedKey;
+    void SetUp() override { engine::AssetFolder::Set(TUMBLETON_ASSET_DIR); }
+    harness::ScopedEnv key{"TUMBLETON_SECURITY_KEY", std::nullopt};
 };
 
 TEST_F(SecureDataManagerTest, TheShippedPassPhraseIsAConfigurationSetting) {

@@ -74,7 +74,7 @@ TEST_F(GamePlayRoundTest, TheCountdownStepsEveryPointSevenSecondsAndThenFillsThe
 
 TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilContinue) {
     game.Boot("GamePlay");
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     game.StepSeconds(1.5f);
     const auto move = FoundMove();
     ASSERT_GE(move.size(), 3u);
@@ -84,7 +84,8 @@ TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilC
     ASSERT_TRUE(InState(GameState::PAUSE));
     const float secondsLeft = LoadTime::instance->timeOver;
 
-    ASSERT_TRUE(game.StepUntil([] { return Block::numHandled == Block::numBlock; }, 600));
+    ASSERT_TRUE(
+        game.StepUntil([] { return Block::numHandled == Block::numBlock; }, 600, "every tile landed"));
     game.StepSeconds(3);
     EXPECT_TRUE(InState(GameState::PAUSE)) << "the landing does not resume play under the panel";
     EXPECT_EQ(LoadTime::instance->timeOver, secondsLeft);
@@ -106,8 +107,8 @@ TEST_F(GamePlayRoundTest, TheDogRunsAlongTheTimeBarFromItsLeftEndAsTimeRunsOut) 
     const float width = bar->size.x;
     EXPECT_FLOAT_EQ(dog->gameObject().localPosition.x, -0.5f * width - 25);
 
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
-    ASSERT_TRUE(game.StepUntil([] { return LoadTime::instance->timeOver == 45; }, 60 * 20));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
+    ASSERT_TRUE(game.StepUntil([] { return LoadTime::instance->timeOver == 45; }, 60 * 20, "45 s were left"));
     game.Step();
     EXPECT_NEAR(bar->fillAmount, 45.f / 60, 1e-4);
     EXPECT_NEAR(dog->gameObject().localPosition.x, (0.5f - 45.f / 60) * width - 25, 1e-3);
@@ -125,7 +126,7 @@ TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
 
 TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
     game.Boot("GamePlay");
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     int paths = 0;
     int frames = 0;
     bool sawEffect = false;

@@ -223,7 +223,7 @@ TEST_F(ResultScreenTest, TheRewardsAreStoredBeforeThePlayerClosesAndOKGoesToTheM
     ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
     ASSERT_TRUE(game.TapControl("ResultOK"));
     EXPECT_TRUE(Showing().empty());
-    ASSERT_TRUE(game.StepUntil([] { return engine::Engine::ActiveScene()->name() == "MainMenu"; }, 60 * 20));
+    ASSERT_TRUE(game.StepUntilScene("MainMenu", 60 * 20));
     EXPECT_EQ(Attributes::GetGold(), 45);  // closing paid nothing more
     EXPECT_EQ(Attributes::GetCurrentExp(), 200);
 }

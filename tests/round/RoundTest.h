@@ -1,7 +1,7 @@
 #pragma once
-// Fixture for the round's unit tests: the headless harness (fresh data folder and profile, pinned hour,
-// seed, engine systems) with a scene built by hand from just the round components a test needs,
-// stepped frame by frame (60 per game second).
+// Fixture for the round's unit tests: the game harness on the test core (fresh data folder and profile,
+// pinned hour, seed, engine systems) with a scene built by hand from just the round components a test
+// needs, stepped frame by frame (60 per game second).
 //
 //   RoundScene& round = BuildRound();
 //   round.manager->SetGameState(GameState::PLAYING);
@@ -110,18 +110,7 @@ protected:
         CreateSoundManager(scene);
     }
 
-    static void Step(int frames = 1) {
-        for (int i = 0; i < frames; ++i) engine::Engine::Tick();
-    }
-    // Steps until `done` holds, at most `limit` frames; returns the frames stepped.
-    static int StepUntil(const std::function<bool()>& done, int limit) {
-        int frames = 0;
-        while (!done() && frames < limit) {
-            engine::Engine::Tick();
-            ++frames;
-        }
-        return frames;
-    }
+    static void Step(int frames = 1) { harness::TestCore::Step(frames); }
 
     RoundScene round;
     std::optional<harness::GameHarness> game;

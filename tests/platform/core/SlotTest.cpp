@@ -25,8 +25,6 @@ public:
 
 class SlotTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Shutdown(true); }
-    void TearDown() override { Engine::Shutdown(true); }
     static Scene& Load(const std::string& name, Engine::SceneBuilder builder) {
         Engine::RegisterScene(name, std::move(builder));
         Engine::LoadScene(name);

@@ -30,15 +30,10 @@ constexpr float ListTop = 490, ListBottom = 790;
 class VerticalListTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Engine::Shutdown(true);
         InstallSystems();
         Engine::RegisterScene("List", [this](Scene& s) { Build(s); });
         Engine::LoadScene("List");
         Engine::Tick();
-    }
-    void TearDown() override {
-        Engine::SetDrawing(false);
-        Engine::Shutdown(true);
     }
 
     void Build(Scene& s) {

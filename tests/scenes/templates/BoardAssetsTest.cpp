@@ -10,7 +10,6 @@ namespace {
 using enum BlockType;
 
 TEST(BoardAssets, TheShippedFileHoldsTheFirstBalance) {
-    engine::Log::Clear();
     const BoardAssets assets = BoardAssets::Load(engine::AssetFolder::Path() / "board.json");
     EXPECT_EQ(assets.listBlocks,
               (std::vector<BlockType>{Sun, Apple, Carrot, Strawberry, Tomato, Purpleonion}));
@@ -26,7 +25,6 @@ TEST(BoardAssets, TheShippedFileHoldsTheFirstBalance) {
 }
 
 TEST(BoardAssets, UnknownKindsAreSkippedAndMissingPartsFallBackWithALogLine) {
-    engine::Log::Clear();
     const BoardAssets assets = BoardAssets::Parse(R"({"listBlocks": ["Sun", "Banana", "Corn"],
                                                      "scores": {"Corn": 700, "Banana": 5}})");
     EXPECT_EQ(assets.listBlocks, (std::vector<BlockType>{Sun, Corn}));
@@ -40,7 +38,6 @@ TEST(BoardAssets, UnknownKindsAreSkippedAndMissingPartsFallBackWithALogLine) {
 }
 
 TEST(BoardAssets, AnUnreadableFileGivesTheFirstBalance) {
-    engine::Log::Clear();
     const BoardAssets missing = BoardAssets::Load("/nonexistent/board.json");
     EXPECT_EQ(missing.listBlocks, BoardAssets::Defaults().listBlocks);
     EXPECT_TRUE(engine::Log::Contains("cannot be read"));

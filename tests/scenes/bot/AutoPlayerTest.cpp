@@ -10,15 +10,12 @@
 
 namespace {
 
-bool InResult() {
-    return GameManager::instance && GameManager::instance->gameState == GameState::RESULT;
-}
-
 TEST(AutoPlayer, FindsTheLongestPathThroughASun) {
     harness::GameHarness game({.seed = 3});
     game.Boot("GamePlay");
     ASSERT_TRUE(game.StepUntil(
-        [] { return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus(); }));
+        [] { return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus(); }, 60 * 120,
+        "the board was filled"));
     harness::BoardDriver board(game);
     // No two neighbours share a kind except along row 1, where a sun joins four apples.
     board.Lay({"CTCTCTC", "WOWOWOW", "CTCTCTC", "WOWOWOW", "CTCTCTC", "AASAAOW", "CTCTCTC"});
@@ -29,7 +26,6 @@ TEST(AutoPlayer, FindsTheLongestPathThroughASun) {
 
 TEST(AutoPlayer, PlaysASeededRoundThroughThePointerToTheResult) {
     harness::GameHarness game({.seed = 11});
-    AutoPlayer::stats = {};
     AutoPlayer::roundsWanted = 1;
     bool finished = false;
     AutoPlayer::onFinished = [&] { finished = true; };
@@ -37,14 +33,12 @@ TEST(AutoPlayer, PlaysASeededRoundThroughThePointerToTheResult) {
         if (scene.name() == "GamePlay") scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     });
     game.Boot("GamePlay");
-    ASSERT_TRUE(game.StepUntil(InResult, 60 * 200)) << "the round did not reach its result";
+    ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 200));
     game.Step(2);
     EXPECT_TRUE(finished);
     EXPECT_EQ(AutoPlayer::stats.roundsPlayed, 1);
     EXPECT_GT(AutoPlayer::stats.paths, 5);
     EXPECT_GT(ScoreCalculator::instance->GetScore(), 0);
-    engine::Engine::AddSceneLoadedHook("autoplay-test", [](engine::Scene&) {});
-    AutoPlayer::onFinished = nullptr;
 }
 
 }  // namespace
