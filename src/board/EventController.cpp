@@ -51,7 +51,8 @@ void EventController::Follow(const engine::PointerSample& sample) {
             if (Pressed(sample.position) && Playing()) Held(sample.position);
             break;
         case engine::PointerPhase::Move:
-            Walk(sample.from, sample.position);
+            // A mouse moving with no button down selects nothing.
+            if (sample.held) Walk(sample.from, sample.position);
             break;
         case engine::PointerPhase::Up:
             Walk(sample.from, sample.position);

@@ -170,6 +170,11 @@ TEST_F(PathTest, AFastStrokeOffersEveryTileItCrossesInTurn) {
         {"back over three tiles in one move", {{0, 0}, {0, 3}, {0, 0}}, {{0, 0}}},
         {"a diagonal grazes no tile beside it", {{0, 0}, {2, 2}}, {{0, 0}, {1, 1}, {2, 2}}},
     };
+    // A mouse that only hovers over the row selects nothing.
+    Play(rows);
+    game->MoveTo(cells->CellWorld(0, 0));
+    cells->MoveToCell({0, 4});
+    EXPECT_TRUE(board().path.empty());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Play(rows);

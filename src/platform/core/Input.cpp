@@ -92,7 +92,7 @@ void Input::BeginTick() {
             continue;
         }
         const PointerPhase phase = PhaseOf(e.kind);
-        s.samples.push_back({phase, phase == PointerPhase::Down ? e.point : s.position, e.point});
+        const Vector2 from = phase == PointerPhase::Down ? e.point : s.position;
         s.position = e.point;
         if (phase == PointerPhase::Down) {
             s.down = true;
@@ -101,6 +101,7 @@ void Input::BeginTick() {
             s.up = true;
             s.held = false;
         }
+        s.samples.push_back({phase, from, e.point, s.held});
     }
     s.queue.clear();
 }

@@ -24,12 +24,14 @@ enum class Key { Escape };  // Escape stands for the device's back key
 enum class PointerPhase { Down, Move, Up };
 
 // One pointer event of the tick. `from` is where the pointer was before it (the same as `position`
-// for a press: the finger lands there). `overUi` is set by the UI dispatch when the UI owns the event:
-// the touch began on a control, or a panel that blocks what lies beneath it is shown.
+// for a press: the finger lands there). `held`: the button or finger is down at this point (a press and
+// a drag; not a release, nor a mouse that merely hovers). `overUi` is set by the UI dispatch when the UI
+// owns the event: the touch began on a control, or a panel that blocks what lies beneath it is shown.
 struct PointerSample {
     PointerPhase phase = PointerPhase::Move;
     Vector2 from;
     Vector2 position;
+    bool held = false;
     bool overUi = false;
 };
 
