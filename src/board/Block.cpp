@@ -9,7 +9,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "round/ComboManager.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 
 namespace {
 constexpr float FallStep = 0.3f;  // world units per tick: the same drop speed at any frame rate
@@ -186,6 +186,6 @@ void Block::Land() {
 }
 
 void Block::NotifyLandedNow() {
-    if (GameManager::instance) GameManager::instance->SetGameState(GameState::PLAYING);
+    RoundState::Set(GameState::PLAYING);
     Notify();
 }

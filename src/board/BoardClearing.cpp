@@ -18,8 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "round/ComboManager.h"
-#include "round/GameManager.h"
 #include "round/LoadTime.h"
+#include "round/RoundState.h"
 #include "round/ScoreCalculator.h"
 
 namespace {
@@ -33,10 +33,6 @@ std::optional<BlockType> SpecialForLength(size_t length) {
     if (length == 6) return BlockType::Bunny;
     if (length == 5) return BlockType::Sun;
     return std::nullopt;
-}
-
-void SetState(GameState state) {
-    if (GameManager::instance) GameManager::instance->SetGameState(state);
 }
 
 bool Contains(const std::vector<engine::Ref<Block>>& list, const Block* block) {
@@ -74,7 +70,7 @@ void BoardManager::EatBlocks(EatType type) {
     }
     if (suggetionMove) suggetionMove->Disable();
     if (type == EatType::NormalEat && !MakeSpecialBlockAtPathEnd()) return;
-    SetState(GameState::EFFECT);
+    RoundState::Set(GameState::EFFECT);
     ReportToCombo();
     const int currentCombo = ComboManager::instance ? ComboManager::instance->GetCombo() : 1;
     if (ScoreCalculator::instance) ScoreCalculator::instance->CalculateScore(path, currentCombo);
@@ -182,7 +178,7 @@ void BoardManager::DestroyBlockOnPath(Offsets& offsets) {
 
 void BoardManager::EatAllBlockInPath() {
     Block::observers.clear();
-    if (GameManager::instance) Block::AddObserver(*GameManager::instance);
+    if (BlockObserver* round = RoundState::Observer()) Block::AddObserver(*round);
     Block::PrepareEatBlock();
     Offsets offsets = FreshOffsets();
     CreatBlockAfterEat(offsets);
@@ -209,5 +205,5 @@ void BoardManager::AutoEatSpecialBlock() {
     }
     UnSelectBlockOnPath();
     if (suggetionMove) suggetionMove->Disable();
-    SetState(GameState::GAMEOVER);
+    RoundState::Set(GameState::GAMEOVER);
 }

@@ -13,7 +13,7 @@
 #include "effects/AvatarActiveController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 
 namespace {
 
@@ -127,8 +127,7 @@ bool BoardManager::IsEmptyBoardGameStatus() const {
 
 void BoardManager::RecreateBoardGame() {
     path.clear();
-    const GameState state = GameManager::instance ? GameManager::instance->gameState : GameState::PLAYING;
-    engine::Log::Debug(std::string("GAME STATE: ") + ToString(state));
+    engine::Log::Debug(std::string("GAME STATE: ") + ToString(RoundState::Current()));
     for (int row = 0; row < width; ++row)
         for (int col = 0; col < height; ++col)
             if (Block* block = GetBlock(row, col)) path.emplace_back(block);

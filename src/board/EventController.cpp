@@ -13,7 +13,7 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 
 namespace {
 constexpr const char* BlockingTag = "BlockingMaterial";  // colliders laid over the board to swallow touches
@@ -24,12 +24,8 @@ constexpr const char* SpecialTag = "SpecialBlock";
 constexpr float WalkStepInCells = 0.25f;
 }  // namespace
 
-bool EventController::Playing() {
-    return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
-}
-
 void EventController::Update() {
-    if (!Playing()) return;
+    if (!RoundState::IsPlaying()) return;
     const auto& samples = engine::Input::pointerSamples();
     if (samples.empty()) {
         // A finger held still keeps offering what is under it.
@@ -39,7 +35,7 @@ void EventController::Update() {
     }
     for (size_t i = 0; i < samples.size(); ++i) {
         // A release or a tap on an animal leaves PLAYING: the rest of the tick's samples are not seen.
-        if (!Playing()) return;
+        if (!RoundState::IsPlaying()) return;
         const engine::PointerSample sample = samples[i];
         if (!sample.overUi) Follow(sample);
     }
@@ -48,7 +44,7 @@ void EventController::Update() {
 void EventController::Follow(const engine::PointerSample& sample) {
     switch (sample.phase) {
         case engine::PointerPhase::Down:
-            if (Pressed(sample.position) && Playing()) Held(sample.position);
+            if (Pressed(sample.position) && RoundState::IsPlaying()) Held(sample.position);
             break;
         case engine::PointerPhase::Move:
             // A mouse moving with no button down selects nothing.
@@ -109,8 +105,8 @@ void EventController::Released() {
     if (board->CheckSameTypeInPath() && ItemEffect::instance) {
         ItemEffect::instance->type = board->path.front()->type;
         Block::AddObserver(*ItemEffect::instance);
-    } else if (GameManager::instance) {
-        Block::AddObserver(*GameManager::instance);
+    } else if (BlockObserver* round = RoundState::Observer()) {
+        Block::AddObserver(*round);
     }
     Block::PrepareEatBlock();
     board->EatBlocks(EatType::NormalEat);

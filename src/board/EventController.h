@@ -35,7 +35,6 @@ private:
         bool swallowed = false;
     };
     static Touch Touched(engine::Vector2 canvasPoint, const char* noTileLine);
-    static bool Playing();
     void Follow(const engine::PointerSample& sample);
     // Each returns false when the point was swallowed.
     bool Pressed(engine::Vector2 canvasPoint);

@@ -7,7 +7,7 @@
 #include "board/Block.h"
 #include "board/BoardManager.h"
 #include "platform/core/Time.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 
 namespace {
 constexpr float HintSeconds = 3;
@@ -27,9 +27,6 @@ constexpr std::array<std::pair<int, int>, 8> WalkOrder{{
     {1, 0},
 }};
 
-bool Playing() {
-    return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
-}
 }  // namespace
 
 void SuggestionMove::SetBoardManager(BoardManager& board) {
@@ -110,7 +107,7 @@ bool SuggestionMove::InSearchPath(const Block& block) const {
 }
 
 void SuggestionMove::Update() {
-    if (!Playing()) return;
+    if (!RoundState::IsPlaying()) return;
     if (waitingTime < HintSeconds)
         waitingTime += engine::Time::deltaTime;
     else if (!isHinted)

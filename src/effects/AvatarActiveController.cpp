@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/BlockMaker.h"
+#include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -12,7 +13,6 @@
 #include "round/ScoreCalculator.h"
 
 namespace {
-constexpr int BoardSide = 7;
 constexpr int StartScore = 500000;
 
 void AddTime(int seconds) {
@@ -20,11 +20,11 @@ void AddTime(int seconds) {
 }
 
 void SetExpBonus(float fraction) {
-    if (GameManager::instance) GameManager::instance->effectAvatarToExp = fraction;
+    if (GameManager::instance) GameManager::instance->SetAvatarExpBonus(fraction);
 }
 
 void SetGoldBonus(float fraction) {
-    if (GameManager::instance) GameManager::instance->effectAvatarToGold = fraction;
+    if (GameManager::instance) GameManager::instance->SetAvatarGoldBonus(fraction);
 }
 
 // Draws cells until an empty one comes up. The board is empty when the power runs, so the first draw

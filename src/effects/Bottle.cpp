@@ -3,6 +3,7 @@
 #include "board/Block.h"
 #include "board/BoardManager.h"
 #include "board/BoardSound.h"
+#include "round/RoundState.h"
 
 void Bottle::Awake() {
     timeConditionActive = 2;
@@ -15,7 +16,7 @@ void Bottle::CheckRunConditon(BlockType kind) {
 }
 
 void Bottle::SetRun() {
-    SetRoundState(GameState::EFFECT);
+    RoundState::Set(GameState::EFFECT);
     Show(true);
     Restart(rainbow.Get());
     PlayBoardSfx(SFX::CAUVONG);

@@ -7,6 +7,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
+#include "round/RoundState.h"
 
 void CarController::Awake() {
     timeConditionActive = 2;
@@ -21,12 +22,12 @@ void CarController::CheckRunConditon(BlockType kind) {
 void CarController::SetRun() {
     BoardManager* board = BoardManager::instance.Get();
     if (!board) return;
-    SetRoundState(GameState::EFFECT);
+    RoundState::Set(GameState::EFFECT);
     // The draw stops below the top row.
     row_ = engine::Random::Range(0, board->height - 1);
     const std::vector<engine::Ref<Block>> tiles = board->GetRow(row_);
     if (tiles.empty()) {
-        SetRoundState(GameState::PLAYING);
+        RoundState::Set(GameState::PLAYING);
         return;
     }
     start = CellPosition(row_, 0);

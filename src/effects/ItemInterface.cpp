@@ -9,7 +9,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 
 void ItemInterface::CountSameKind(BlockType kind, int32_t& currentTime) {
     if (kind != type) {
@@ -23,7 +23,7 @@ void ItemInterface::CountSameKind(BlockType kind, int32_t& currentTime) {
 bool ItemInterface::FireAtRandomCell(std::shared_ptr<SpecialBlockEffect>& chain, int& row, int& col) {
     BoardManager* board = BoardManager::instance.Get();
     if (!board) return false;
-    SetRoundState(GameState::EFFECT);
+    RoundState::Set(GameState::EFFECT);
     chain = std::make_shared<SpecialBlockEffect>(*board);
     row = engine::Random::Range(0, board->height);
     col = engine::Random::Range(0, board->width);
@@ -65,15 +65,15 @@ void ItemInterface::ClearPath(const std::shared_ptr<SpecialBlockEffect>& chain) 
         if (chainWaits)
             chain->Execute();
         else
-            SetRoundState(GameState::PLAYING);
+            RoundState::Set(GameState::PLAYING);
         return;
     }
     Block::observers.clear();
     Block::PrepareEatBlock();
     if (chainWaits)
         Block::AddObserver(chain);
-    else if (GameManager::instance)
-        Block::AddObserver(*GameManager::instance);
+    else if (BlockObserver* round = RoundState::Observer())
+        Block::AddObserver(*round);
     board->EatBlocks(EatType::SpecialEat);
 }
 
@@ -84,8 +84,4 @@ void ItemInterface::Show(bool on) {
 void ItemInterface::Restart(engine::Animator* animation) {
     if (animation && animation->controller && !animation->controller->states.empty())
         animation->Play(animation->controller->states.front().name);
-}
-
-void ItemInterface::SetRoundState(GameState state) {
-    if (GameManager::instance) GameManager::instance->SetGameState(state);
 }

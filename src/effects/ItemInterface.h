@@ -52,5 +52,4 @@ protected:
     void Show(bool on);
     // Plays an item's animation from its first frame: an item fires any number of times in a round.
     static void Restart(engine::Animator* animation);
-    static void SetRoundState(GameState state);
 };

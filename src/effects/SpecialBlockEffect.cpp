@@ -16,7 +16,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 
 namespace {
 bool Holds(const auto& tiles, const Block& tile) {
@@ -44,10 +44,6 @@ SpecialBlockEffect::SpecialBlockEffect(BoardManager& board, GameState endState)
 
 SpecialBlockEffect::SpecialBlockEffect() : boardManager(BoardManager::instance.ref()) {}
 
-void SpecialBlockEffect::SetRoundState(GameState next) {
-    if (GameManager::instance) GameManager::instance->SetGameState(next);
-}
-
 void SpecialBlockEffect::AddSpecialBlock(Block* tile) {
     if (!tile) {
         engine::Log::Debug("Add special Block null");
@@ -63,7 +59,7 @@ void SpecialBlockEffect::Effect(Block* tile) {
         return;
     }
     tile->SetState(BlockState::Selected);
-    SetRoundState(GameState::EFFECT);
+    RoundState::Set(GameState::EFFECT);
     block = tile;
     blocks.clear();
     blocks.emplace_back(tile);
@@ -99,16 +95,16 @@ void SpecialBlockEffect::Effect(Block* tile) {
 }
 
 void SpecialBlockEffect::Execute() {
-    SetRoundState(GameState::PLAYING);
+    RoundState::Set(GameState::PLAYING);
     if (!specialBlocks.empty()) {
         if (!specialBlocks.front()) engine::Log::Debug("Special Block null");
-        SetRoundState(GameState::EFFECT);
+        RoundState::Set(GameState::EFFECT);
         Block* next = specialBlocks.front().Get();
         specialBlocks.pop_front();
         Effect(next);
         return;
     }
-    if (state == GameState::GAMEOVER) SetRoundState(GameState::GAMEOVER);
+    if (state == GameState::GAMEOVER) RoundState::Set(GameState::GAMEOVER);
 }
 
 // ---------------------------------------------------------------------------------------------------------

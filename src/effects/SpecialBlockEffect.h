@@ -76,5 +76,4 @@ private:
     bool IsQueued(const Block& tile) const;
     bool IsCollected(const Block& tile) const;
     bool HasPlainProduce() const;
-    static void SetRoundState(GameState state);
 };

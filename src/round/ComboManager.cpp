@@ -5,7 +5,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "round/BonusText.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -52,8 +52,7 @@ void ComboManager::ActiveCombos(const std::string& combosText) {
 }
 
 void ComboManager::Update() {
-    if (GameManager::instance && GameManager::instance->gameState == GameState::PLAYING)
-        startTime += engine::Time::deltaTime;
+    if (RoundState::IsPlaying()) startTime += engine::Time::deltaTime;
     if (startTime <= timeCombo) return;
     combo = 1;
     if (isCombo) {

@@ -3,7 +3,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
-#include "round/GameManager.h"
+#include "round/RoundState.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -31,7 +31,7 @@ void PlayStepVoice(int step) {
 
 void CountDown::Awake() {
     BindEvent("Count", [this] { Count(); });
-    if (GameManager::instance) GameManager::instance->SetGameState(GameState::STARTGAMEPLAY);
+    RoundState::Set(GameState::STARTGAMEPLAY);
 }
 
 void CountDown::Count() {
@@ -39,7 +39,7 @@ void CountDown::Count() {
     if (gameObject().destroyQueued()) return;
     PlayStepVoice(count);
     if (count >= static_cast<int>(sprites.size())) {
-        if (GameManager::instance) GameManager::instance->SetGameState(GameState::PLAYING);
+        RoundState::Set(GameState::PLAYING);
         scene().Destroy(gameObject());
         return;
     }

@@ -1,8 +1,8 @@
 #include "round/EndGameEffect.h"
 
 #include "platform/core/SceneObject.h"
-#include "round/GameManager.h"
 #include "round/RoundArt.h"
+#include "round/RoundState.h"
 
 void EndGameEffect::Awake() {
     BindEvent("EndAnimation", [this] { EndAnimation(); });
@@ -15,5 +15,5 @@ void EndGameEffect::Open() {
 
 void EndGameEffect::EndAnimation() {
     gameObject().SetActive(false);
-    if (GameManager::instance) GameManager::instance->SetGameState(GameState::RESULT);
+    RoundState::Set(GameState::RESULT);
 }

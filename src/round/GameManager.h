@@ -56,6 +56,9 @@ public:
     bool IsPaused() const { return resumeState_.has_value(); }
     // The reaction to the current state.
     void CheckGameStateChange();
+    // The avatar power's bonus fractions on this round's rewards (set when the board is first filled).
+    void SetAvatarExpBonus(float fraction) { effectAvatarToExp = fraction; }
+    void SetAvatarGoldBonus(float fraction) { effectAvatarToGold = fraction; }
     // The rewards of a round's score (the round's avatar decides the base).
     int CalGold(int scoreGameplay) const;
     int CalExp(int scoreGameplay) const;

@@ -11,6 +11,7 @@
 #include "platform/ui/Label.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
+#include "round/RoundState.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -30,8 +31,7 @@ void LoadTime::Awake() {
 
 void LoadTime::Update() {
     if (timeText) timeText->SetText(std::to_string(static_cast<int>(timeOver)));
-    GameManager* game = GameManager::instance.Get();
-    if (!game || game->gameState != GameState::PLAYING || game->timeScale <= 0) return;
+    if (!RoundState::IsPlaying() || GameManager::instance->timeScale <= 0) return;
     gameObject().SetActive(true);
     countTime += engine::Time::deltaTime;
     // One tick per frame at most: a long frame is caught up over the next frames. Once k has passed
@@ -56,7 +56,7 @@ void LoadTime::Tick() {
     if (timeOver <= 0) {
         timeOver = 0;
         if (SoundManager::instance) SoundManager::instance->PlaySTART_OVER(STARTOVER::TIME_OVER);
-        GameManager::instance->SetGameState(GameState::EFFECT);
+        RoundState::Set(GameState::EFFECT);
         if (BoardManager::instance) BoardManager::instance->AutoEatSpecialBlock();
     }
 }
