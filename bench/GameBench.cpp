@@ -19,9 +19,6 @@ bool BoardFull() {
 bool Playing() {
     return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
 }
-bool InResult() {
-    return GameManager::instance && GameManager::instance->gameState == GameState::RESULT;
-}
 
 // A round past its countdown, with a full, still board.
 void StartRound(harness::GameHarness& game) {
@@ -55,7 +52,7 @@ void BM_ClearWithRefill(benchmark::State& state) {
         board.Lay({".......", ".......", ".......", ".......", "AAA....", ".......", "......."});
         state.ResumeTiming();
         board.DragCells({{2, 0}, {2, 1}, {2, 2}});
-        game.StepUntil(Playing, 600);
+        game.StepUntilState(GameState::PLAYING, 600);
     }
 }
 BENCHMARK(BM_ClearWithRefill)->Unit(benchmark::kMicrosecond);
@@ -76,7 +73,7 @@ void BM_WholeRoundByTheBot(benchmark::State& state) {
         AutoPlayer::stats = {};
         AutoPlayer::roundsWanted = 1;
         game.Boot("GamePlay");
-        game.StepUntil(InResult, 60 * 300);
+        game.StepUntilState(GameState::RESULT, 60 * 300);
     }
     engine::Engine::AddSceneLoadedHook("bench-bot", [](engine::Scene&) {});
 }

@@ -40,7 +40,7 @@ TEST_P(LoadThroughLoadingScreen, PassesTheLoadingSceneAndLandsOnTheTarget) {
     game.Step();
     LoadingScreen::Load(GetParam().requested);
     // Two loads after the title: the loading screen, then where it went.
-    ASSERT_TRUE(game.StepUntil([] { return LoadedScenes().size() == 3; }, 600));
+    ASSERT_TRUE(game.StepUntil([] { return LoadedScenes().size() == 3; }, 600, "three scenes were loaded"));
     game.Step(10);
     EXPECT_EQ(ShowingScene(), GetParam().lands);
     EXPECT_EQ(LoadedScenes(), (Scenes{"Login", "Loading", GetParam().lands}));

@@ -43,7 +43,7 @@ class PauseTest : public ::testing::Test {
 protected:
     void StartRound() {
         game.Boot("GamePlay");
-        ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+        ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
         board.Lay(Farm);
     }
     void PauseAndContinue() {
@@ -55,7 +55,7 @@ protected:
     }
     // Steps until the round is PLAYING with its board at rest, checking that it never is PLAYING before.
     void SettleIntoPlay() {
-        ASSERT_TRUE(game.StepUntil([] { return !InState(GameState::EFFECT); }, 60 * 30));
+        ASSERT_TRUE(game.StepUntil([] { return !InState(GameState::EFFECT); }, 60 * 30, "the effects ended"));
         EXPECT_TRUE(InState(GameState::PLAYING)) << ToString(GameManager::instance->gameState);
         EXPECT_EQ(board.Unsettled(), "");
     }
@@ -74,10 +74,11 @@ protected:
 TEST_F(PauseTest, TheTimeOverChainPausedAndContinuedWhileItsTilesFallStillEndsTheRound) {
     StartRound();
     LoadTime::instance->timeOver = 1;  // the next tick of the clock is the last
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::EFFECT) && Falling(); }, 60 * 10));
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::EFFECT) && Falling(); }, 60 * 10,
+                               "tiles fell in EFFECT"));
     PauseAndContinue();
     EXPECT_TRUE(InState(GameState::EFFECT)) << "the chain has not settled yet";
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 30))
+    ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 30))
         << "stuck in " << ToString(GameManager::instance->gameState) << " with "
         << LoadTime::instance->timeOver << " s left";
     EXPECT_EQ(Count(BlockType::Puppy) + Count(BlockType::Bunny), 0) << "both animals fired";
@@ -91,7 +92,7 @@ TEST_F(PauseTest, ContinueDuringAChainKeepsTheRoundInEffectAndTheQueuedPuppyFire
     PauseAndContinue();
     EXPECT_TRUE(InState(GameState::EFFECT));
     // The bunny's clear settles, then the puppy fires and its clear settles.
-    ASSERT_TRUE(game.StepUntil([] { return Count(BlockType::Puppy) == 0; }, 60 * 20))
+    ASSERT_TRUE(game.StepUntil([] { return Count(BlockType::Puppy) == 0; }, 60 * 20, "every puppy fired"))
         << "the puppy never fired";
     SettleIntoPlay();
 }
@@ -107,7 +108,7 @@ TEST_F(PauseTest, AClearThatLandsUnderThePanelIsCountedByTheItemOnContinue) {
     ASSERT_TRUE(Falling());
     game.PressBack();
     // The clear lands under the panel and is counted: the car sets off, as animations go on in a pause.
-    ASSERT_TRUE(game.StepUntil([] { return CarController::instance->isRunning; }, 600));
+    ASSERT_TRUE(game.StepUntil([] { return CarController::instance->isRunning; }, 600, "the car ran"));
     EXPECT_TRUE(InState(GameState::PAUSE));
     ASSERT_TRUE(game.TapControl("Continue"));
     EXPECT_TRUE(InState(GameState::EFFECT)) << "the car's run is what the round takes up";
@@ -142,7 +143,7 @@ TEST_F(PauseTest, ContinueAtOnceDuringTheCountdownLetsTheCountdownStartPlay) {
     game.Step(60);
     PauseAndContinue();
     EXPECT_TRUE(InState(GameState::STARTGAMEPLAY));
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }, 600));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     EXPECT_EQ(board.Unsettled(), "");
 }
 
@@ -150,7 +151,7 @@ TEST_F(PauseTest, TheBackKeyOnTheResultScreenDoesNothing) {
     StartRound();
     board.Lay({"TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT"});
     LoadTime::instance->timeOver = 1;
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 10));
+    ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 10));
     engine::Log::Clear();
     game.PressBack();
     game.Step();

@@ -162,13 +162,12 @@ TEST_F(ResultScreenTest, ARoundAtTheTopOfTheScoreRangePaysItsRewardsAndSavesAnIn
     constexpr int Top = std::numeric_limits<int32_t>::max();
     OpenRound();
     harness::BoardDriver board{game};
-    ASSERT_TRUE(game.StepUntil([] { return GameManager::instance->gameState == GameState::PLAYING; }, 600));
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     board.Lay({"TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "WWWCTCT"});
     ScoreCalculator::instance->SetScore(Top - 10);
     board.DragCells({{0, 0}, {0, 1}, {0, 2}});
     LoadTime::instance->timeOver = 1;
-    ASSERT_TRUE(
-        game.StepUntil([] { return GameManager::instance->gameState == GameState::RESULT; }, 60 * 20));
+    ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 20));
     EXPECT_EQ(ScoreCalculator::instance->GetScore(), Top);
     EXPECT_EQ(GameManager::instance->currentScore, Top);
     EXPECT_EQ(Attributes::GetGold(), Top / 10000);
