@@ -6,7 +6,6 @@
 #include "platform/core/Scene.h"
 #include "profile/Attributes.h"
 #include "round/LoadTime.h"
-#include "scenes/gameplay/GamePlayParts.h"
 
 void EffectsRound::OpenRound(int avatar, int item) {
     Attributes::ActiveAvatar(avatar);

@@ -3,20 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include "board/BoardManager.h"
 #include "effects/BirdEffect.h"
 #include "effects/Bottle.h"
 #include "effects/CarController.h"
-#include "effects/EffectsRound.h"
 #include "effects/ItemEffect.h"
 #include "effects/Scaresrow.h"
 #include "effects/Scythe.h"
-#include "platform/core/Engine.h"
+#include "harness/BoardDriver.h"
+#include "harness/GameHarness.h"
 #include "platform/core/Scene.h"
-#include "scenes/gameplay/GamePlayParts.h"
+#include "round/GameManager.h"
 
-class SceneComposition : public EffectsRound {};
-
-TEST_F(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesTheAnimals) {
+TEST(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesTheAnimals) {
+    harness::GameHarness game({.seed = 21, .hour = 10});
+    harness::BoardDriver board(game);
     game.Boot("GamePlay");
     ASSERT_NE(ItemEffect::instance, nullptr);
     for (engine::Component* item :
@@ -25,10 +26,12 @@ TEST_F(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesT
         ASSERT_NE(item, nullptr);
         EXPECT_FALSE(item->gameObject().activeSelf()) << "items wait hidden";
     }
-    BeginPlay();
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 60 * 10));
+    ASSERT_FALSE(BoardManager::instance->IsEmptyBoardGameStatus());
     board.Lay({"SSSBTTT"});
     board.TapCell({0, 3});
-    EXPECT_TRUE(InState(GameState::EFFECT));
+    EXPECT_TRUE(game.StepUntilState(GameState::EFFECT, 0));
     EXPECT_FALSE(game.scene().FindObjectsOfType<BirdEffect>().empty());
-    Settle();
+    game.Step();
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 60 * 30));
 }

@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "ProfileTest.h"
 #include "platform/device/AssetFolder.h"
+#include "profile/ProfileTest.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
 #include "profile/utils/Security.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "ProfileTest.h"
+#include "profile/ProfileTest.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"

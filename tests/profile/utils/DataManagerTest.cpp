@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <limits>
 
-#include "ProfileTest.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/SaveHealth.h"
+#include "profile/ProfileTest.h"
 #include "profile/utils/DataManager.h"
 
 using Tessel::Utils::DataManager;
