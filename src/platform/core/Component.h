@@ -62,6 +62,7 @@ private:
 
     SceneObject* owner_ = nullptr;
     void (*fillSlot_)(Component&) = nullptr;  // fills the class's Slot before Awake; null without one
+    bool hasUpdate_ = true;                   // the class has an Update of its own (or may have)
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -14,14 +14,18 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    bool IsAlive() const { return *alive_; }
+    bool IsAlive() const { return living_; }
     const std::shared_ptr<bool>& AliveToken() const { return alive_; }
 
 protected:
-    void MarkDead() { *alive_ = false; }
+    void MarkDead() {
+        *alive_ = false;
+        living_ = false;
+    }
 
 private:
     std::shared_ptr<bool> alive_;
+    bool living_ = true;  // the token's value, read without reaching into its shared block
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ Scene::~Scene() {
     routines_.Clear();
     for (auto& o : objects_) o->children_.clear();
     lists_.clear();
+    updatable_.clear();
     components_.clear();
     objects_.clear();
 }
@@ -38,6 +39,7 @@ Scene::TypeList& Scene::MakeList(const void* type, bool (*matches)(const Compone
 
 void Scene::Register(Component& component) {
     components_.push_back(&component);
+    if (component.hasUpdate_) updatable_.push_back(&component);
     for (auto& list : lists_)
         if (list->matches(component)) list->members.push_back(&component);
     if (building())
@@ -72,6 +74,7 @@ void Scene::Refresh(Component& c) {
         if (!c.IsAlive()) return;
     }
     const bool wanted = c.enabled_ && owner.activeInHierarchy();
+    if (wanted && !c.started_) startsPending_ = true;
     if (wanted && !c.enableCalled_) {
         c.enableCalled_ = true;
         c.OnEnable();
@@ -157,6 +160,10 @@ std::vector<SceneObject*> Scene::FindWithTag(std::string_view tag) const {
 }
 
 void Scene::RunStarts() {
+    // Only a tick in which some component became active and enabled unstarted walks the scene; the walk
+    // itself is the same as ever (a Start that makes components starts them in the same pass).
+    if (!startsPending_) return;
+    startsPending_ = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (!c->started_ && c->isActiveAndEnabled()) {
@@ -167,9 +174,9 @@ void Scene::RunStarts() {
 }
 
 void Scene::RunUpdates() {
-    const size_t n = components_.size();
+    const size_t n = updatable_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
+        Component* c = updatable_[i];
         if (c->started_ && c->isActiveAndEnabled()) c->Update();
     }
 }
@@ -199,6 +206,7 @@ void Scene::FlushDestroys() {
     }
     const auto queued = [](Component* c) { return c->destroyQueued_; };
     std::erase_if(components_, queued);
+    std::erase_if(updatable_, queued);
     for (auto& list : lists_) std::erase_if(list->members, queued);
     std::erase_if(pendingAwake_, [](Component* c) { return c->destroyQueued_; });
     for (auto& o : objects_) {
@@ -227,6 +235,7 @@ void Scene::HandOverSurvivors(Scene& next) {
         o->scene_ = &next;
         for (auto& c : o->components_) {
             next.components_.push_back(c.get());
+            if (c->hasUpdate_) next.updatable_.push_back(c.get());
             for (auto& list : next.lists_)
                 if (list->matches(*c)) list->members.push_back(c.get());
         }
@@ -235,6 +244,7 @@ void Scene::HandOverSurvivors(Scene& next) {
     std::erase_if(objects_, [](const std::unique_ptr<SceneObject>& o) { return !o; });
     const auto moved = [&](Component* c) { return &c->gameObject().scene() == &next; };
     std::erase_if(components_, moved);
+    std::erase_if(updatable_, moved);
     for (auto& list : lists_) std::erase_if(list->members, moved);
 }
 

@@ -95,6 +95,7 @@ private:
     std::string name_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order, roots and children alike
     std::vector<Component*> components_;                 // creation order
+    std::vector<Component*> updatable_;                  // those with an Update of their own, in order
     std::vector<Component*> pendingAwake_;
     std::vector<std::pair<Ref<SceneObject>, double>> timedDestroys_;
     // Made on first lookup of a type and kept current from then on; each list stays where it is while
@@ -103,6 +104,7 @@ private:
     RoutineScheduler routines_;
     int buildDepth_ = 0;
     bool destroysPending_ = false;
+    bool startsPending_ = true;  // a component may be waiting for its Start
 };
 
 // Opens a build bracket for the lifetime of the scope.

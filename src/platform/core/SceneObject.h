@@ -102,6 +102,8 @@ T& SceneObject::AddComponent(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
     if constexpr (HasSlot<T>) component->fillSlot_ = &FillSlotOf<T>;
+    // A class that never overrides Update is left out of the frame's update walk.
+    component->hasUpdate_ = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     Attach(std::move(component));
     return ref;
 }
