@@ -5,7 +5,6 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
-#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 namespace {
@@ -28,11 +27,31 @@ float Sample(const std::vector<Keyframe>& keys, float t) {
     return keys.back().value;
 }
 
-SceneObject* Target(SceneObject& root, const std::string& path) {
-    return path.empty() ? &root : root.Find(path);
+bool IsColour(AnimProperty property) {
+    return property == AnimProperty::ColorR || property == AnimProperty::ColorG ||
+           property == AnimProperty::ColorB || property == AnimProperty::Alpha;
 }
 
-void ApplyTrack(SceneObject& object, AnimProperty property, float v) {
+void ApplyColour(SpriteRenderer& sprite, AnimProperty property, float v) {
+    switch (property) {
+        case AnimProperty::ColorR:
+            sprite.color.r = v;
+            break;
+        case AnimProperty::ColorG:
+            sprite.color.g = v;
+            break;
+        case AnimProperty::ColorB:
+            sprite.color.b = v;
+            break;
+        case AnimProperty::Alpha:
+            sprite.color.a = v;
+            break;
+        default:
+            break;
+    }
+}
+
+void ApplyTransform(SceneObject& object, AnimProperty property, float v) {
     switch (property) {
         case AnimProperty::PositionX:
             object.localPosition.x = v;
@@ -55,46 +74,50 @@ void ApplyTrack(SceneObject& object, AnimProperty property, float v) {
         default:
             break;
     }
-    auto* sprite = object.GetComponent<SpriteRenderer>();
-    if (!sprite) return;
-    switch (property) {
-        case AnimProperty::ColorR:
-            sprite->color.r = v;
-            break;
-        case AnimProperty::ColorG:
-            sprite->color.g = v;
-            break;
-        case AnimProperty::ColorB:
-            sprite->color.b = v;
-            break;
-        case AnimProperty::Alpha:
-            sprite->color.a = v;
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace
 
+int Animator::ParameterSlot(std::string_view parameter) {
+    for (size_t i = 0; i < params_.size(); ++i)
+        if (params_[i].first == parameter) return static_cast<int>(i);
+    params_.emplace_back(std::string(parameter), false);
+    return static_cast<int>(params_.size() - 1);
+}
+
 void Animator::SetBool(std::string_view parameter, bool value) {
-    auto it = params_.find(parameter);
-    if (it == params_.end())
-        params_.emplace(std::string(parameter), value);
-    else
-        it->second = value;
+    params_[ParameterSlot(parameter)].second = value;
 }
 
 bool Animator::GetBool(std::string_view parameter) const {
-    auto it = params_.find(parameter);
-    return it != params_.end() && it->second;
+    for (const auto& [name, value] : params_)
+        if (name == parameter) return value;
+    return false;
 }
 
 bool Animator::HasParameter(std::string_view parameter) const {
-    if (params_.count(parameter)) return true;
+    for (const auto& p : params_)
+        if (p.first == parameter) return true;
     if (!controller) return false;
     return std::find(controller->parameters.begin(), controller->parameters.end(), parameter) !=
            controller->parameters.end();
+}
+
+void Animator::Index() {
+    indexed_ = controller.get();
+    transitionParameter_.clear();
+    transitionState_.clear();
+    stateIndex_ = -1;
+    if (!controller) return;
+    // A parameter a transition reads but nobody has set yet reads false, as an absent one always did;
+    // giving it its slot now does not make HasParameter say more than the controller already does.
+    for (const auto& t : controller->transitions) {
+        transitionParameter_.push_back(ParameterSlot(t.parameter));
+        const AnimatorController::State* to = Find(t.toState);
+        transitionState_.push_back(to ? static_cast<int>(to - controller->states.data()) : -1);
+    }
+    if (const AnimatorController::State* now = Find(state_))
+        stateIndex_ = static_cast<int>(now - controller->states.data());
 }
 
 const AnimatorController::State* Animator::Find(std::string_view state) const {
@@ -106,8 +129,11 @@ const AnimatorController::State* Animator::Find(std::string_view state) const {
 
 void Animator::Enter(const AnimatorController::State& state) {
     state_ = state.name;
+    const AnimatorController::State* first = Find(state_);
+    stateIndex_ = first ? static_cast<int>(first - controller->states.data()) : -1;
     clipHold_ = state.clip;
     clip_ = clipHold_.get();
+    Bind();
     time_ = (clip_ && clip_->loop) ? std::fmod(std::max(0.f, timeOffset), std::max(clip_->length, 1e-3f)) : 0;
     entered_ = true;
     ApplyPose();
@@ -127,13 +153,14 @@ void Animator::Start() {
 
 void Animator::Step(float dt) {
     if (!controller) return;
+    if (indexed_ != controller.get() || transitionState_.size() != controller->transitions.size()) Index();
     if (!entered_ && !controller->states.empty()) Enter(controller->states.front());
-    for (const auto& t : controller->transitions) {
-        if (GetBool(t.parameter) == t.value && t.toState != state_) {
-            if (const auto* s = Find(t.toState)) {
-                Enter(*s);
-                return;
-            }
+    const auto& transitions = controller->transitions;
+    for (size_t i = 0; i < transitions.size(); ++i) {
+        const int to = transitionState_[i];
+        if (params_[transitionParameter_[i]].second == transitions[i].value && to >= 0 && to != stateIndex_) {
+            Enter(controller->states[to]);
+            return;
         }
     }
     if (!clip_) return;
@@ -160,31 +187,61 @@ void Animator::Step(float dt) {
     FireEvents(from, std::min(to, clip_->length + 1e-4f));
 }
 
+void Animator::Bind() {
+    tracks_.assign(clip_ ? clip_->tracks.size() : 0, Bound{});
+    spriteTracks_.assign(clip_ ? clip_->spriteTracks.size() : 0, Bound{});
+}
+
+SceneObject* Animator::TargetOf(Bound& bound, const std::string& path) {
+    if (path.empty()) return &gameObject();  // the animator's own object lives as long as it does
+    if (!bound.object) {
+        bound.object = gameObject().Find(path);
+    }
+    return bound.object.Get();
+}
+
+SpriteRenderer* Animator::RendererOf(Bound& bound, const std::string& path) {
+    SceneObject* target = TargetOf(bound, path);
+    if (bound.rendererOf != target) bound.renderer = nullptr;  // the target was looked up again
+    bound.rendererOf = target;
+    if (target && !bound.renderer) bound.renderer = target->GetComponent<SpriteRenderer>();
+    return bound.renderer.Get();
+}
+
 void Animator::ApplyPose() {
     if (!clip_) return;
-    SceneObject& root = gameObject();
-    for (const auto& track : clip_->tracks)
-        if (auto* target = Target(root, track.path))
-            ApplyTrack(*target, track.property, Sample(track.keys, time_));
-    for (const auto& track : clip_->spriteTracks) {
-        auto* target = Target(root, track.path);
-        auto* renderer = target ? target->GetComponent<SpriteRenderer>() : nullptr;
+    for (size_t i = 0; i < clip_->tracks.size(); ++i) {
+        const AnimTrack& track = clip_->tracks[i];
+        if (IsColour(track.property)) {
+            if (auto* sprite = RendererOf(tracks_[i], track.path))
+                ApplyColour(*sprite, track.property, Sample(track.keys, time_));
+        } else if (auto* target = TargetOf(tracks_[i], track.path)) {
+            ApplyTransform(*target, track.property, Sample(track.keys, time_));
+        }
+    }
+    for (size_t i = 0; i < clip_->spriteTracks.size(); ++i) {
+        const SpriteTrack& track = clip_->spriteTracks[i];
+        auto* renderer = RendererOf(spriteTracks_[i], track.path);
         if (!renderer || track.keys.empty()) continue;
         const Sprite* chosen = &track.keys.front().sprite;
         for (const auto& key : track.keys)
             if (key.time <= time_ + KeyTolerance) chosen = &key.sprite;
-        renderer->sprite = *chosen;
+        if (!(renderer->sprite == *chosen)) renderer->sprite = *chosen;
     }
 }
 
 void Animator::FireEvents(float from, float to) {
     if (!clip_ || to <= from) return;
-    // Keep the clip alive: an event may switch the state (and so the clip) or destroy the object.
-    auto hold = clipHold_;
     // The window is shifted by the tolerance at both ends, so consecutive steps still meet exactly.
     const float after = from > 0 ? from + KeyTolerance : from;
+    const auto due = [&](const AnimEvent& e) {
+        return e.time > after && e.time <= to + KeyTolerance && e.time > 0;
+    };
+    if (std::none_of(clip_->events.begin(), clip_->events.end(), due)) return;
+    // Keep the clip alive: an event may switch the state (and so the clip) or destroy the object.
+    auto hold = clipHold_;
     for (const auto& e : hold->events) {
-        if (e.time > after && e.time <= to + KeyTolerance && e.time > 0) {
+        if (due(e)) {
             gameObject().SendMessage(e.operation);
             if (!IsAlive() || clip_ != hold.get()) return;
         }

@@ -3,7 +3,9 @@
 // made from the same template) lists states and the conditions that lead to them; each step the first
 // transition whose parameter has its wanted value, and whose state is not the current one, is taken.
 // The animator moves in scaled game time during the animation phase of the frame; events whose time is
-// crossed in a step fire once, in time order, after the pose is applied.
+// crossed in a step fire once, in time order, after the pose is applied. The objects a clip's tracks
+// animate are looked up by their paths when the clip is entered, and again only for a target that has
+// been destroyed since (or was missing), so a step walks no names.
 //
 //   auto ctl = std::make_shared<AnimatorController>();
 //   ctl->AddState("Sleep", sleepClip).AddState("WakeUp", wakeClip);
@@ -11,7 +13,6 @@
 //   animator.controller = ctl;
 //   animator.SetBool("WakeUp", true);
 
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@
 
 #include "platform/anim/AnimationClip.h"
 #include "platform/core/Component.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace engine {
 
@@ -76,15 +78,33 @@ public:
     static void InstallSystem();
 
 private:
+    // What one track of the current clip animates.
+    struct Bound {
+        Ref<SceneObject> object;  // unused for the animator's own object
+        Ref<SpriteRenderer> renderer;
+        const SceneObject* rendererOf = nullptr;  // whose renderer `renderer` is
+    };
+
     const AnimatorController::State* Find(std::string_view state) const;
     void Enter(const AnimatorController::State& state);
+    void Bind();
+    SceneObject* TargetOf(Bound& bound, const std::string& path);
+    SpriteRenderer* RendererOf(Bound& bound, const std::string& path);
     void ApplyPose();
     void FireEvents(float from, float to);
+    // Index tables of the controller's transitions, made again when the controller changes.
+    void Index();
+    int ParameterSlot(std::string_view parameter);
 
-    std::map<std::string, bool, std::less<>> params_;
+    std::vector<std::pair<std::string, bool>> params_;  // few, so a flat list
     std::string state_;
+    int stateIndex_ = -1;  // the first state of the controller with the name state_
     const AnimationClip* clip_ = nullptr;
     std::shared_ptr<const AnimationClip> clipHold_;
+    std::vector<Bound> tracks_, spriteTracks_;
+    const AnimatorController* indexed_ = nullptr;
+    std::vector<int> transitionParameter_;  // per transition: its slot in params_
+    std::vector<int> transitionState_;      // per transition: its state's index, -1 when there is none
     float time_ = 0;
     bool entered_ = false;
 };

@@ -92,6 +92,29 @@ TEST_F(AnimatorTest, ColourAlphaPositionAndSpriteKeysReachAChildByItsPath) {
     EXPECT_FLOAT_EQ(root.localPosition.y, 0);  // the root's own pose is not touched by a child's track
 }
 
+TEST_F(AnimatorTest, ATrackWhoseChildIsReplacedAnimatesTheNewChild) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->loop = true;
+    clip->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {1, 3}})
+        .Track("Face", AnimProperty::Alpha, {{0, 1}, {1, 0}});
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddState("Breathe", clip);
+
+    auto& root = scene().CreateObject("Tile");
+    scene().CreateObject("Face", &root).AddComponent<SpriteRenderer>();
+    root.AddComponent<Animator>().controller = ctl;
+    core.Step(15);
+    scene().Destroy(*root.Find("Face"));
+    core.Step(15);  // nothing to animate: no crash, nothing else touched
+    EXPECT_FLOAT_EQ(root.localScale.x, 1);
+
+    auto& face = scene().CreateObject("Face", &root);
+    auto& look = face.AddComponent<SpriteRenderer>();
+    core.Step(15);  // 0.75 s into the loop
+    EXPECT_NEAR(face.localScale.x, 2.5f, 0.05f);
+    EXPECT_NEAR(look.color.a, 0.25f, 0.02f);
+}
+
 TEST_F(AnimatorTest, BooleanParametersChooseTheState) {
     auto still = std::make_shared<AnimationClip>();
     still->Track("", AnimProperty::Rotation, {{0, 0}});
