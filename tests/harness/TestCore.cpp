@@ -27,6 +27,12 @@ void TestCore::ResetProcess() {
     RunWideState::Reset(options_.seed, options_.hour);
 }
 
+engine::Scene& TestCore::LoadScene(std::string name, std::function<void(engine::Scene&)> build) {
+    engine::Engine::RegisterScene(name, std::move(build));
+    engine::Engine::LoadScene(std::move(name));
+    return *engine::Engine::ActiveScene();
+}
+
 void TestCore::Step(int frames) {
     for (int i = 0; i < frames; ++i) engine::Engine::Tick();
 }

@@ -23,6 +23,10 @@
 
 #include "harness/TempFolder.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace harness {
 
 struct Options {
@@ -42,6 +46,10 @@ public:
     // The data folder in force for the test: fresh and empty unless Options::dataDir named one.
     const std::filesystem::path& dataDir() const { return folder.Path(); }
     const Options& options() const { return options_; }
+
+    // Registers a scene of the test's own under `name` and loads it: at once when no scene is loaded,
+    // else at the end of the next tick (as Engine::LoadScene). Returns the active scene.
+    static engine::Scene& LoadScene(std::string name, std::function<void(engine::Scene&)> build);
 
     // Frame ticks, 60 per second of game time at time scale 1.
     static void Step(int frames = 1);

@@ -33,9 +33,7 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override { calls.clear(); }
     static Scene& Load(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::RegisterScene(name, std::move(builder));
-        Engine::LoadScene(name);
-        return *Engine::ActiveScene();
+        return harness::TestCore::LoadScene(name, std::move(builder));
     }
 
     harness::TestCore core;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 
 using namespace engine;
@@ -28,12 +29,8 @@ class Other final : public Component {};
 
 class SceneLookupTest : public ::testing::Test {
 protected:
-    void SetUp() override { Engine::Shutdown(true); }
-    void TearDown() override { Engine::Shutdown(true); }
     static Scene& Load(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::RegisterScene(name, std::move(builder));
-        Engine::LoadScene(name);
-        return *Engine::ActiveScene();
+        return harness::TestCore::LoadScene(name, std::move(builder));
     }
     static std::string Walk(const Scene& scene) {
         std::string seen;

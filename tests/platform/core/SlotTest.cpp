@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Slot.h"
 
@@ -26,9 +27,7 @@ public:
 class SlotTest : public ::testing::Test {
 protected:
     static Scene& Load(const std::string& name, Engine::SceneBuilder builder) {
-        Engine::RegisterScene(name, std::move(builder));
-        Engine::LoadScene(name);
-        return *Engine::ActiveScene();
+        return harness::TestCore::LoadScene(name, std::move(builder));
     }
 };
 
