@@ -31,14 +31,6 @@ void EffectsRound::RunClockTo(int secondsLeft) {
                        60 * 70, "the clock ran down to " + std::to_string(secondsLeft) + " s"));
 }
 
-harness::Cell EffectsRound::CellOf(const Block* tile) {
-    if (!tile) return {-1, -1};
-    for (int row = 0; row < Board().width; ++row)
-        for (int col = 0; col < Board().height; ++col)
-            if (Board().GetBlock(row, col) == tile) return {row, col};
-    return {-1, -1};
-}
-
 std::vector<engine::Ref<Block>> EffectsRound::TilesAt(const std::vector<harness::Cell>& cells) const {
     std::vector<engine::Ref<Block>> tiles;
     for (const harness::Cell& cell : cells) tiles.emplace_back(Board().GetBlock(cell.row, cell.col));
@@ -48,13 +40,5 @@ std::vector<engine::Ref<Block>> EffectsRound::TilesAt(const std::vector<harness:
 int EffectsRound::CountOnBoard(const std::vector<engine::Ref<Block>>& tiles) {
     int n = 0;
     for (const engine::Ref<Block>& tile : tiles) n += OnBoard(tile.Get()) ? 1 : 0;
-    return n;
-}
-
-int EffectsRound::CountKind(BlockType type) {
-    int n = 0;
-    for (int row = 0; row < Board().width; ++row)
-        for (int col = 0; col < Board().height; ++col)
-            if (const Block* tile = Board().GetBlock(row, col); tile && tile->type == type) ++n;
     return n;
 }

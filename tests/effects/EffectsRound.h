@@ -38,13 +38,13 @@ protected:
     static bool InState(GameState state) { return GameManager::instance && State() == state; }
     static BoardManager& Board() { return *BoardManager::instance; }
     // Where a tile is on the 7 x 7 board; {-1, -1} once it has left it.
-    static harness::Cell CellOf(const Block* tile);
+    static harness::Cell CellOf(const Block* tile) { return harness::BoardDriver::CellOf(tile); }
     static bool OnBoard(const Block* tile) { return CellOf(tile).row >= 0; }
     // The tiles of cells, held across frames.
     std::vector<engine::Ref<Block>> TilesAt(const std::vector<harness::Cell>& cells) const;
     // How many of these tiles are still on the board.
     static int CountOnBoard(const std::vector<engine::Ref<Block>>& tiles);
-    static int CountKind(BlockType type);
+    static int CountKind(BlockType type) { return harness::BoardDriver::CountKind(type); }
 
     harness::GameHarness game{{.seed = 21, .hour = 10}};
     harness::BoardDriver board{game};

@@ -71,6 +71,24 @@ Block* BoardDriver::At(Cell cell) const {
     return Board().GetBlock(cell.row, cell.col);
 }
 
+Cell BoardDriver::CellOf(const Block* tile) {
+    if (!tile) return {-1, -1};
+    BoardManager& board = Board();
+    for (int row = 0; row < board.width; ++row)
+        for (int col = 0; col < board.height; ++col)
+            if (board.GetBlock(row, col) == tile) return {row, col};
+    return {-1, -1};
+}
+
+int BoardDriver::CountKind(BlockType type) {
+    BoardManager& board = Board();
+    int n = 0;
+    for (int row = 0; row < board.width; ++row)
+        for (int col = 0; col < board.height; ++col)
+            if (const Block* tile = board.GetBlock(row, col); tile && tile->type == type) ++n;
+    return n;
+}
+
 std::string BoardDriver::Unsettled() const {
     BoardManager& board = Board();
     for (int row = 0; row < board.width; ++row)

@@ -44,6 +44,10 @@ public:
     // The board as letters, top row first, '?' for a kind without a letter and ' ' for an empty cell.
     std::vector<std::string> Letters() const;
     Block* At(Cell cell) const;
+    // Where a tile is on the 7 x 7 board; {-1, -1} once it has left it (or for nullptr).
+    static Cell CellOf(const Block* tile);
+    // How many tiles of that kind are on the board.
+    static int CountKind(BlockType type);
     // Empty when all 49 cells hold a tile at rest exactly on its cell; otherwise what is wrong first.
     std::string Unsettled() const;
 

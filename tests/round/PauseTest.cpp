@@ -59,13 +59,7 @@ protected:
         EXPECT_TRUE(InState(GameState::PLAYING)) << ToString(GameManager::instance->gameState);
         EXPECT_EQ(board.Unsettled(), "");
     }
-    static int Count(BlockType kind) {
-        int n = 0;
-        for (int row = 0; row < 7; ++row)
-            for (int col = 0; col < 7; ++col)
-                if (Block* b = BoardManager::instance->GetBlock(row, col); b && b->type == kind) ++n;
-        return n;
-    }
+    static int Count(BlockType kind) { return harness::BoardDriver::CountKind(kind); }
 
     harness::GameHarness game{{.seed = 5, .hour = 10}};
     harness::BoardDriver board{game};
