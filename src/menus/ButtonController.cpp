@@ -1,24 +1,12 @@
 #include "menus/ButtonController.h"
 
-#include <initializer_list>
-
+#include "menus/Panels.h"
 #include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
-namespace {
-using Panel = engine::Ref<engine::SceneObject>;
-
-void Show(std::initializer_list<const Panel*> panels) {
-    for (const Panel* panel : panels)
-        if (*panel) (*panel)->SetActive(true);
-}
-
-void Hide(std::initializer_list<const Panel*> panels) {
-    for (const Panel* panel : panels)
-        if (*panel) (*panel)->SetActive(false);
-}
-}  // namespace
+using Panels::Hide;
+using Panels::Show;
 
 void ButtonController::Start() {
     if (loadingPopup && CheckLoad) {

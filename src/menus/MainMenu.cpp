@@ -1,7 +1,12 @@
 #include "menus/MainMenu.h"
 
+#include "menus/ComingSoonController.h"
+#include "menus/SettingController.h"
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
+#include "shop/InventoryController.h"
+#include "shop/ShopController.h"
+#include "social/SocialMenu.h"
 #include "sound/SoundManager.h"
 
 void MainMenu::Start() {
@@ -11,6 +16,15 @@ void MainMenu::Start() {
     } else if (startObject) {
         startObject->SetActive(false);
     }
+    // Handles, not this menu: a close action may run after the menu is gone with its scene.
+    auto backHome = [social = social] {
+        if (social) social->Open();
+    };
+    if (settings) settings->onCloseAction = backHome;
+    if (inventory) inventory->onCloseAction = backHome;
+    if (shop) shop->onCloseAction = backHome;
+    if (comingSoon) comingSoon->onCloseAction = backHome;
+    OpenSocial();
     if (SoundManager::instance) SoundManager::instance->PlayBGM(BGM::MENU_DAY, BGM::MENU_NIGHT);
 }
 
@@ -23,6 +37,39 @@ void MainMenu::Update() {
     } else {
         OnFirstTimePlay();
     }
+}
+
+void MainMenu::OpenSocial() {
+    CloseAll();
+    if (social) social->Open();
+}
+
+void MainMenu::OpenInventory() {
+    CloseAll();
+    if (inventory) inventory->Open();
+}
+
+void MainMenu::OpenSettings() {
+    CloseAll();
+    if (settings) settings->Open();
+}
+
+void MainMenu::OpenCommingSoom() {
+    CloseAll();
+    if (comingSoon) comingSoon->Open();
+}
+
+void MainMenu::OpenShop() {
+    CloseAll();
+    if (shop) shop->Open();
+}
+
+void MainMenu::CloseAll() {
+    if (inventory) inventory->Close();
+    if (shop) shop->Close();
+    if (settings) settings->Close();
+    if (comingSoon) comingSoon->Close();
+    if (social) social->Close();
 }
 
 void MainMenu::HideSplash() {

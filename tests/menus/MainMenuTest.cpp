@@ -1,4 +1,4 @@
-// The first main menu: Play, the start overlay, the back key and the exit dialog, the top bar.
+// The main menu: Play, the start overlay, the back key and the exit dialog, the top bar.
 
 #include <gtest/gtest.h>
 
@@ -97,7 +97,7 @@ TEST_F(MainMenuTest, TheTopBarShowsLevelGoldAndGemsFromTheProfile) {
     Attributes::AddGem(7);
     Attributes::SetLevelUp();
     OpenMenu();
-    EXPECT_EQ(Figure("Level"), "Lv " + std::to_string(Attributes::GetCurrentLevel()));
+    EXPECT_EQ(Figure("Level"), "2");
     EXPECT_EQ(Attributes::GetCurrentLevel(), 2);
     EXPECT_EQ(Figure("Gold"), "1250");
     EXPECT_EQ(Figure("Gems"), "7");

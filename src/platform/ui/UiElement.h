@@ -17,6 +17,8 @@ struct CanvasRect {
     float left = 0, top = 0, right = 0, bottom = 0;
 
     bool Contains(Vector2 p) const { return p.x >= left && p.x <= right && p.y >= top && p.y <= bottom; }
+    float Width() const { return right - left; }
+    float Height() const { return bottom - top; }
     // The common part; empty (right <= left or bottom <= top) when they do not meet.
     CanvasRect Intersect(const CanvasRect& o) const;
 };

@@ -1,0 +1,15 @@
+#include "menus/ComingSoonController.h"
+
+#include "menus/Panels.h"
+#include "platform/core/SceneObject.h"
+
+void ComingSoonController::Open() {
+    gameObject().SetActive(true);
+    Panels::PlayDialogSound();
+}
+
+void ComingSoonController::Close() {
+    gameObject().SetActive(false);
+    if (onCloseAction) onCloseAction();
+    Panels::PlayDialogSound();
+}

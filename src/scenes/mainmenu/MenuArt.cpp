@@ -1,0 +1,124 @@
+#include "scenes/mainmenu/MenuArt.h"
+
+#include "menus/MainMenu.h"
+#include "platform/core/Component.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalList.h"
+
+namespace MenuArt {
+namespace {
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr Vector2 SwitchSize{120, 64};
+const Color SwitchOn = Color::Hex(0x6cc24a);
+const Color SwitchOff = Color::Hex(0xc9b9a6);
+
+// Keeps a switch's look in step with its toggle: the knob right and green when on, left and grey when
+// off, whoever changed it (a tap, or the popup showing the stored flag).
+class SwitchLook final : public engine::Component {
+public:
+    engine::Ref<engine::Toggle> toggle;
+    engine::Ref<engine::Image> track;
+    engine::Ref<SceneObject> knob;
+
+    void Update() override {
+        if (!toggle) return;
+        const bool on = toggle->isOn();
+        if (track) track->color = on ? SwitchOn : SwitchOff;
+        if (knob) knob->localPosition.x = (on ? 1.f : -1.f) * (SwitchSize.x - SwitchSize.y) / 2;
+    }
+};
+
+}  // namespace
+
+std::function<void()> Tapped(engine::Ref<MainMenu> menu, std::function<void()> action) {
+    return [menu, action = std::move(action)] {
+        if (menu) menu->PlayButtonFX();
+        action();
+    };
+}
+
+SceneObject& PopupFrame(engine::Scene& scene, SceneObject& layer, const char* name,
+                        const std::string& title) {
+    auto& popup = ScreenArt::Element(scene, name, layer, PopupCentre);
+    ScreenArt::Panel(popup, PopupSize, ScreenArt::PanelFill).raycastTarget = true;
+    ScreenArt::Text(scene, "Title", popup, {0, -PopupSize.y / 2 + 60}, title, 52, ScreenArt::OnPanel, 480);
+    return popup;
+}
+
+engine::Button& CloseButton(engine::Scene& scene, SceneObject& popup, const char* name,
+                            std::function<void()> onClose) {
+    return ScreenArt::Button(scene, name, popup, {PopupSize.x / 2 - 60, -PopupSize.y / 2 + 60}, {84, 84}, "X",
+                             44, std::move(onClose));
+}
+
+engine::Button& IconButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                           Vector2 size, const char* emoji, const std::string& caption, Color fill,
+                           std::function<void()> onClick) {
+    auto& object = ScreenArt::Element(scene, name, parent, position);
+    ScreenArt::Panel(object, size, fill, Color::Hex(0xc98a1e), 0.25f);
+    auto& button = object.AddComponent<engine::Button>();
+    button.size = size;
+    button.AddListener(std::move(onClick));
+    ScreenArt::Emoji(scene, "Icon", object, {0, -size.y * 0.16f}, size.y * 0.5f, emoji,
+                     caption.substr(0, 1).c_str(), ScreenArt::AccentGold);
+    ScreenArt::Text(scene, "Caption", object, {0, size.y * 0.3f}, caption, 28, ScreenArt::OnPanel,
+                    size.x - 8);
+    return button;
+}
+
+engine::Label& LeftText(engine::Scene& scene, const char* name, SceneObject& parent, float left, float y,
+                        const std::string& text, float fontSize, float width) {
+    auto& label = ScreenArt::Text(scene, name, parent, {left + width / 2, y}, text, fontSize,
+                                  ScreenArt::OnPanel, width);
+    label.align = engine::TextAlign::Left;
+    return label;
+}
+
+engine::VerticalList& List(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                           Vector2 size) {
+    auto& backing = ScreenArt::Element(scene, "Backing", parent, position);
+    ScreenArt::Panel(backing, size, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
+    auto& object = ScreenArt::Element(scene, name, parent, position);
+    auto& list = object.AddComponent<engine::VerticalList>();
+    list.size = size;
+    return list;
+}
+
+engine::Toggle& Switch(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position) {
+    auto& object = ScreenArt::Element(scene, name, parent, position);
+    auto& track = object.AddComponent<engine::Image>();
+    track.size = SwitchSize;
+    track.sprite = engine::Sprite::RoundBar(Color::White());
+    track.color = SwitchOff;
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.size = SwitchSize;
+    auto& knob = ScreenArt::Disc(scene, "Knob", object, {-(SwitchSize.x - SwitchSize.y) / 2, 0},
+                                 SwitchSize.y - 12, Color::White());
+    auto& look = object.AddComponent<SwitchLook>();
+    look.toggle = toggle;
+    look.track = track;
+    look.knob = knob.gameObject();
+    return toggle;
+}
+
+Price PriceButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
+                  const char* emoji, Color fill) {
+    const Vector2 size{160, 76};
+    auto& object = ScreenArt::Element(scene, name, parent, position);
+    ScreenArt::Panel(object, size, fill, Color::Hex(0xb07a20), 0.35f);
+    auto& button = object.AddComponent<engine::Button>();
+    button.size = size;
+    ScreenArt::Emoji(scene, "Coin", object, {-48, 0}, 46, emoji, "$", fill);
+    auto& amount = ScreenArt::Text(scene, "Amount", object, {22, 0}, "", 34, ScreenArt::OnPanel, 100);
+    return {&object, &button, &amount};
+}
+
+}  // namespace MenuArt

@@ -1,0 +1,72 @@
+// The settings popup: one row per switch (an icon, what it switches and the switch itself) in a
+// scrolling list, so further switches fit.
+
+#include "menus/ButtonController.h"
+#include "menus/MainMenu.h"
+#include "menus/PopupController.h"
+#include "menus/ScreenArt.h"
+#include "menus/SettingController.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalList.h"
+#include "scenes/mainmenu/MainMenuParts.h"
+#include "scenes/mainmenu/MenuArt.h"
+
+namespace {
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr Vector2 RowSize{620, 124};
+
+// One row of the list; returns its switch (named `name`).
+engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, const char* name,
+                           const char* emoji, const std::string& caption) {
+    auto& row = ScreenArt::Element(scene, "SettingRow", list.gameObject(), {0, 0});
+    ScreenArt::Panel(row, RowSize, Color::Hex(0xfffdf7));
+    ScreenArt::Emoji(scene, "Icon", row, {-250, 0}, 66, emoji, caption.substr(0, 1).c_str(),
+                     ScreenArt::AccentGold);
+    MenuArt::LeftText(scene, "Caption", row, -195, 0, caption, 38, 300);
+    return MenuArt::Switch(scene, name, row, {220, 0});
+}
+
+}  // namespace
+
+void BuildSettings(MainMenuContext& context) {
+    engine::Scene& scene = context.scene;
+    auto menu = context.menu;
+    auto buttons = context.buttons;
+    auto& popup = MenuArt::PopupFrame(scene, *context.popups, "SettingPopup", "Settings");
+    auto& settings = popup.AddComponent<SettingController>();
+    engine::Ref<SettingController> handle = settings;
+    MenuArt::CloseButton(scene, popup, "CloseSettings", MenuArt::Tapped(menu, [handle, buttons] {
+                             if (handle) handle->Close();
+                             if (buttons) buttons->CloseSetting();
+                         }));
+
+    auto& list = MenuArt::List(scene, "SettingList", popup, {0, 45}, {650, 840});
+    // The click sounds after the change, so switching effects on is heard at once.
+    auto bind = [handle, menu](engine::Toggle& toggle, void (SettingController::*changed)()) {
+        toggle.onValueChanged.push_back([handle, menu, changed](bool) {
+            if (handle) (handle.Get()->*changed)();
+            if (menu) menu->PlayButtonFX();
+        });
+        return engine::Ref<engine::Toggle>(toggle);
+    };
+    settings.backgroundMusicToggle = bind(SettingRow(scene, list, "MusicToggle", "🎵", "Music"),
+                                          &SettingController::ChangeValueBackgroundMusic);
+    settings.effectToggle = bind(SettingRow(scene, list, "EffectToggle", "🔔", "Sound effects"),
+                                 &SettingController::ChangeValueEffect);
+    settings.vibrateToggle = bind(SettingRow(scene, list, "VibrateToggle", "📳", "Vibration"),
+                                  &SettingController::ChangeValueVibrate);
+    settings.notificationToggle = bind(SettingRow(scene, list, "NotificationToggle", "📣", "Notifications"),
+                                       &SettingController::ChangeValueNotification);
+    // A further switch is one line:
+    //   settings.AddSwitch({SettingRow(scene, list, "NameToggle", "🐢", "Caption"), getFlag, storeFlag, {}});
+
+    popup.SetActive(false);
+    context.menu->settings = settings;
+    context.buttons->settingPopup = popup;
+    context.panels->settingPopup = popup;
+}

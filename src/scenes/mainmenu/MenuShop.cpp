@@ -1,0 +1,172 @@
+// The shop popup: an avatars tab and an items tab, each a scrolling list of rows with the picture, the
+// name, the description and the price (gold for avatars, gems for items); an owned row shows "Owned"
+// where its price was.
+
+#include "menus/ButtonController.h"
+#include "menus/MainMenu.h"
+#include "menus/PopupController.h"
+#include "menus/ScreenArt.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/VerticalList.h"
+#include "scenes/mainmenu/MainMenuParts.h"
+#include "scenes/mainmenu/MenuArt.h"
+#include "shop/AvatarController.h"
+#include "shop/ItemController.h"
+#include "shop/ShopAvatarEntry.h"
+#include "shop/ShopController.h"
+#include "shop/ShopItemEntry.h"
+
+namespace {
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr Vector2 RowSize{630, 176};
+constexpr float TabY = -365;
+constexpr Vector2 ListCentre{0, 75};
+constexpr Vector2 ListSize{650, 790};
+constexpr float PriceX = 222;
+constexpr size_t DescriptionLine = 21;  // characters of a description line at 30 units beside the picture
+
+// What every shop row has: the panel, the picture on a pale disc, the name and the description, and
+// the "Owned" mark where the price goes.
+struct RowParts {
+    engine::Image* picture;
+    engine::Label* name;
+    engine::Label* description;
+    SceneObject* owned;
+};
+
+RowParts Row(SceneObject& root) {
+    engine::Scene& scene = root.scene();
+    ScreenArt::Panel(root, RowSize, Color::Hex(0xfffdf7));
+    ScreenArt::Disc(scene, "Backdrop", root, {-238, 0}, 128, Color::Hex(0xf6e7c8));
+    auto& picture = ScreenArt::Emoji(scene, "Picture", root, {-238, 0}, 104, "", "?", ScreenArt::AccentGold);
+    auto& name = MenuArt::LeftText(scene, "Name", root, -160, -56, "", 38, 290);
+    auto& description = MenuArt::LeftText(scene, "Description", root, -160, 24, "", MenuArt::RowText, 290);
+    description.size.y = 120;
+    auto& owned = ScreenArt::Element(scene, "Owned", root, {PriceX, 0});
+    ScreenArt::Emoji(scene, "Tick", owned, {0, -26}, 50, "✅", "v", ScreenArt::Grass);
+    auto& ownedText = ScreenArt::Text(scene, "Text", owned, {0, 30}, "Owned", 32, ScreenArt::OnPanel, 160);
+    ownedText.color = Color::Hex(0x2f7d32);
+    owned.SetActive(false);
+    return {&picture, &name, &description, &owned};
+}
+
+engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
+    return {"AvatarRow", [menu](SceneObject& root) {
+                engine::Scene& scene = root.scene();
+                auto& entry = root.AddComponent<ShopAvatarEntry>();
+                const RowParts parts = Row(root);
+                auto& price = ScreenArt::Element(scene, "Price", root, {PriceX, 0});
+                const MenuArt::Price gold =
+                    MenuArt::PriceButton(scene, "GoldSide", price, {0, 0}, "🪙", ScreenArt::AccentGold);
+                const MenuArt::Price gems =
+                    MenuArt::PriceButton(scene, "GemSide", price, {0, 0}, "💎", ScreenArt::GemBlue);
+                gems.side->SetActive(false);
+                engine::Ref<ShopAvatarEntry> self = entry;
+                auto buy = MenuArt::Tapped(menu, [self] {
+                    if (self) self->Buy();
+                });
+                gold.button->AddListener(buy);
+                gems.button->AddListener(buy);
+                entry.purcharsedMoney = price;
+                entry.goldButtonObject = *gold.side;
+                entry.gemButtonObject = *gems.side;
+                entry.avatarImg = *parts.picture;
+                entry.txtName = *parts.name;
+                entry.txtDescription = *parts.description;
+                entry.txtGold = *gold.amount;
+                entry.txtGem = *gems.amount;
+                entry.goldButton = *gold.button;
+                entry.gemButton = *gems.button;
+                entry.ownedMark = *parts.owned;
+                entry.descriptionLineLength = DescriptionLine;
+            }};
+}
+
+engine::Template ItemRow(engine::Ref<MainMenu> menu) {
+    return {"ItemRow", [menu](SceneObject& root) {
+                engine::Scene& scene = root.scene();
+                auto& entry = root.AddComponent<ShopItemEntry>();
+                const RowParts parts = Row(root);
+                const MenuArt::Price gems =
+                    MenuArt::PriceButton(scene, "Price", root, {PriceX, 0}, "💎", ScreenArt::GemBlue);
+                engine::Ref<ShopItemEntry> self = entry;
+                gems.button->AddListener(MenuArt::Tapped(menu, [self] {
+                    if (self) self->Buy();
+                }));
+                entry.purcharsedMoney = *gems.side;
+                entry.itemImg = *parts.picture;
+                entry.txtName = *parts.name;
+                entry.txtDescription = *parts.description;
+                entry.txtGem = *gems.amount;
+                entry.purchaseButton = *gems.button;
+                entry.ownedMark = *parts.owned;
+                entry.descriptionLineLength = DescriptionLine;
+            }};
+}
+
+// A tab's content: the mark under its own tab button and its list.
+SceneObject& Tab(engine::Scene& scene, SceneObject& popup, const char* name, float tabX,
+                 engine::VerticalList*& list) {
+    auto& tab = ScreenArt::Element(scene, name, popup, {0, 0});
+    ScreenArt::Fill(scene, "Selected", tab, {tabX, TabY + 48}, {230, 8}, ScreenArt::Soil);
+    list = &MenuArt::List(scene, "List", tab, ListCentre, ListSize);
+    tab.SetActive(false);
+    return tab;
+}
+
+}  // namespace
+
+void BuildShop(MainMenuContext& context) {
+    engine::Scene& scene = context.scene;
+    auto buttons = context.buttons;
+    auto menu = context.menu;
+    auto& popup = MenuArt::PopupFrame(scene, *context.popups, "ShopPopup", "Shop");
+    auto& shop = popup.AddComponent<ShopController>();
+    engine::Ref<ShopController> shopHandle = shop;
+    MenuArt::CloseButton(scene, popup, "CloseShop", MenuArt::Tapped(menu, [shop = shopHandle, buttons] {
+                             if (shop) shop->Close();
+                             if (buttons) buttons->CloseShop();
+                         }));
+
+    ScreenArt::Button(scene, "AvatarsTab", popup, {-150, TabY}, {260, 76}, "Avatars", 36,
+                      MenuArt::Tapped(menu, [shop = shopHandle, buttons] {
+                          if (shop) shop->OpenAvatars();
+                          if (buttons) buttons->GoAvatar();
+                      }));
+    ScreenArt::Button(scene, "ItemsTab", popup, {150, TabY}, {260, 76}, "Items", 36,
+                      MenuArt::Tapped(menu, [shop = shopHandle, buttons] {
+                          if (shop) shop->OpenItems();
+                          if (buttons) buttons->GoItem();
+                      }));
+
+    engine::VerticalList* avatarList = nullptr;
+    engine::VerticalList* itemList = nullptr;
+    auto& avatarsTab = Tab(scene, popup, "Avatars", -150, avatarList);
+    auto& itemsTab = Tab(scene, popup, "Items", 150, itemList);
+    shop.avatarsTab = avatarsTab;
+    shop.itemsTab = itemsTab;
+
+    auto& avatars = avatarsTab.AddComponent<AvatarController>();
+    avatars.avatars = context.avatars;
+    avatars.avatarsContainer = avatarList->gameObject();
+    avatars.avatarItem = AvatarRow(menu);
+    auto& items = itemsTab.AddComponent<ItemController>();
+    items.items = context.items;
+    items.itemsContainer = itemList->gameObject();
+    items.itemPrefab = ItemRow(menu);
+
+    popup.SetActive(false);
+    context.menu->shop = shop;
+    context.buttons->shopPopup = popup;
+    context.buttons->avatarPopup = avatarsTab;
+    context.buttons->itemPopup = itemsTab;
+    context.panels->shopPopup = popup;
+}

@@ -1,0 +1,25 @@
+#include "shop/InventoryItemEntry.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "profile/Attributes.h"
+#include "profile/Item.h"
+#include "round/RoundArt.h"
+#include "shop/InventoryController.h"
+
+void InventoryItemEntry::Update() {
+    if (equippedMark) equippedMark->SetActive(item && item->id == Attributes::selectedItem);
+}
+
+void InventoryItemEntry::LoadItem(const Item& record) {
+    item = &record;
+    if (itemImage) itemImage->sprite = RoundArt::Picture(record.sprite);
+    if (txtName) txtName->SetText(record.name);
+}
+
+void InventoryItemEntry::ActiveItem() {
+    if (!item) return;
+    if (InventoryController::instance) InventoryController::instance->ActiveItem(*item);
+    Attributes::ActiveItem(item->id);
+}

@@ -1,0 +1,52 @@
+#include "shop/ShopItemEntry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "profile/Attributes.h"
+#include "profile/Item.h"
+#include "round/RoundArt.h"
+#include "shop/InventoryController.h"
+#include "shop/InventoryItemLoader.h"
+#include "shop/Purse.h"
+
+bool ShopItemEntry::IsOwned() const {
+    if (!currentItem) return false;
+    const auto owned = Attributes::GetPurchasedItemsId();
+    return std::find(owned.begin(), owned.end(), currentItem->id) != owned.end();
+}
+
+void ShopItemEntry::LoadItem(const Item& item) {
+    currentItem = &item;
+    gameObject().name = item.name;
+    if (txtName) txtName->SetText(item.name);
+    if (txtDescription) txtDescription->SetText(RoundArt::WrapWords(item.description, descriptionLineLength));
+    if (txtGem) txtGem->SetText(std::to_string(item.gem));
+    if (itemImg) itemImg->sprite = RoundArt::Picture(item.sprite);
+    if (ownedMark) ownedMark->SetActive(false);
+    if (IsOwned()) ShowOwned();
+}
+
+void ShopItemEntry::ShowOwned() {
+    if (purchaseButton) purchaseButton->interactable = false;
+    if (purcharsedMoney) purcharsedMoney->SetActive(false);
+    if (ownedMark) ownedMark->SetActive(true);
+}
+
+void ShopItemEntry::Buy() {
+    // Owned already: buying again would take the gems and add nothing.
+    if (!currentItem || buying_ || IsOwned()) return;
+    buying_ = true;
+    const Item& item = *currentItem;
+    if (Purse::SpendPrice(Coin::Gem, item.gem, "Not enough gem", "Item " + std::to_string(item.id))) {
+        Attributes::PurchaseItem(item.id);
+        ShowOwned();
+        if (InventoryController::instance && InventoryController::instance->itemLoader)
+            InventoryController::instance->itemLoader->AddItem(item);
+    }
+    buying_ = false;
+}

@@ -1,0 +1,95 @@
+// From a new profile through a played round to the shop and back into a round: the gold the round paid
+// buys an avatar, the inventory equips it, and the next round starts with its picture and its power.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "MenusTest.h"
+#include "harness/GameHarness.h"
+#include "harness/MenuDriver.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "profile/Attributes.h"
+#include "profile/Avatar.h"
+#include "round/GameManager.h"
+#include "round/HUDController.h"
+#include "round/LoadTime.h"
+#include "scenes/bot/AutoPlayer.h"
+
+namespace {
+
+bool InState(GameState state) {
+    return GameManager::instance && GameManager::instance->gameState == state;
+}
+
+class EconomyRoundTripTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        menus_test::ResetRunState();
+        AutoPlayer::stats = {};
+        AutoPlayer::roundsWanted = 1;
+        AutoPlayer::onFinished = [] {};
+        // The bot plays the first round only; the player takes over after it.
+        engine::Engine::AddSceneLoadedHook("economy-bot", [this](engine::Scene& scene) {
+            if (scene.name() == "GamePlay" && botPlays)
+                scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+        });
+    }
+    void TearDown() override {
+        engine::Engine::AddSceneLoadedHook("economy-bot", [](engine::Scene&) {});
+        AutoPlayer::onFinished = nullptr;
+        menus_test::ResetRunState();
+    }
+
+    // Closes the result popups one after another until the menu shows again.
+    void BackToTheMenu() {
+        ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 200));
+        for (int i = 0; i < 6 && menus_test::ShowingScene() == "GamePlay"; ++i) {
+            for (const char* ok : {"LevelUpOK", "HighScoreOK", "ResultOK"}) menu.Tap(ok);
+            game.Step();
+        }
+        ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+        game.Step();
+    }
+
+    bool botPlays = true;
+    harness::GameHarness game{{.seed = 11, .hour = 10}};
+    harness::MenuDriver menu{game};
+};
+
+TEST_F(EconomyRoundTripTest, ANewPlayersRoundPaysForAnAvatarWhosePowerShowsInTheNextRound) {
+    menu.Open();
+    ASSERT_EQ(Attributes::GetGold(), 0);
+    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }));
+    const float plainTime = LoadTime::instance->time;
+    BackToTheMenu();
+    botPlays = false;
+    EXPECT_FALSE(menu.Showing("StartObject")) << "no greeting after a round";
+
+    // The cow costs 60 gold and adds five seconds to the round.
+    const int gold = Attributes::GetGold();
+    ASSERT_GE(gold, 60) << "one round should pay for the cheapest avatar";
+    ASSERT_TRUE(menu.Tap("ShopButton"));
+    engine::SceneObject* cow = menu.ShopRow("Cow");
+    ASSERT_NE(cow, nullptr);
+    ASSERT_TRUE(menu.TapInList(*cow, *cow->FindDeep("GoldSide")));
+    EXPECT_EQ(Attributes::GetGold(), gold - 60);
+    ASSERT_TRUE(menu.Tap("InventoryButton"));
+    ASSERT_NE(menu.OwnedRow("Cow"), nullptr);
+    ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Cow")));
+    ASSERT_EQ(static_cast<int>(Attributes::selectedAvatar), 1);
+
+    ASSERT_TRUE(menu.Tap("HomeButton"));
+    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }));
+    ASSERT_NE(GameManager::instance->selectedAvatar, nullptr);
+    EXPECT_EQ(GameManager::instance->selectedAvatar->id, 1);
+    EXPECT_EQ(game.scene().FindObjectOfType<HUDController>()->avatar->sprite.glyph, "🐮");
+    EXPECT_FLOAT_EQ(LoadTime::instance->time, plainTime + 5) << "the cow's five seconds";
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The settings popup through the player's taps: the switches as a fresh install has them, what each
+// tap stores, and what the two sound switches do to the sound.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "MenusTest.h"
+#include "harness/GameHarness.h"
+#include "harness/MenuDriver.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/SettingsStore.h"
+#include "platform/ui/Toggle.h"
+#include "profile/Attributes.h"
+#include "round/GameManager.h"
+#include "sound/SoundManager.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override { menus_test::ResetRunState(); }
+    void TearDown() override { menus_test::ResetRunState(); }
+
+    void OpenSettings() {
+        menu.Open();
+        ASSERT_TRUE(menu.Tap("SettingsButton"));
+    }
+    bool On(const char* toggle) { return game.scene().Find(toggle)->GetComponent<engine::Toggle>()->isOn(); }
+    static SoundManager& Sound() { return *SoundManager::instance; }
+
+    harness::GameHarness game;
+    harness::MenuDriver menu{game};
+};
+
+struct Switch {
+    const char* toggle;
+    const char* key;  // in the settings store
+    bool freshOn;     // as a fresh install shows it
+
+    friend void PrintTo(const Switch& s, std::ostream* out) { *out << s.key; }
+};
+
+const Switch Switches[] = {
+    {"MusicToggle", "background_music", true},
+    {"EffectToggle", "effect", false},
+    {"VibrateToggle", "vibrate", true},
+    {"NotificationToggle", "notification", false},
+};
+
+class SettingsSwitch : public SettingsTest, public ::testing::WithParamInterface<Switch> {};
+
+TEST_P(SettingsSwitch, ShowsTheFreshDefaultAndATapStoresTheOtherValueAtOnce) {
+    const Switch& s = GetParam();
+    OpenSettings();
+    EXPECT_EQ(On(s.toggle), s.freshOn);
+    ASSERT_TRUE(menu.Tap(s.toggle));
+    EXPECT_EQ(On(s.toggle), !s.freshOn);
+    EXPECT_EQ(engine::SettingsStore::GetInt(s.key, -1), s.freshOn ? 0 : 1);
+    // Shown from the stored flag after a restart.
+    menus_test::Restart(game);
+    OpenSettings();
+    EXPECT_EQ(On(s.toggle), !s.freshOn);
+    ASSERT_TRUE(menu.Tap(s.toggle));
+    EXPECT_EQ(engine::SettingsStore::GetInt(s.key, -1), s.freshOn ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitch, ::testing::ValuesIn(Switches));
+
+TEST_F(SettingsTest, MusicOffStopsTheMenuMusicAndOnStartsItAgain) {
+    OpenSettings();
+    ASSERT_TRUE(Sound().bgm->isPlaying()) << "the menu music plays from the start";
+    ASSERT_TRUE(menu.Tap("MusicToggle"));
+    EXPECT_FALSE(Sound().bgm->isPlaying());
+    game.StepSeconds(1);
+    EXPECT_FALSE(Sound().bgm->isPlaying());
+    ASSERT_TRUE(menu.Tap("MusicToggle"));
+    EXPECT_TRUE(Sound().bgm->isPlaying());
+}
+
+TEST_F(SettingsTest, EffectsOnLetTheNextEffectSoundAndOffStopsWhatPlays) {
+    OpenSettings();
+    ASSERT_TRUE(menu.Tap("VibrateToggle"));
+    EXPECT_FALSE(Sound().sfx->isPlaying()) << "effects start switched off";
+    ASSERT_TRUE(menu.Tap("EffectToggle"));
+    EXPECT_TRUE(Sound().sfx->isPlaying()) << "the tap's own click is the next effect";
+    ASSERT_TRUE(menu.Tap("EffectToggle"));
+    EXPECT_FALSE(Sound().sfx->isPlaying());
+    EXPECT_FALSE(Sound().secondarySfx && Sound().secondarySfx->isPlaying());
+}
+
+// The countdown of the next round speaks only with effects switched on in the settings.
+TEST_F(SettingsTest, TheRoundsCountdownVoicesFollowTheEffectsSwitch) {
+    for (const bool effectsOn : {false, true}) {
+        SCOPED_TRACE(effectsOn ? "effects on" : "effects off");
+        menus_test::Restart(game);
+        OpenSettings();
+        if (effectsOn) ASSERT_TRUE(menu.Tap("EffectToggle"));
+        ASSERT_TRUE(menu.Tap("CloseSettings"));
+        ASSERT_TRUE(menu.Tap("Play"));
+        ASSERT_TRUE(menus_test::StepUntilShowing(game, "GamePlay"));
+        bool voiced = false;
+        game.StepUntil([&] {
+            voiced = voiced || (SoundManager::instance && SoundManager::instance->startOver->isPlaying());
+            return GameManager::instance && GameManager::instance->gameState == GameState::PLAYING;
+        });
+        EXPECT_EQ(voiced, effectsOn);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// The shop of the real main menu, through the player's taps: what each tab offers, what a purchase
+// takes and records, owned rows, and the scrolling list.
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "harness/GameHarness.h"
+#include "harness/MenuDriver.h"
+#include "menus/ButtonController.h"
+#include "menus/MainMenu.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/VerticalList.h"
+#include "profile/Attributes.h"
+#include "profile/Avatars.h"
+#include "profile/Items.h"
+#include "shop/ShopAvatarEntry.h"
+#include "shop/ShopItemEntry.h"
+
+namespace {
+
+class ShopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainMenu::firstTimePlaying = true;
+        ButtonController::CheckLoad = true;
+    }
+    void TearDown() override { SetUp(); }
+
+    void OpenShop() {
+        menu.Open();
+        ASSERT_TRUE(menu.Tap("ShopButton"));
+    }
+    // Taps the row's buy button on whichever side it shows.
+    bool Buy(const std::string& name) {
+        engine::SceneObject* row = menu.ShopRow(name);
+        if (!row) return false;
+        for (const char* side : {"GoldSide", "GemSide", "Price"})
+            if (engine::SceneObject* button = row->FindDeep(side); button && button->activeInHierarchy())
+                return menu.TapInList(*row, *button);
+        return false;
+    }
+    bool ShowsOwned(const std::string& name) {
+        engine::SceneObject* row = menu.ShopRow(name);
+        return row && row->Find("Owned")->activeSelf() && !row->Find("Price")->activeSelf();
+    }
+    std::string Figure(const char* name) {
+        return game.scene().Find("TopBar")->Find(name)->Find("Value")->GetComponent<engine::Label>()->text();
+    }
+
+    harness::GameHarness game;
+    harness::MenuDriver menu{game};
+};
+
+std::vector<std::string> NamesOfAllButTheLast(const auto& records) {
+    std::vector<std::string> names;
+    for (size_t i = 0; i + 1 < records.size(); ++i) names.push_back(records[i].name);
+    return names;
+}
+
+TEST_F(ShopTest, EachTabOffersItsCatalogueInOrderButNotTheLastRecord) {
+    OpenShop();
+    ASSERT_EQ(Avatars::Shared().avatars.size(), 13u);
+    ASSERT_EQ(Items::Shared().items.size(), 5u);
+    EXPECT_EQ(menu.RowNames("Avatars"), NamesOfAllButTheLast(Avatars::Shared().avatars));
+    EXPECT_FALSE(menu.Showing("Items")) << "the shop opens on the avatars tab";
+    ASSERT_TRUE(menu.Tap("ItemsTab"));
+    EXPECT_EQ(menu.RowNames("Items"), NamesOfAllButTheLast(Items::Shared().items));
+    EXPECT_FALSE(menu.Showing("Avatars"));
+    // Closing and opening again keeps the tab last chosen, and the rows are not built twice.
+    ASSERT_TRUE(menu.Tap("CloseShop"));
+    ASSERT_TRUE(menu.Tap("ShopButton"));
+    EXPECT_TRUE(menu.Showing("Items"));
+    EXPECT_EQ(menu.Rows("Items").size(), 4u);
+}
+
+struct Purchase {
+    const char* what;
+    const char* row;
+    bool gems;    // paid in gems (an item), else gold
+    int balance;  // before
+    bool bought;
+    int left;            // after
+    const char* logged;  // the line a short balance writes, or nullptr
+
+    friend void PrintTo(const Purchase& p, std::ostream* out) { *out << p.what; }
+};
+
+// Cow costs 60 gold, the tractor 1 gem and the bottle 2 gems.
+const Purchase Purchases[] = {
+    {"exactly the gold price leaves 0", "Cow", false, 60, true, 0, nullptr},
+    {"one gold short changes nothing", "Cow", false, 59, false, 59, "Not enough resouces"},
+    {"a negative balance buys nothing", "Cow", false, -5, false, -5, "Not enough resouces"},
+    {"exactly the gem price leaves 0", "Tractor", true, 1, true, 0, nullptr},
+    {"one gem short changes nothing", "Bottle", true, 1, false, 1, "Not enough gem"},
+};
+
+class ShopPurchaseTest : public ShopTest, public ::testing::WithParamInterface<Purchase> {};
+
+TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
+    const Purchase& p = GetParam();
+    p.gems ? Attributes::AddGem(p.balance) : Attributes::AddGold(p.balance);
+    OpenShop();
+    if (p.gems) {
+        ASSERT_TRUE(menu.Tap("ItemsTab"));
+    }
+    ASSERT_TRUE(Buy(p.row));
+    EXPECT_EQ(p.gems ? Attributes::GetGem() : Attributes::GetGold(), p.left);
+    const auto bought = p.gems ? Attributes::GetPurchasedItemsId() : Attributes::GetPurchasedAvatarsId();
+    EXPECT_EQ(bought.size(), p.bought ? 1u : 0u);
+    EXPECT_EQ(ShowsOwned(p.row), p.bought);
+    EXPECT_EQ(engine::Log::Count("Not enough"), p.logged ? 1 : 0);
+    if (p.logged) {
+        EXPECT_TRUE(engine::Log::Contains(p.logged));
+    }
+    game.Step();
+    EXPECT_EQ(Figure(p.gems ? "Gems" : "Gold"), std::to_string(p.left)) << "the status bar shows it at once";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopPurchaseTest, ::testing::ValuesIn(Purchases));
+
+TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndARestart) {
+    Attributes::AddGold(200);
+    Attributes::AddGem(5);
+    OpenShop();
+    ASSERT_TRUE(Buy("Cow"));
+    ASSERT_EQ(Attributes::GetGold(), 140);
+    EXPECT_FALSE(menu.ShopRow("Cow")->FindDeep("GoldSide")->GetComponent<engine::Button>()->interactable);
+    // The price is gone from the row; a second purchase, as a double tap in one frame would make.
+    EXPECT_FALSE(Buy("Cow"));
+    menu.ShopRow("Cow")->GetComponent<ShopAvatarEntry>()->Buy();
+    EXPECT_EQ(Attributes::GetGold(), 140);
+    EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{1});
+    ASSERT_TRUE(menu.Tap("ItemsTab"));
+    ASSERT_TRUE(Buy("Tractor"));
+    menu.ShopRow("Tractor")->GetComponent<ShopItemEntry>()->Buy();
+    EXPECT_EQ(Attributes::GetGem(), 4);
+
+    ASSERT_TRUE(menu.Tap("CloseShop"));
+    ASSERT_TRUE(menu.Tap("ShopButton"));
+    EXPECT_TRUE(ShowsOwned("Tractor"));
+    game.SimulateRestart();
+    OpenShop();
+    EXPECT_TRUE(ShowsOwned("Cow"));
+    EXPECT_FALSE(ShowsOwned("Pig"));
+    EXPECT_FALSE(menu.ShopRow("Cow")->FindDeep("GoldSide")->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(menu.Tap("ItemsTab"));
+    EXPECT_TRUE(ShowsOwned("Tractor"));
+    EXPECT_FALSE(menu.ShopRow("Tractor")->FindDeep("Price")->GetComponent<engine::Button>()->interactable)
+        << "an item owned from an earlier visit cannot be bought again either";
+    menu.ShopRow("Tractor")->GetComponent<ShopItemEntry>()->Buy();
+    EXPECT_EQ(Attributes::GetGem(), 4);
+}
+
+TEST_F(ShopTest, TheAvatarListScrollsToItsLastRowAndNoFurtherAndThatRowCanBeBought) {
+    Attributes::AddGold(1000);
+    OpenShop();
+    auto* list = game.scene().Find("Avatars")->GetComponentInChildren<engine::VerticalList>();
+    ASSERT_NE(list, nullptr);
+    ASSERT_GT(list->maxScroll(), 0) << "twelve rows do not fit at once";
+    const engine::Vector2 centre = list->CanvasCenter();
+    menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
+    menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
+    menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
+    EXPECT_FLOAT_EQ(list->scroll(), list->maxScroll());
+    engine::SceneObject* last = menu.ShopRow("Koala");
+    ASSERT_NE(last, nullptr);
+    const engine::CanvasRect row = last->GetComponent<engine::UiElement>()->Rect();
+    EXPECT_LE(row.bottom, list->Rect().bottom);
+    EXPECT_GE(row.top, list->Rect().top);
+    EXPECT_EQ(Attributes::GetGold(), 1000) << "the drags bought nothing";
+    ASSERT_TRUE(Buy("Koala"));
+    EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{12});
+}
+
+}  // namespace
