@@ -20,8 +20,9 @@ class PopupController;
 struct MainMenuContext {
     engine::Scene& scene;
     engine::SceneObject* background = nullptr;  // the sky
-    engine::SceneObject* canvas = nullptr;      // home, navigation bar and status bar
+    engine::SceneObject* canvas = nullptr;      // home and navigation bar
     engine::SceneObject* popups = nullptr;      // shop, inventory, settings, coming soon: over the home
+    engine::SceneObject* status = nullptr;      // the status bar, over the popups: its pops show over them
     engine::SceneObject* dialogs = nullptr;     // start overlay and exit dialog: over everything
     engine::Ref<MainMenu> menu;
     engine::Ref<ButtonController> buttons;

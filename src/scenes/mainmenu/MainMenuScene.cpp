@@ -39,6 +39,7 @@ void BuildMainMenu(engine::Scene& scene) {
 
     context.canvas = &ScreenArt::Layer(scene, "Canvas", 10);
     context.popups = &ScreenArt::Layer(scene, "PopupCanvas", 15);
+    context.status = &ScreenArt::Layer(scene, "StatusCanvas", 17);
     context.dialogs = &ScreenArt::Layer(scene, "DialogCanvas", 20);
 
     BuildHome(context);

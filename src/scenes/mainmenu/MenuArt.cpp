@@ -111,13 +111,13 @@ engine::Toggle& Switch(engine::Scene& scene, const char* name, SceneObject& pare
 
 Price PriceButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,
                   const char* emoji, Color fill) {
-    const Vector2 size{160, 76};
+    const Vector2 size{150, 70};
     auto& object = ScreenArt::Element(scene, name, parent, position);
     ScreenArt::Panel(object, size, fill, Color::Hex(0xb07a20), 0.35f);
     auto& button = object.AddComponent<engine::Button>();
     button.size = size;
-    ScreenArt::Emoji(scene, "Coin", object, {-48, 0}, 46, emoji, "$", fill);
-    auto& amount = ScreenArt::Text(scene, "Amount", object, {22, 0}, "", 34, ScreenArt::OnPanel, 100);
+    ScreenArt::Emoji(scene, "Coin", object, {-44, 0}, 44, emoji, "$", fill);
+    auto& amount = ScreenArt::Text(scene, "Amount", object, {22, 0}, "", 34, ScreenArt::OnPanel, 96);
     return {&object, &button, &amount};
 }
 

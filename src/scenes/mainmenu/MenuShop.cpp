@@ -26,12 +26,12 @@ using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
 
-constexpr Vector2 RowSize{630, 176};
+constexpr Vector2 RowSize{630, 206};
 constexpr float TabY = -365;
 constexpr Vector2 ListCentre{0, 75};
 constexpr Vector2 ListSize{650, 790};
-constexpr float PriceX = 222;
-constexpr size_t DescriptionLine = 21;  // characters of a description line at 30 units beside the picture
+constexpr Vector2 PriceAt{222, -56};    // beside the name, so the description has the row's width
+constexpr size_t DescriptionLine = 28;  // characters of a description line at 30 units
 
 // What every shop row has: the panel, the picture on a pale disc, the name and the description, and
 // the "Owned" mark where the price goes.
@@ -47,12 +47,12 @@ RowParts Row(SceneObject& root) {
     ScreenArt::Panel(root, RowSize, Color::Hex(0xfffdf7));
     ScreenArt::Disc(scene, "Backdrop", root, {-238, 0}, 128, Color::Hex(0xf6e7c8));
     auto& picture = ScreenArt::Emoji(scene, "Picture", root, {-238, 0}, 104, "", "?", ScreenArt::AccentGold);
-    auto& name = MenuArt::LeftText(scene, "Name", root, -160, -56, "", 38, 290);
-    auto& description = MenuArt::LeftText(scene, "Description", root, -160, 24, "", MenuArt::RowText, 290);
+    auto& name = MenuArt::LeftText(scene, "Name", root, -160, -62, "", 38, 210);
+    auto& description = MenuArt::LeftText(scene, "Description", root, -160, 36, "", MenuArt::RowText, 455);
     description.size.y = 120;
-    auto& owned = ScreenArt::Element(scene, "Owned", root, {PriceX, 0});
-    ScreenArt::Emoji(scene, "Tick", owned, {0, -26}, 50, "✅", "v", ScreenArt::Grass);
-    auto& ownedText = ScreenArt::Text(scene, "Text", owned, {0, 30}, "Owned", 32, ScreenArt::OnPanel, 160);
+    auto& owned = ScreenArt::Element(scene, "Owned", root, PriceAt);
+    ScreenArt::Emoji(scene, "Tick", owned, {-66, 0}, 40, "✅", "v", ScreenArt::Grass);
+    auto& ownedText = ScreenArt::Text(scene, "Text", owned, {24, 0}, "Owned", 32, ScreenArt::OnPanel, 120);
     ownedText.color = Color::Hex(0x2f7d32);
     owned.SetActive(false);
     return {&picture, &name, &description, &owned};
@@ -63,7 +63,7 @@ engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
                 engine::Scene& scene = root.scene();
                 auto& entry = root.AddComponent<ShopAvatarEntry>();
                 const RowParts parts = Row(root);
-                auto& price = ScreenArt::Element(scene, "Price", root, {PriceX, 0});
+                auto& price = ScreenArt::Element(scene, "Price", root, PriceAt);
                 const MenuArt::Price gold =
                     MenuArt::PriceButton(scene, "GoldSide", price, {0, 0}, "🪙", ScreenArt::AccentGold);
                 const MenuArt::Price gems =
@@ -96,7 +96,7 @@ engine::Template ItemRow(engine::Ref<MainMenu> menu) {
                 auto& entry = root.AddComponent<ShopItemEntry>();
                 const RowParts parts = Row(root);
                 const MenuArt::Price gems =
-                    MenuArt::PriceButton(scene, "Price", root, {PriceX, 0}, "💎", ScreenArt::GemBlue);
+                    MenuArt::PriceButton(scene, "Price", root, PriceAt, "💎", ScreenArt::GemBlue);
                 engine::Ref<ShopItemEntry> self = entry;
                 gems.button->AddListener(MenuArt::Tapped(menu, [self] {
                     if (self) self->Buy();
@@ -116,7 +116,8 @@ engine::Template ItemRow(engine::Ref<MainMenu> menu) {
 SceneObject& Tab(engine::Scene& scene, SceneObject& popup, const char* name, float tabX,
                  engine::VerticalList*& list) {
     auto& tab = ScreenArt::Element(scene, name, popup, {0, 0});
-    ScreenArt::Fill(scene, "Selected", tab, {tabX, TabY + 48}, {230, 8}, ScreenArt::Soil);
+    ScreenArt::Panel(ScreenArt::Element(scene, "Selected", tab, {tabX, TabY + 50}), {200, 10},
+                     ScreenArt::Soil, engine::Color::Clear(), 0.5f);
     list = &MenuArt::List(scene, "List", tab, ListCentre, ListSize);
     tab.SetActive(false);
     return tab;

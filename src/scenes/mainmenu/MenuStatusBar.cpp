@@ -44,7 +44,7 @@ engine::Label& Balance(engine::Scene& scene, SceneObject& bar, const char* name,
 
 void BuildStatusBar(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
-    auto& bar = ScreenArt::Element(scene, "TopBar", *context.canvas, BarCentre);
+    auto& bar = ScreenArt::Element(scene, "TopBar", *context.status, BarCentre);
     ScreenArt::Panel(bar, BarSize, ScreenArt::PanelFill).raycastTarget = true;
     auto& status = bar.AddComponent<TopBarStatus>();
 
