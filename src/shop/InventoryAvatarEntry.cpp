@@ -2,13 +2,13 @@
 
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
-#include "round/RoundArt.h"
 #include "shop/InventoryController.h"
 
 void InventoryAvatarEntry::Update() {
@@ -17,7 +17,7 @@ void InventoryAvatarEntry::Update() {
 
 void InventoryAvatarEntry::LoadAvatar(const Avatar& record) {
     avatar = &record;
-    if (avatarImage) avatarImage->sprite = RoundArt::Picture(record.sprite);
+    if (avatarImage) avatarImage->sprite = ScreenArt::PictureSprite(record.sprite);
     if (txtName) txtName->SetText(record.name);
 }
 

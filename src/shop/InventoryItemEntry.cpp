@@ -1,11 +1,11 @@
 #include "shop/InventoryItemEntry.h"
 
+#include "art/ScreenArt.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Item.h"
-#include "round/RoundArt.h"
 #include "shop/InventoryController.h"
 
 void InventoryItemEntry::Update() {
@@ -14,7 +14,7 @@ void InventoryItemEntry::Update() {
 
 void InventoryItemEntry::LoadItem(const Item& record) {
     item = &record;
-    if (itemImage) itemImage->sprite = RoundArt::Picture(record.sprite);
+    if (itemImage) itemImage->sprite = ScreenArt::PictureSprite(record.sprite);
     if (txtName) txtName->SetText(record.name);
 }
 

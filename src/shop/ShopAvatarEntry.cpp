@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -42,7 +43,7 @@ void ShopAvatarEntry::LoadAvatar(const Avatar& avatar) {
     if (SoldForGold(avatar) && txtGold) txtGold->SetText(std::to_string(avatar.gold));
     // The gem side shows the price this row takes on it.
     if (!SoldForGold(avatar) && txtGem) txtGem->SetText(std::to_string(avatar.gem));
-    if (avatarImg) avatarImg->sprite = RoundArt::Picture(avatar.sprite);
+    if (avatarImg) avatarImg->sprite = ScreenArt::PictureSprite(avatar.sprite);
     if (ownedMark) ownedMark->SetActive(false);
     if (IsOwned()) ShowOwned();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -26,7 +27,7 @@ void ShopItemEntry::LoadItem(const Item& item) {
     if (txtName) txtName->SetText(item.name);
     if (txtDescription) txtDescription->SetText(RoundArt::WrapWords(item.description, descriptionLineLength));
     if (txtGem) txtGem->SetText(std::to_string(item.gem));
-    if (itemImg) itemImg->sprite = RoundArt::Picture(item.sprite);
+    if (itemImg) itemImg->sprite = ScreenArt::PictureSprite(item.sprite);
     if (ownedMark) ownedMark->SetActive(false);
     if (IsOwned()) ShowOwned();
 }

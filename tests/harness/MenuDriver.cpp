@@ -68,11 +68,12 @@ bool MenuDriver::ScrollTo(engine::SceneObject& row) {
         if (need == 0) return true;
         const float step = std::clamp(need, -view.Height() / 3, view.Height() / 3);
         const engine::Vector2 centre = list->CanvasCenter();
-        // Out past the slop and back to where the finger ends, so even a short scroll is not a tap.
-        const float out = step > 0 ? 40.f : -40.f;
+        // Out past the slop and back to where the finger ends, so even a short scroll is not a tap; the
+        // detour goes where the list has room, so it is not cut short at an end.
+        const float detour = list->maxScroll() - list->scroll() >= 40 + std::max(step, 0.f) ? 40.f : -40.f;
         engine::Input::QueuePointerDown({centre.x, centre.y});
         game_.Step();
-        engine::Input::QueuePointerMove({centre.x, centre.y - out});
+        engine::Input::QueuePointerMove({centre.x, centre.y - detour});
         game_.Step();
         engine::Input::QueuePointerMove({centre.x, centre.y - step});
         game_.Step();
@@ -107,7 +108,7 @@ std::vector<std::string> MenuDriver::RowNames(std::string_view holder) const {
 }
 
 engine::SceneObject* MenuDriver::ShopRow(std::string_view name) const {
-    for (const char* tab : {"Avatars", "Items"})
+    for (const char* tab : {"AvatarShelf", "ItemShelf"})
         for (engine::SceneObject* row : Rows(tab))
             if (NameOn(*row) == name) return row;
     return nullptr;

@@ -28,8 +28,6 @@ bool InState(GameState state) {
 class EconomyRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        menus_test::ResetRunState();
-        AutoPlayer::stats = {};
         AutoPlayer::roundsWanted = 1;
         AutoPlayer::onFinished = [] {};
         // The bot plays the first round only; the player takes over after it.
@@ -37,11 +35,6 @@ protected:
             if (scene.name() == "GamePlay" && botPlays)
                 scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
         });
-    }
-    void TearDown() override {
-        engine::Engine::AddSceneLoadedHook("economy-bot", [](engine::Scene&) {});
-        AutoPlayer::onFinished = nullptr;
-        menus_test::ResetRunState();
     }
 
     // Closes the result popups one after another until the menu shows again.

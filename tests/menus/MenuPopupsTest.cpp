@@ -22,9 +22,6 @@ const char* const Popups[] = {"SocialPopup", "ShopPopup", "InventoryPopup", "Set
 
 class MenuPopupsTest : public ::testing::Test {
 protected:
-    void SetUp() override { menus_test::ResetRunState(); }
-    void TearDown() override { menus_test::ResetRunState(); }
-
     Names Open() const {
         Names open;
         for (const char* popup : Popups)
@@ -70,12 +67,17 @@ TEST_P(MenuPopupWay, OpensAloneAndItsCloseComesBackHomeOnTheFirstTab) {
 
 INSTANTIATE_TEST_SUITE_P(Popups, MenuPopupWay, ::testing::ValuesIn(Ways));
 
-TEST_F(MenuPopupsTest, OpeningOnePopupFromAnotherLeavesOnlyTheNewOneAndHomeReturns) {
+TEST_F(MenuPopupsTest, OpeningOnePopupFromAnotherLeavesOnlyTheNewOneAndTheNoticeHoldsTheBar) {
     menu.Open();
     for (const Way& w : Ways) {
         ASSERT_TRUE(menu.Tap(w.button)) << w.button;
         EXPECT_EQ(Open(), Names{w.popup});
     }
+    // The coming-soon notice, opened last, lies on a shade: the navigation bar waits for its OK.
+    ASSERT_TRUE(menu.Tap("HomeButton"));
+    EXPECT_EQ(Open(), Names{"ComingSoon"});
+    ASSERT_TRUE(menu.Tap("CloseComingSoon"));
+    ASSERT_TRUE(menu.Tap("ShopButton"));
     ASSERT_TRUE(menu.Tap("HomeButton"));
     EXPECT_EQ(Open(), Names{"SocialPopup"});
 }

@@ -22,9 +22,6 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override { menus_test::ResetRunState(); }
-    void TearDown() override { menus_test::ResetRunState(); }
-
     void OpenSettings() {
         menu.Open();
         ASSERT_TRUE(menu.Tap("SettingsButton"));
@@ -61,7 +58,7 @@ TEST_P(SettingsSwitch, ShowsTheFreshDefaultAndATapStoresTheOtherValueAtOnce) {
     EXPECT_EQ(On(s.toggle), !s.freshOn);
     EXPECT_EQ(engine::SettingsStore::GetInt(s.key, -1), s.freshOn ? 0 : 1);
     // Shown from the stored flag after a restart.
-    menus_test::Restart(game);
+    game.SimulateRestart();
     OpenSettings();
     EXPECT_EQ(On(s.toggle), !s.freshOn);
     ASSERT_TRUE(menu.Tap(s.toggle));
@@ -96,7 +93,7 @@ TEST_F(SettingsTest, EffectsOnLetTheNextEffectSoundAndOffStopsWhatPlays) {
 TEST_F(SettingsTest, TheRoundsCountdownVoicesFollowTheEffectsSwitch) {
     for (const bool effectsOn : {false, true}) {
         SCOPED_TRACE(effectsOn ? "effects on" : "effects off");
-        menus_test::Restart(game);
+        game.SimulateRestart();
         OpenSettings();
         if (effectsOn) ASSERT_TRUE(menu.Tap("EffectToggle"));
         ASSERT_TRUE(menu.Tap("CloseSettings"));

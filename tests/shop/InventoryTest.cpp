@@ -8,8 +8,6 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
-#include "menus/ButtonController.h"
-#include "menus/MainMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -22,21 +20,15 @@ using Names = std::vector<std::string>;
 
 class InventoryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainMenu::firstTimePlaying = true;
-        ButtonController::CheckLoad = true;
-    }
-    void TearDown() override { SetUp(); }
-
     // Buys through the shop's rows (the shop left open on its last tab).
     void BuyInShop(const Names& avatars, const Names& items) {
         ASSERT_TRUE(menu.Tap("ShopButton"));
-        ASSERT_TRUE(menu.Tap("AvatarsTab"));
+        ASSERT_TRUE(menu.Tap("Avatars"));
         for (const auto& name : avatars) {
             engine::SceneObject* row = menu.ShopRow(name);
             ASSERT_TRUE(row && menu.TapInList(*row, *row->FindDeep("GoldSide"))) << name;
         }
-        ASSERT_TRUE(menu.Tap("ItemsTab"));
+        ASSERT_TRUE(menu.Tap("Items"));
         for (const auto& name : items) {
             engine::SceneObject* row = menu.ShopRow(name);
             ASSERT_TRUE(row && menu.TapInList(*row, *row->FindDeep("Price"))) << name;

@@ -9,8 +9,6 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
-#include "menus/ButtonController.h"
-#include "menus/MainMenu.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -27,12 +25,6 @@ namespace {
 
 class ShopTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainMenu::firstTimePlaying = true;
-        ButtonController::CheckLoad = true;
-    }
-    void TearDown() override { SetUp(); }
-
     void OpenShop() {
         menu.Open();
         ASSERT_TRUE(menu.Tap("ShopButton"));
@@ -68,16 +60,16 @@ TEST_F(ShopTest, EachTabOffersItsCatalogueInOrderButNotTheLastRecord) {
     OpenShop();
     ASSERT_EQ(Avatars::Shared().avatars.size(), 13u);
     ASSERT_EQ(Items::Shared().items.size(), 5u);
-    EXPECT_EQ(menu.RowNames("Avatars"), NamesOfAllButTheLast(Avatars::Shared().avatars));
-    EXPECT_FALSE(menu.Showing("Items")) << "the shop opens on the avatars tab";
-    ASSERT_TRUE(menu.Tap("ItemsTab"));
-    EXPECT_EQ(menu.RowNames("Items"), NamesOfAllButTheLast(Items::Shared().items));
-    EXPECT_FALSE(menu.Showing("Avatars"));
+    EXPECT_EQ(menu.RowNames("AvatarShelf"), NamesOfAllButTheLast(Avatars::Shared().avatars));
+    EXPECT_FALSE(menu.Showing("ItemShelf")) << "the shop opens on the avatars tab";
+    ASSERT_TRUE(menu.Tap("Items"));
+    EXPECT_EQ(menu.RowNames("ItemShelf"), NamesOfAllButTheLast(Items::Shared().items));
+    EXPECT_FALSE(menu.Showing("AvatarShelf"));
     // Closing and opening again keeps the tab last chosen, and the rows are not built twice.
     ASSERT_TRUE(menu.Tap("CloseShop"));
     ASSERT_TRUE(menu.Tap("ShopButton"));
-    EXPECT_TRUE(menu.Showing("Items"));
-    EXPECT_EQ(menu.Rows("Items").size(), 4u);
+    EXPECT_TRUE(menu.Showing("ItemShelf"));
+    EXPECT_EQ(menu.Rows("ItemShelf").size(), 4u);
 }
 
 struct Purchase {
@@ -108,7 +100,7 @@ TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     p.gems ? Attributes::AddGem(p.balance) : Attributes::AddGold(p.balance);
     OpenShop();
     if (p.gems) {
-        ASSERT_TRUE(menu.Tap("ItemsTab"));
+        ASSERT_TRUE(menu.Tap("Items"));
     }
     ASSERT_TRUE(Buy(p.row));
     EXPECT_EQ(p.gems ? Attributes::GetGem() : Attributes::GetGold(), p.left);
@@ -137,7 +129,7 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
     menu.ShopRow("Cow")->GetComponent<ShopAvatarEntry>()->Buy();
     EXPECT_EQ(Attributes::GetGold(), 140);
     EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{1});
-    ASSERT_TRUE(menu.Tap("ItemsTab"));
+    ASSERT_TRUE(menu.Tap("Items"));
     ASSERT_TRUE(Buy("Tractor"));
     menu.ShopRow("Tractor")->GetComponent<ShopItemEntry>()->Buy();
     EXPECT_EQ(Attributes::GetGem(), 4);
@@ -150,7 +142,7 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
     EXPECT_TRUE(ShowsOwned("Cow"));
     EXPECT_FALSE(ShowsOwned("Pig"));
     EXPECT_FALSE(menu.ShopRow("Cow")->FindDeep("GoldSide")->GetComponent<engine::Button>()->interactable);
-    ASSERT_TRUE(menu.Tap("ItemsTab"));
+    ASSERT_TRUE(menu.Tap("Items"));
     EXPECT_TRUE(ShowsOwned("Tractor"));
     EXPECT_FALSE(menu.ShopRow("Tractor")->FindDeep("Price")->GetComponent<engine::Button>()->interactable)
         << "an item owned from an earlier visit cannot be bought again either";
@@ -161,13 +153,13 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
 TEST_F(ShopTest, TheAvatarListScrollsToItsLastRowAndNoFurtherAndThatRowCanBeBought) {
     Attributes::AddGold(1000);
     OpenShop();
-    auto* list = game.scene().Find("Avatars")->GetComponentInChildren<engine::VerticalList>();
+    auto* list = game.scene().Find("AvatarShelf")->GetComponentInChildren<engine::VerticalList>();
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->maxScroll(), 0) << "twelve rows do not fit at once";
     const engine::Vector2 centre = list->CanvasCenter();
-    menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
-    menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
-    menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
+    // Far more than the list holds, in a player's strokes.
+    for (int stroke = 0; stroke < 6; ++stroke)
+        menu.Drag({centre.x, centre.y + 300}, {centre.x, centre.y - 300});
     EXPECT_FLOAT_EQ(list->scroll(), list->maxScroll());
     engine::SceneObject* last = menu.ShopRow("Koala");
     ASSERT_NE(last, nullptr);

@@ -8,8 +8,6 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
-#include "menus/ButtonController.h"
-#include "menus/MainMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -22,12 +20,6 @@ namespace {
 
 class TopBarStatusTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainMenu::firstTimePlaying = true;
-        ButtonController::CheckLoad = true;
-    }
-    void TearDown() override { SetUp(); }
-
     engine::SceneObject& Bar() { return *game.scene().Find("TopBar"); }
     std::string Text(const char* path) { return Bar().Find(path)->GetComponent<engine::Label>()->text(); }
 

@@ -2,26 +2,27 @@
 // navigation bar; over them the shop, inventory, settings and coming-soon popups (one open at a time),
 // and over everything the start overlay of the first showing and the exit dialog of the back key.
 
+#include "art/ScreenArt.h"
+#include "art/Sky.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/PopupController.h"
-#include "menus/ScreenArt.h"
+#include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/LocalClock.h"
 #include "profile/Avatars.h"
 #include "profile/Items.h"
-#include "profile/Scenes.h"
-#include "scenes/Scenes.h"
+#include "scenes/SceneRegistry.h"
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "sound/SoundManagerFactory.h"
 
 namespace {
-using engine::Color;
 
 void BuildMainMenu(engine::Scene& scene) {
-    const bool day = ScreenArt::IsDay();
-    ScreenArt::Camera(scene, day ? Color::Hex(0x8fd3ff) : Color::Hex(0x1d2b53));
+    const bool day = engine::LocalClock::IsDay();
+    ScreenArt::Camera(scene, Palette::SkyTop(day));
     CreateSoundManager(scene);
 
     auto& menuObject = scene.CreateObject("MainMenu");
@@ -32,9 +33,8 @@ void BuildMainMenu(engine::Scene& scene) {
     context.avatars = &Avatars::Shared();
     context.items = &Items::Shared();
 
-    auto& backLayer = ScreenArt::Layer(scene, "BackgroundCanvas", 0);
-    context.background = &ScreenArt::Element(scene, "Background", backLayer, {0, 0});
-    ScreenArt::Sky(scene, *context.background, day);
+    context.background =
+        &ScreenArt::Sky(scene, nullptr, "Background", ScreenArt::FarmSky(day), ScreenArt::Place::World);
     context.buttons->background = *context.background;
 
     context.canvas = &ScreenArt::Layer(scene, "Canvas", 10);

@@ -1,13 +1,11 @@
 #include "scenes/mainmenu/MenuArt.h"
 
 #include "menus/MainMenu.h"
-#include "platform/core/Component.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
 
 namespace MenuArt {
@@ -15,26 +13,6 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
-
-constexpr Vector2 SwitchSize{120, 64};
-const Color SwitchOn = Color::Hex(0x6cc24a);
-const Color SwitchOff = Color::Hex(0xc9b9a6);
-
-// Keeps a switch's look in step with its toggle: the knob right and green when on, left and grey when
-// off, whoever changed it (a tap, or the popup showing the stored flag).
-class SwitchLook final : public engine::Component {
-public:
-    engine::Ref<engine::Toggle> toggle;
-    engine::Ref<engine::Image> track;
-    engine::Ref<SceneObject> knob;
-
-    void Update() override {
-        if (!toggle) return;
-        const bool on = toggle->isOn();
-        if (track) track->color = on ? SwitchOn : SwitchOff;
-        if (knob) knob->localPosition.x = (on ? 1.f : -1.f) * (SwitchSize.x - SwitchSize.y) / 2;
-    }
-};
 
 }  // namespace
 
@@ -48,7 +26,7 @@ std::function<void()> Tapped(engine::Ref<MainMenu> menu, std::function<void()> a
 SceneObject& PopupFrame(engine::Scene& scene, SceneObject& layer, const char* name,
                         const std::string& title) {
     auto& popup = ScreenArt::Element(scene, name, layer, PopupCentre);
-    ScreenArt::Panel(popup, PopupSize, ScreenArt::PanelFill).raycastTarget = true;
+    ScreenArt::Panel(popup, PopupSize, Palette::PanelFill).raycastTarget = true;
     ScreenArt::Text(scene, "Title", popup, {0, -PopupSize.y / 2 + 60}, title, 52, ScreenArt::OnPanel, 480);
     return popup;
 }
@@ -68,7 +46,7 @@ engine::Button& IconButton(engine::Scene& scene, const char* name, SceneObject& 
     button.size = size;
     button.AddListener(std::move(onClick));
     ScreenArt::Emoji(scene, "Icon", object, {0, -size.y * 0.16f}, size.y * 0.5f, emoji,
-                     caption.substr(0, 1).c_str(), ScreenArt::AccentGold);
+                     caption.substr(0, 1).c_str(), Palette::AccentGold);
     ScreenArt::Text(scene, "Caption", object, {0, size.y * 0.3f}, caption, 28, ScreenArt::OnPanel,
                     size.x - 8);
     return button;
@@ -90,23 +68,6 @@ engine::VerticalList& List(engine::Scene& scene, const char* name, SceneObject& 
     auto& list = object.AddComponent<engine::VerticalList>();
     list.size = size;
     return list;
-}
-
-engine::Toggle& Switch(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position) {
-    auto& object = ScreenArt::Element(scene, name, parent, position);
-    auto& track = object.AddComponent<engine::Image>();
-    track.size = SwitchSize;
-    track.sprite = engine::Sprite::RoundBar(Color::White());
-    track.color = SwitchOff;
-    auto& toggle = object.AddComponent<engine::Toggle>();
-    toggle.size = SwitchSize;
-    auto& knob = ScreenArt::Disc(scene, "Knob", object, {-(SwitchSize.x - SwitchSize.y) / 2, 0},
-                                 SwitchSize.y - 12, Color::White());
-    auto& look = object.AddComponent<SwitchLook>();
-    look.toggle = toggle;
-    look.track = track;
-    look.knob = knob.gameObject();
-    return toggle;
 }
 
 Price PriceButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "menus/ScreenArt.h"
+#include "art/ScreenArt.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
@@ -49,10 +49,6 @@ engine::Label& LeftText(engine::Scene& scene, const char* name, engine::SceneObj
 // A scrolling list of `size` at `position`, on a pale backing.
 engine::VerticalList& List(engine::Scene& scene, const char* name, engine::SceneObject& parent,
                            engine::Vector2 position, engine::Vector2 size);
-
-// An on/off switch drawn as a pill whose knob slides and whose colour follows the toggle.
-engine::Toggle& Switch(engine::Scene& scene, const char* name, engine::SceneObject& parent,
-                       engine::Vector2 position);
 
 // A price: a coin or gem emoji and the number beside it, on a button of that colour.
 struct Price {

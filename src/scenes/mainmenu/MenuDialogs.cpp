@@ -2,10 +2,10 @@
 // coming-soon notice, and the exit dialog that the back key brings up over the overlay. Each lies on a
 // shade that takes every press, so nothing under it is touched.
 
+#include "art/ScreenArt.h"
 #include "menus/ButtonController.h"
 #include "menus/ComingSoonController.h"
 #include "menus/MainMenu.h"
-#include "menus/ScreenArt.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -17,31 +17,12 @@
 namespace {
 using engine::Color;
 using engine::SceneObject;
-using engine::Vector2;
-
-// A shade of `shadeSize` that takes every press, and a panel with a title on it.
-SceneObject& Dialog(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 at, Vector2 shadeSize,
-                    Vector2 size, const char* title) {
-    auto& dialog = ScreenArt::Element(scene, name, layer, at);
-    ScreenArt::Fill(scene, "Shade", dialog, {0, 0}, shadeSize, Color::Hex(0x000000, 0.4f)).raycastTarget =
-        true;
-    auto& box = ScreenArt::Element(scene, "Box", dialog, {0, 0});
-    ScreenArt::Panel(box, size, ScreenArt::PanelFill);
-    ScreenArt::Text(scene, "Title", box, {0, -size.y / 2 + 80}, title, 52, ScreenArt::OnPanel, size.x - 40);
-    return dialog;
-}
-
-SceneObject& FullScreenDialog(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 size,
-                              const char* title) {
-    return Dialog(scene, layer, name, {0, 0}, {ScreenArt::Width, ScreenArt::Height}, size, title);
-}
 
 void StartOverlay(MainMenuContext& context) {
     auto menu = context.menu;
     engine::Scene& scene = context.scene;
-    auto& overlay =
-        FullScreenDialog(scene, *context.dialogs, "StartObject", {580, 520}, "Welcome to the farm!");
-    auto& box = *overlay.Find("Box");
+    auto& overlay = ScreenArt::Element(scene, "StartObject", *context.dialogs, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, overlay, {580, 520}, "Welcome to the farm!");
     ScreenArt::Emoji(scene, "Farmer", box, {0, -20}, 160, "🧑‍🌾", "F", Color::Hex(0xb07840));
     ScreenArt::Text(scene, "Line", box, {0, 90}, "Your fields are waiting.", 34, ScreenArt::OnPanel, 520);
     ScreenArt::Button(scene, "StartButton", box, {0, 185}, {300, 90}, "Let's go!", 42,
@@ -54,12 +35,11 @@ void StartOverlay(MainMenuContext& context) {
 void ComingSoon(MainMenuContext& context) {
     auto menu = context.menu;
     engine::Scene& scene = context.scene;
-    auto& notice = Dialog(scene, *context.popups, "ComingSoon", MenuArt::PopupCentre, MenuArt::PopupSize,
-                          {580, 560}, "Coming soon!");
+    auto& notice = ScreenArt::Element(scene, "ComingSoon", *context.popups, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, notice, {580, 560}, "Coming soon!");
     auto& controller = notice.AddComponent<ComingSoonController>();
     engine::Ref<ComingSoonController> handle = controller;
-    auto& box = *notice.Find("Box");
-    ScreenArt::Emoji(scene, "Sign", box, {0, -60}, 150, "🚧", "!", ScreenArt::AccentGold);
+    ScreenArt::Emoji(scene, "Sign", box, {0, -60}, 150, "🚧", "!", Palette::AccentGold);
     auto& line = ScreenArt::Text(scene, "Line", box, {0, 85}, "Friends and leaderboards\nare on their way.",
                                  34, ScreenArt::OnPanel, 520);
     line.size.y = 100;
@@ -74,9 +54,8 @@ void ComingSoon(MainMenuContext& context) {
 void ExitDialog(MainMenuContext& context) {
     auto menu = context.menu;
     engine::Scene& scene = context.scene;
-    auto& dialog =
-        FullScreenDialog(scene, *context.dialogs, "ExitConfirmDialog", {560, 420}, "Leave the farm?");
-    auto& box = *dialog.Find("Box");
+    auto& dialog = ScreenArt::Element(scene, "ExitConfirmDialog", *context.dialogs, {0, 0});
+    auto& box = ScreenArt::PopupBox(scene, dialog, {560, 420}, "Leave the farm?");
     engine::Ref<MenuPauseController> pause = dialog.AddComponent<MenuPauseController>();
     ScreenArt::Text(scene, "Line", box, {0, -30}, "Your fields will wait for you.", 34, ScreenArt::OnPanel,
                     500);

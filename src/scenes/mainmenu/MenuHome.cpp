@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "art/ScreenArt.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/PopupController.h"
-#include "menus/ScreenArt.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -28,14 +28,14 @@ constexpr Vector2 NavButton{132, 112};
 void Welcome(engine::Scene& scene, SceneObject& tab) {
     ScreenArt::Text(scene, "Title", tab, {0, -400}, "Tumbleton", 112, ScreenArt::OnArt);
     ScreenArt::Emoji(scene, "Bunny", tab, {-170, -200}, 140, "🐰", "B", Color::Hex(0xf0e0e0));
-    ScreenArt::Emoji(scene, "Basket", tab, {0, -230}, 160, "🧺", "B", ScreenArt::Soil);
+    ScreenArt::Emoji(scene, "Basket", tab, {0, -230}, 160, "🧺", "B", Palette::Soil);
     ScreenArt::Emoji(scene, "Puppy", tab, {170, -200}, 140, "🐶", "P", Color::Hex(0xc09060));
 }
 
 SceneObject& BestScore(engine::Scene& scene, SceneObject& home) {
     auto& badge = ScreenArt::Element(scene, "HighScore", home, {0, -40});
-    ScreenArt::Panel(badge, {440, 90}, ScreenArt::PanelFill);
-    ScreenArt::Emoji(scene, "Cup", badge, {-170, 0}, 60, "🏆", "H", ScreenArt::AccentGold);
+    ScreenArt::Panel(badge, {440, 90}, Palette::PanelFill);
+    ScreenArt::Emoji(scene, "Cup", badge, {-170, 0}, 60, "🏆", "H", Palette::AccentGold);
     MenuArt::LeftText(scene, "Value", badge, -125, 0, "Best " + std::to_string(Attributes::GetHighScore()),
                       38, 320);
     return badge;
@@ -103,8 +103,8 @@ void BuildHome(MainMenuContext& context) {
     home.SetActive(false);  // the menu opens it at start
 
     auto& nav = ScreenArt::Element(scene, "MenuPopup", *context.canvas, {0, NavY});
-    ScreenArt::Panel(nav, {720, 136}, Color::Hex(0xfff6e5, 0.92f), ScreenArt::PanelBorder, 0.1f)
-        .raycastTarget = true;
+    ScreenArt::Panel(nav, {720, 136}, Color::Hex(0xfff6e5, 0.92f), Palette::PanelBorder, 0.1f).raycastTarget =
+        true;
     NavigationBar(context, nav);
 
     context.menu->social = social;

@@ -1,10 +1,10 @@
 // The inventory popup: the equipped avatar and item in two slots at the top, and under them two
 // scrolling lists of what the player owns; tapping a row equips it (a tick marks the equipped row).
 
+#include "art/ScreenArt.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/PopupController.h"
-#include "menus/ScreenArt.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -45,7 +45,7 @@ Card MakeCard(SceneObject& root, Vector2 size, Color fill) {
     button.size = size;
     const float left = -size.x / 2;
     auto& picture = ScreenArt::Emoji(scene, "Picture", root, {left + size.y * 0.45f, 0}, size.y * 0.7f, "",
-                                     "?", ScreenArt::AccentGold);
+                                     "?", Palette::AccentGold);
     auto& name =
         MenuArt::LeftText(scene, "Name", root, left + size.y * 0.9f, 0, "", 32, size.x - size.y * 0.9f - 10);
     return {&picture, &name, &button};
@@ -54,7 +54,7 @@ Card MakeCard(SceneObject& root, Vector2 size, Color fill) {
 // The tick on a row whose avatar or item is equipped.
 SceneObject& EquippedTick(SceneObject& root) {
     auto& tick = ScreenArt::Emoji(root.scene(), "Equipped", root, {RowSize.x / 2 - 30, -RowSize.y / 2 + 28},
-                                  40, "✅", "v", ScreenArt::Grass);
+                                  40, "✅", "v", Palette::Grass);
     tick.gameObject().SetActive(false);
     return tick.gameObject();
 }

@@ -1,10 +1,10 @@
 // The settings popup: one row per switch (an icon, what it switches and the switch itself) in a
 // scrolling list, so further switches fit.
 
+#include "art/ScreenArt.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/PopupController.h"
-#include "menus/ScreenArt.h"
 #include "menus/SettingController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -26,9 +26,9 @@ engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, con
     auto& row = ScreenArt::Element(scene, "SettingRow", list.gameObject(), {0, 0});
     ScreenArt::Panel(row, RowSize, Color::Hex(0xfffdf7));
     ScreenArt::Emoji(scene, "Icon", row, {-250, 0}, 66, emoji, caption.substr(0, 1).c_str(),
-                     ScreenArt::AccentGold);
+                     Palette::AccentGold);
     MenuArt::LeftText(scene, "Caption", row, -195, 0, caption, 38, 300);
-    return MenuArt::Switch(scene, name, row, {220, 0});
+    return ScreenArt::Switch(scene, name, row, {220, 0}, false, nullptr);
 }
 
 }  // namespace

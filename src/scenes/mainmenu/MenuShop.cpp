@@ -2,10 +2,10 @@
 // name, the description and the price (gold for avatars, gems for items); an owned row shows "Owned"
 // where its price was.
 
+#include "art/ScreenArt.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/PopupController.h"
-#include "menus/ScreenArt.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -27,7 +27,7 @@ using engine::SceneObject;
 using engine::Vector2;
 
 constexpr Vector2 RowSize{630, 206};
-constexpr float TabY = -365;
+constexpr float TabY = -352;
 constexpr Vector2 ListCentre{0, 75};
 constexpr Vector2 ListSize{650, 790};
 constexpr Vector2 PriceAt{222, -56};    // beside the name, so the description has the row's width
@@ -46,12 +46,12 @@ RowParts Row(SceneObject& root) {
     engine::Scene& scene = root.scene();
     ScreenArt::Panel(root, RowSize, Color::Hex(0xfffdf7));
     ScreenArt::Disc(scene, "Backdrop", root, {-238, 0}, 128, Color::Hex(0xf6e7c8));
-    auto& picture = ScreenArt::Emoji(scene, "Picture", root, {-238, 0}, 104, "", "?", ScreenArt::AccentGold);
+    auto& picture = ScreenArt::Emoji(scene, "Picture", root, {-238, 0}, 104, "", "?", Palette::AccentGold);
     auto& name = MenuArt::LeftText(scene, "Name", root, -160, -62, "", 38, 210);
     auto& description = MenuArt::LeftText(scene, "Description", root, -160, 36, "", MenuArt::RowText, 455);
     description.size.y = 120;
     auto& owned = ScreenArt::Element(scene, "Owned", root, PriceAt);
-    ScreenArt::Emoji(scene, "Tick", owned, {-66, 0}, 40, "✅", "v", ScreenArt::Grass);
+    ScreenArt::Emoji(scene, "Tick", owned, {-66, 0}, 40, "✅", "v", Palette::Grass);
     auto& ownedText = ScreenArt::Text(scene, "Text", owned, {24, 0}, "Owned", 32, ScreenArt::OnPanel, 120);
     ownedText.color = Color::Hex(0x2f7d32);
     owned.SetActive(false);
@@ -65,9 +65,9 @@ engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
                 const RowParts parts = Row(root);
                 auto& price = ScreenArt::Element(scene, "Price", root, PriceAt);
                 const MenuArt::Price gold =
-                    MenuArt::PriceButton(scene, "GoldSide", price, {0, 0}, "🪙", ScreenArt::AccentGold);
+                    MenuArt::PriceButton(scene, "GoldSide", price, {0, 0}, "🪙", Palette::AccentGold);
                 const MenuArt::Price gems =
-                    MenuArt::PriceButton(scene, "GemSide", price, {0, 0}, "💎", ScreenArt::GemBlue);
+                    MenuArt::PriceButton(scene, "GemSide", price, {0, 0}, "💎", Palette::GemBlue);
                 gems.side->SetActive(false);
                 engine::Ref<ShopAvatarEntry> self = entry;
                 auto buy = MenuArt::Tapped(menu, [self] {
@@ -96,7 +96,7 @@ engine::Template ItemRow(engine::Ref<MainMenu> menu) {
                 auto& entry = root.AddComponent<ShopItemEntry>();
                 const RowParts parts = Row(root);
                 const MenuArt::Price gems =
-                    MenuArt::PriceButton(scene, "Price", root, PriceAt, "💎", ScreenArt::GemBlue);
+                    MenuArt::PriceButton(scene, "Price", root, PriceAt, "💎", Palette::GemBlue);
                 engine::Ref<ShopItemEntry> self = entry;
                 gems.button->AddListener(MenuArt::Tapped(menu, [self] {
                     if (self) self->Buy();
@@ -112,12 +112,9 @@ engine::Template ItemRow(engine::Ref<MainMenu> menu) {
             }};
 }
 
-// A tab's content: the mark under its own tab button and its list.
-SceneObject& Tab(engine::Scene& scene, SceneObject& popup, const char* name, float tabX,
-                 engine::VerticalList*& list) {
+// A tab's content: its list.
+SceneObject& Tab(engine::Scene& scene, SceneObject& popup, const char* name, engine::VerticalList*& list) {
     auto& tab = ScreenArt::Element(scene, name, popup, {0, 0});
-    ScreenArt::Panel(ScreenArt::Element(scene, "Selected", tab, {tabX, TabY + 50}), {200, 10},
-                     ScreenArt::Soil, engine::Color::Clear(), 0.5f);
     list = &MenuArt::List(scene, "List", tab, ListCentre, ListSize);
     tab.SetActive(false);
     return tab;
@@ -137,21 +134,18 @@ void BuildShop(MainMenuContext& context) {
                              if (buttons) buttons->CloseShop();
                          }));
 
-    ScreenArt::Button(scene, "AvatarsTab", popup, {-150, TabY}, {260, 76}, "Avatars", 36,
-                      MenuArt::Tapped(menu, [shop = shopHandle, buttons] {
-                          if (shop) shop->OpenAvatars();
-                          if (buttons) buttons->GoAvatar();
-                      }));
-    ScreenArt::Button(scene, "ItemsTab", popup, {150, TabY}, {260, 76}, "Items", 36,
-                      MenuArt::Tapped(menu, [shop = shopHandle, buttons] {
-                          if (shop) shop->OpenItems();
-                          if (buttons) buttons->GoItem();
-                      }));
+    // The tabs start on the avatars, as the shop's first showing does.
+    ScreenArt::MakeTabs(scene, "Tabs", popup, {0, TabY}, {300, 80}, {"Avatars", "Items"}, 0,
+                        [menu, shop = shopHandle, buttons](size_t tab) {
+                            if (menu) menu->PlayButtonFX();
+                            if (shop) tab == 0 ? shop->OpenAvatars() : shop->OpenItems();
+                            if (buttons) tab == 0 ? buttons->GoAvatar() : buttons->GoItem();
+                        });
 
     engine::VerticalList* avatarList = nullptr;
     engine::VerticalList* itemList = nullptr;
-    auto& avatarsTab = Tab(scene, popup, "Avatars", -150, avatarList);
-    auto& itemsTab = Tab(scene, popup, "Items", 150, itemList);
+    auto& avatarsTab = Tab(scene, popup, "AvatarShelf", avatarList);
+    auto& itemsTab = Tab(scene, popup, "ItemShelf", itemList);
     shop.avatarsTab = avatarsTab;
     shop.itemsTab = itemsTab;
 

@@ -1,8 +1,8 @@
 // The status bar across the top of the menu: a star with the level on it, the experience bar with its
 // percentage, the gold and the gems. A figure that changes (a purchase) swells and shows the change.
 
+#include "art/ScreenArt.h"
 #include "menus/ButtonController.h"
-#include "menus/ScreenArt.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -34,7 +34,7 @@ engine::Label& Balance(engine::Scene& scene, SceneObject& bar, const char* name,
                        Color fallback, engine::Ref<BalancePop>& pop) {
     auto& figure = ScreenArt::Element(scene, name, bar, {x, 0});
     ScreenArt::Emoji(scene, "Icon", figure, {-62, 0}, 58, emoji, name, fallback);
-    auto& value = ScreenArt::Text(scene, "Value", figure, {18, 0}, "0", 36, ScreenArt::OnPanel, 120);
+    auto& value = ScreenArt::Text(scene, "Value", figure, {28, 0}, "0", 36, ScreenArt::OnPanel, 112);
     value.align = engine::TextAlign::Left;
     pop = Pop(scene, figure, 160);
     return value;
@@ -45,11 +45,11 @@ engine::Label& Balance(engine::Scene& scene, SceneObject& bar, const char* name,
 void BuildStatusBar(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
     auto& bar = ScreenArt::Element(scene, "TopBar", *context.status, BarCentre);
-    ScreenArt::Panel(bar, BarSize, ScreenArt::PanelFill).raycastTarget = true;
+    ScreenArt::Panel(bar, BarSize, Palette::PanelFill).raycastTarget = true;
     auto& status = bar.AddComponent<TopBarStatus>();
 
     auto& levelFigure = ScreenArt::Element(scene, "Level", bar, {-295, 0});
-    ScreenArt::Emoji(scene, "Star", levelFigure, {0, 0}, 84, "⭐", "L", ScreenArt::AccentGold);
+    ScreenArt::Emoji(scene, "Star", levelFigure, {0, 0}, 84, "⭐", "L", Palette::AccentGold);
     auto& level = ScreenArt::Text(scene, "Value", levelFigure, {0, 4}, "1", 32, ScreenArt::OnArt, 80);
     status.level = level;
     status.levelPop = Pop(scene, levelFigure, 120);
@@ -57,14 +57,14 @@ void BuildStatusBar(MainMenuContext& context) {
     auto& experience = ScreenArt::Element(scene, "Experience", bar, {-130, 0});
     ScreenArt::Panel(experience, {200, 30}, Color::Hex(0xe8d3ad), Color::Clear(), 0.5f);
     auto& fill = ScreenArt::Panel(ScreenArt::Element(scene, "Fill", experience, {0, 0}), {200, 30},
-                                  ScreenArt::Grass, Color::Clear(), 0.5f);
+                                  Palette::Grass, Color::Clear(), 0.5f);
     fill.fillAmount = 0;
     status.expProgress = fill;
     status.expPercent =
         ScreenArt::Text(scene, "Percent", experience, {0, 0}, "0%", 28, ScreenArt::OnArt, 200);
 
-    status.gold = Balance(scene, bar, "Gold", 90, "🪙", ScreenArt::AccentGold, status.goldPop);
-    status.gem = Balance(scene, bar, "Gems", 270, "💎", ScreenArt::GemBlue, status.gemPop);
+    status.gold = Balance(scene, bar, "Gold", 90, "🪙", Palette::AccentGold, status.goldPop);
+    status.gem = Balance(scene, bar, "Gems", 270, "💎", Palette::GemBlue, status.gemPop);
 
     context.buttons->topbar = bar;
 }
