@@ -44,7 +44,7 @@ protected:
             for (const char* ok : {"LevelUpOK", "HighScoreOK", "ResultOK"}) menu.Tap(ok);
             game.Step();
         }
-        ASSERT_TRUE(menus_test::StepUntilShowing(game, "MainMenu"));
+        ASSERT_TRUE(game.StepUntilScene("MainMenu"));
         game.Step();
     }
 

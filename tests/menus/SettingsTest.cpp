@@ -98,7 +98,7 @@ TEST_F(SettingsTest, TheRoundsCountdownVoicesFollowTheEffectsSwitch) {
         if (effectsOn) ASSERT_TRUE(menu.Tap("EffectToggle"));
         ASSERT_TRUE(menu.Tap("CloseSettings"));
         ASSERT_TRUE(menu.Tap("Play"));
-        ASSERT_TRUE(menus_test::StepUntilShowing(game, "GamePlay"));
+        ASSERT_TRUE(game.StepUntilScene("GamePlay"));
         bool voiced = false;
         game.StepUntil([&] {
             voiced = voiced || (SoundManager::instance && SoundManager::instance->startOver->isPlaying());
