@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "AppIcon.h"
 #include "AutoPlay.h"
 #include "CommandLine.h"
 #include "RunSummary.h"
@@ -27,6 +28,7 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
+#include "platform/sdl/SdlWindow.h"
 #include "profile/SaveCommand.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
@@ -35,6 +37,9 @@
 
 #ifndef TUMBLETON_VERSION
 #define TUMBLETON_VERSION "unknown"
+#endif
+#ifndef TUMBLETON_APP_ID
+#define TUMBLETON_APP_ID ""
 #endif
 #ifndef TUMBLETON_COPYRIGHT_YEAR
 #define TUMBLETON_COPYRIGHT_YEAR "2026"
@@ -138,6 +143,7 @@ long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& er
         engine::Engine::LoadScene(scene);
         return engine::HeadlessLoop::Run(FrameLimit(o), o.screenshot.has_value());
     }
+    engine::SdlWindow::SetIdentity({"Tumbleton", TUMBLETON_APP_ID, AppIcon::Surface});
     std::string why;
     if (!engine::SdlLoop::Open(why)) {
         engine::SdlLoop::Close();

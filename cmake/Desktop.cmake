@@ -3,7 +3,6 @@
 # that install all of it with the game's data under the usual GNU layout. Included after app/.
 include(GNUInstallDirs)
 
-set(TUMBLETON_APP_ID "com.tessel.tumbleton" CACHE STRING "Desktop id of the game (icon, .desktop, metainfo)")
 set(TUMBLETON_RELEASE_DATE 2026-12-24)
 set(desktop_out ${CMAKE_BINARY_DIR}/desktop)
 

@@ -27,6 +27,14 @@ AudioDevice*& CurrentSlot() {
     return current;
 }
 
+struct Held {
+    bool paused = false, muted = false;
+};
+Held& held() {
+    static Held h;
+    return h;
+}
+
 }  // namespace
 
 AudioDevice& AudioDevice::Current() {
@@ -34,9 +42,35 @@ AudioDevice& AudioDevice::Current() {
 }
 
 bool AudioDevice::UseMixer() {
+    const bool opened = !Mixer();
     if (!Mixer()) Mixer() = MixerAudioDevice::Open();
     CurrentSlot() = Mixer() ? static_cast<AudioDevice*>(Mixer().get()) : &Headless();
+    if (opened && Mixer()) {
+        AudioDevice& mixer = *Mixer();
+        if (held().paused) mixer.OnPausedChanged(true);
+        if (held().muted) mixer.OnMutedChanged(true);
+    }
     return Mixer() != nullptr;
+}
+
+void AudioDevice::SetPaused(bool paused) {
+    if (held().paused == paused) return;
+    held().paused = paused;
+    Current().OnPausedChanged(paused);
+}
+
+bool AudioDevice::paused() {
+    return held().paused;
+}
+
+void AudioDevice::SetMuted(bool muted) {
+    if (held().muted == muted) return;
+    held().muted = muted;
+    Current().OnMutedChanged(muted);
+}
+
+bool AudioDevice::muted() {
+    return held().muted;
 }
 
 void AudioDevice::UseHeadless() {

@@ -38,6 +38,19 @@ public:
     virtual void Play(Voice voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) = 0;
     virtual void Stop(Voice voice) = 0;
     virtual bool IsPlaying(Voice voice) const = 0;
+
+    // For the whole process, whichever device is in use (and any used later):
+    // paused — every voice holds still and goes on from there when unpaused (nobody is looking at the
+    //   window); voices started meanwhile wait too. Playing voices still count as playing.
+    // muted — nothing is heard, everything goes on (the player's M key). Both start off.
+    static void SetPaused(bool paused);
+    static bool paused();
+    static void SetMuted(bool muted);
+    static bool muted();
+
+protected:
+    virtual void OnPausedChanged(bool) {}
+    virtual void OnMutedChanged(bool) {}
 };
 
 }  // namespace engine

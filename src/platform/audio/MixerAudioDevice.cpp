@@ -4,8 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -13,6 +15,7 @@
 #endif
 
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
 
@@ -21,6 +24,35 @@ namespace {
 
 constexpr int OutputChannels = 2;  // our clips are mono; SDL_mixer spreads them over both speakers
 constexpr int ChunkSize = 1024;    // about 23 ms of latency at 44.1 kHz
+
+// SDL_mixer adds its channels up and clips the sum. So every voice plays at a quarter of its volume,
+// which leaves room for four full-scale sources at once, and the limiter on the sum gives back
+// twice that (the mix ends 6 dB under the clips' own level) and keeps whatever peaks together under
+// -1 dBFS.
+constexpr float Headroom = 0.25f;
+constexpr float Makeup = 2.0f;
+
+struct PostMix {
+    std::unique_ptr<Limiter> limiter;
+    std::atomic<bool> muted{false};
+};
+
+PostMix& Post() {
+    static PostMix post;
+    return post;
+}
+
+// Runs on SDL's audio thread with the mixed block.
+void AfterMixing(void*, Uint8* stream, int bytes) {
+    PostMix& post = Post();
+    if (post.muted.load(std::memory_order_relaxed)) {
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        return;
+    }
+    if (post.limiter)
+        post.limiter->Process(reinterpret_cast<int16_t*>(stream),
+                              bytes / static_cast<int>(sizeof(int16_t)) / post.limiter->channels());
+}
 
 #if defined(__linux__) && !defined(__ANDROID__)
 // ALSA prints its own complaints straight to stderr (eight lines on a machine without a sound card)
@@ -69,11 +101,19 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
         return nullptr;
     }
     Mix_AllocateChannels(0);  // channels are added one per voice as sources ask for them
-    Log::Debug(std::string("Audio: SDL_mixer on \"") + SDL_GetCurrentAudioDriver() + "\"");
+    int rate = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    Log::Debug(std::string("Audio: SDL_mixer on \"") + SDL_GetCurrentAudioDriver() + "\", " +
+               std::to_string(rate) + " Hz, " + std::to_string(channels) + " channels");
+    // The format was asked for without leave to change; the channel count and rate may differ.
+    Post().limiter = std::make_unique<Limiter>(Limiter::Settings{.makeup = Makeup}, rate, channels);
+    Mix_SetPostMix(AfterMixing, nullptr);
     return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
     Mix_CloseAudio();
@@ -109,9 +149,24 @@ void MixerAudioDevice::Play(Voice voice, std::shared_ptr<const AudioClip> clip, 
     if (!slots_.Valid(voice) || !clip) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
-    Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0)
+    Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * Headroom * MIX_MAX_VOLUME + 0.5f));
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
         Log::Error("Audio: cannot play clip " + clip->name() + " (" + Mix_GetError() + ")");
+        return;
+    }
+    // A sound asked for while everything holds still waits with the rest.
+    if (AudioDevice::paused()) Mix_Pause(voice);
+}
+
+void MixerAudioDevice::OnPausedChanged(bool paused) {
+    if (paused)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+void MixerAudioDevice::OnMutedChanged(bool muted) {
+    Post().muted.store(muted, std::memory_order_relaxed);
 }
 
 void MixerAudioDevice::Stop(Voice voice) {

@@ -1,7 +1,8 @@
 #pragma once
 // The sound card through SDL_mixer: one mixer channel per voice, clips converted to the device's format
 // once (as Mix_Chunk) and kept for the life of the device. The game's clips are made once per process,
-// so the cache holds at most one chunk per cue.
+// so the cache holds at most one chunk per cue. Voices are mixed with headroom and the sum goes through
+// a Limiter, so the mix never clips; muting silences the sum, pausing holds every channel.
 
 #include <map>
 #include <memory>
@@ -30,6 +31,8 @@ public:
     int openVoices() const { return slots_.inUse(); }
 
 private:
+    void OnPausedChanged(bool paused) override;
+    void OnMutedChanged(bool muted) override;
     MixerAudioDevice() = default;
     Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
 

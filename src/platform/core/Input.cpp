@@ -3,18 +3,25 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, Key, Wheel };
+enum class EventKind { Down, Move, Up, Key, Wheel, Focus };
 struct Event {
     EventKind kind;
     Vector2 point;
     Key key = Key::Escape;
     float notches = 0;
+    bool focused = false;
 };
+
+constexpr unsigned Bit(Key key) {
+    return 1u << static_cast<unsigned>(key);
+}
 
 struct State {
     std::vector<Event> queue;
     std::vector<PointerSample> samples;  // this tick's; both lists keep their capacity between ticks
-    bool held = false, down = false, up = false, escape = false, overUi = false;
+    bool held = false, down = false, up = false, overUi = false;
+    unsigned keys = 0;  // this tick's presses, one bit per Key
+    bool focused = true, focusLost = false, focusGained = false;
     float wheel = 0;
     Vector2 position;
 };
@@ -50,7 +57,21 @@ Vector2 Input::mousePosition() {
     return S().position;
 }
 bool Input::GetKeyDown(Key key) {
-    return key == Key::Escape && S().escape;
+    return (S().keys & Bit(key)) != 0;
+}
+bool Input::ConsumeKeyDown(Key key) {
+    const bool pressed = GetKeyDown(key);
+    S().keys &= ~Bit(key);
+    return pressed;
+}
+bool Input::hasFocus() {
+    return S().focused;
+}
+bool Input::FocusLost() {
+    return S().focusLost;
+}
+bool Input::FocusGained() {
+    return S().focusGained;
 }
 float Input::mouseScrollDelta() {
     return S().wheel;
@@ -75,16 +96,27 @@ void Input::QueueKey(Key key) {
 void Input::QueueWheel(float notches) {
     S().queue.push_back({EventKind::Wheel, {}, Key::Escape, notches});
 }
+void Input::QueueFocus(bool focused) {
+    S().queue.push_back({EventKind::Focus, {}, Key::Escape, 0, focused});
+}
 
 void Input::BeginTick() {
     auto& s = S();
-    s.down = s.up = s.escape = false;
+    s.down = s.up = false;
+    s.keys = 0;
+    s.focusLost = s.focusGained = false;
     s.overUi = false;
     s.wheel = 0;
     s.samples.clear();
     for (const auto& e : s.queue) {
         if (e.kind == EventKind::Key) {
-            s.escape = true;
+            s.keys |= Bit(e.key);
+            continue;
+        }
+        if (e.kind == EventKind::Focus) {
+            // A loss and a gain within one tick are both seen; the last one decides hasFocus.
+            if (s.focused != e.focused) (e.focused ? s.focusGained : s.focusLost) = true;
+            s.focused = e.focused;
             continue;
         }
         if (e.kind == EventKind::Wheel) {

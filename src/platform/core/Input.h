@@ -19,7 +19,9 @@
 
 namespace engine {
 
-enum class Key { Escape };  // Escape stands for the device's back key
+// Escape stands for the device's back key; Confirm is Enter or Space (a dialog's default button); Mute
+// is M (all sound off and on again for the run).
+enum class Key { Escape, Confirm, Mute };
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -42,6 +44,14 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static Vector2 mousePosition();
     static bool GetKeyDown(Key key);
+    // Takes this tick's press of `key`, so nobody after the taker sees it (a dialog closed by Escape
+    // does not also pause the round). True when there was one to take.
+    static bool ConsumeKeyDown(Key key);
+    // Whether a player is looking: the window has the focus and is shown. FocusLost and FocusGained
+    // are true in the one tick in which it changed; the round pauses on FocusLost.
+    static bool hasFocus();
+    static bool FocusLost();
+    static bool FocusGained();
     // Wheel notches turned this tick: positive away from the player (the content moves down, as when
     // scrolling back up a list), negative towards them. 0 when the wheel did not turn.
     static float mouseScrollDelta();
@@ -54,6 +64,7 @@ public:
     static void QueuePointerUp(Vector2 canvasPoint);
     static void QueueKey(Key key);
     static void QueueWheel(float notches);
+    static void QueueFocus(bool focused);
 
     // Called by the engine at the start of a tick.
     static void BeginTick();

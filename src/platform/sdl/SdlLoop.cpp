@@ -3,7 +3,14 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <dlfcn.h>
+#endif
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -12,6 +19,7 @@
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace engine {
 namespace {
@@ -32,13 +40,8 @@ struct LoopRun {
 LoopRun run;
 
 bool OpenWindow(std::string& why) {
-    window =
-        SDL_CreateWindow("Tumbleton", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SdlLoop::WindowWidth,
-                         SdlLoop::WindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) {
-        why = std::string("cannot open the game window: ") + SDL_GetError();
-        return false;
-    }
+    window = SdlWindow::Open(why);
+    if (!window) return false;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {
         Log::Error(std::string("no accelerated renderer (") + SDL_GetError() + "), drawing in software");
@@ -53,15 +56,66 @@ bool OpenWindow(std::string& why) {
     return true;
 }
 
-// Feeds the pending SDL events to the input queue; false when the window was closed.
+// Feeds the pending SDL events to the window and the input queue; false when the window was closed.
 bool PumpEvents() {
-    int w = SdlLoop::WindowWidth, h = SdlLoop::WindowHeight;
-    SDL_GetWindowSize(window, &w, &h);
     SDL_Event event;
     bool open = true;
-    while (SDL_PollEvent(&event))
+    while (SDL_PollEvent(&event)) {
+        if (SdlWindow::Handle(event)) continue;
+        int w = SdlWindow::Largest.width, h = SdlWindow::Largest.height;
+        SDL_GetWindowSize(window, &w, &h);
         if (!SdlInput::Handle(event, w, h)) open = false;
+    }
     return open;
+}
+
+#if defined(__linux__) && !defined(__ANDROID__)
+// libwayland prints its complaints ("error: XDG_RUNTIME_DIR is invalid ...") straight to stderr while SDL
+// looks for a Wayland server; its lines go to the debug log instead, through the same copy of the
+// library SDL loads.
+void WaylandToLog(const char* format, va_list args) {
+    char text[512];
+    std::vsnprintf(text, sizeof text, format, args);
+    std::string line = text;
+    while (!line.empty() && line.back() == '\n') line.pop_back();
+    Log::Debug("Wayland: " + line);
+}
+
+void QuietenWayland() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
+    if (!wayland) return;
+    using SetHandler = void (*)(void (*)(const char*, va_list));
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(wayland, "wl_log_set_handler_client"))) set(WaylandToLog);
+}
+#else
+void QuietenWayland() {}
+#endif
+
+// The desktop id names the window for the desktop (matching it to its .desktop file and icon). A
+// value the player set in the environment wins.
+void NameTheWindowClass(const std::string& desktopId) {
+    if (desktopId.empty()) return;
+    setenv("SDL_VIDEO_X11_WMCLASS", desktopId.c_str(), 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopId.c_str(), 0);
+}
+
+// SDL falls back to drawing off screen when DISPLAY or WAYLAND_DISPLAY names a display it cannot
+// reach: a game that runs and cannot be seen. Only a driver the player chose may be one of those.
+bool ReachedADisplay(std::string& why) {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (chosen && *chosen) return true;
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver != "offscreen" && driver != "dummy" && driver != "evdev") return true;
+    auto named = [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(variable) + "=" + (value ? "'" + std::string(value) + "'" : "(unset)");
+    };
+    why = "cannot reach the display (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
+          "): is its server running, and may this user use it?";
+    return false;
 }
 
 }  // namespace
@@ -82,8 +136,16 @@ bool SdlLoop::DisplayAvailable(std::string& why) {
 bool SdlLoop::Open(std::string& why) {
     if (!DisplayAvailable(why)) return false;
     SdlInput::Configure();
+    QuietenWayland();
+    NameTheWindowClass(SdlWindow::identity().desktopId);
+    SDL_SetHint(SDL_HINT_APP_NAME, SdlWindow::identity().title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display to open the game window on (") + SDL_GetError() + ")";
+        return false;
+    }
+    Log::Debug(std::string("Video: ") + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?"));
+    if (!ReachedADisplay(why)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     if (!OpenWindow(why)) {
@@ -116,6 +178,13 @@ bool SdlLoop::Step() {
         return false;
     }
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (!SdlWindow::visible()) {
+        // Nobody can see the window: no ticks and no drawing; on return the clock starts afresh
+        // instead of racing through the time away.
+        run.clock = FrameClock{};
+        run.last = now;
+        return true;
+    }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     int due = run.clock.Advance(static_cast<double>(now - run.last) / frequency);
     run.last = now;
@@ -139,6 +208,10 @@ bool SdlLoop::Step() {
 
 void SdlLoop::WaitForWork() {
     if (run.over) return;
+    if (!SdlWindow::visible()) {
+        SDL_WaitEventTimeout(nullptr, HiddenWaitMilliseconds);
+        return;
+    }
     const int ms = run.clock.MillisecondsUntilDue();
     if (ms > 0) SDL_WaitEventTimeout(nullptr, ms);
 }
@@ -158,7 +231,7 @@ long SdlLoop::catchUpTicks() {
 void SdlLoop::Close() {
     Renderer::Shutdown();
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (window) SDL_DestroyWindow(window);
+    SdlWindow::Close();
     renderer = nullptr;
     window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -1,5 +1,5 @@
 #pragma once
-// SdlLoop: the game in a window. A 540 x 960 resizable window with a vsynced renderer; the loop
+// SdlLoop: the game in a window (SdlWindow: its size, fullscreen, focus) with a vsynced renderer; the loop
 // accumulates real time and runs fixed 60 Hz engine ticks, at most FrameClock::MaxCatchUp per pass (a
 // stall drops time instead of racing to catch up), drawing the last tick of each batch and presenting it.
 //
@@ -24,14 +24,16 @@ namespace engine {
 
 class SdlLoop final {
 public:
-    static constexpr int WindowWidth = 540;
-    static constexpr int WindowHeight = 960;
+    // While no part of the window can be seen, the loop runs no ticks and draws nothing; it only looks
+    // at the events this often.
+    static constexpr int HiddenWaitMilliseconds = 250;
 
     // Whether a display seems to be there (on the Linux desktop: DISPLAY or WAYLAND_DISPLAY is set, or
     // SDL_VIDEODRIVER names a driver). Cheap; lets the app tell a player early. Open checks it too.
     static bool DisplayAvailable(std::string& why);
     // Starts SDL video, opens the window and its renderer, and the sound card (silent when there is
-    // none). False, with a message for the player in `why`, when there is no display to open it on.
+    // none). False, with a message for the player in `why`, when there is no display to open it on,
+    // or when SDL could reach none and would draw off screen (unless SDL_VIDEODRIVER chose that).
     static bool Open(std::string& why);
     // Runs until the window is closed, the game asks to quit, or `maxFrames` ticks have run (0: no limit).
     // Returns the ticks run. The same as Begin, then Step and WaitForWork until Step says the run is over.
