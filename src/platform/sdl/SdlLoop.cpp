@@ -198,6 +198,7 @@ bool SdlLoop::Step() {
         }
         Engine::SetDrawing(false);
         Renderer::Present();
+        SdlWindow::Presented();
         run.timings.Record(run.lastTickPass ? static_cast<double>(now - run.lastTickPass) / frequency : -1,
                            true);
         run.lastTickPass = now;

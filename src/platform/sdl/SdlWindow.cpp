@@ -174,10 +174,13 @@ void SdlWindow::Presented() {
     if (w.iconSet || !w.window) return;
     w.iconSet = true;
     if (!w.identity.icon) return;
-    if (SDL_Surface* icon = w.identity.icon(64)) {
-        SDL_SetWindowIcon(w.window, icon);
-        SDL_FreeSurface(icon);
+    SDL_Surface* icon = w.identity.icon(64);
+    if (!icon) {
+        Log::Error("Window: the icon could not be drawn");
+        return;
     }
+    SDL_SetWindowIcon(w.window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void SdlWindow::Close() {
