@@ -66,6 +66,7 @@ bool PumpEvents() {
         SDL_GetWindowSize(window, &w, &h);
         if (!SdlInput::Handle(event, w, h)) open = false;
     }
+    SdlWindow::EventsHandled();
     return open;
 }
 

@@ -47,7 +47,8 @@ SdlWindow::Size UsableArea() {
     return {usable.w, usable.h};
 }
 
-// Tells the game and the sound when a player starts or stops looking.
+// Tells the game and the sound when a player starts or stops looking. Judged once all pending events are
+// handled, so a blip within them (X11 maps a new window shown, hidden and shown again) says nothing.
 void Look() {
     WindowState& w = W();
     const bool looking = w.focused && w.shown && !w.minimised;
@@ -148,8 +149,11 @@ bool SdlWindow::Handle(const SDL_Event& event) {
         default:
             break;
     }
-    Look();
     return true;
+}
+
+void SdlWindow::EventsHandled() {
+    Look();
 }
 
 bool SdlWindow::visible() {

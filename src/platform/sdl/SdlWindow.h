@@ -53,6 +53,9 @@ public:
 
     // Takes the window's own events and keys (window events, F11, Alt+Enter); false for the rest.
     static bool Handle(const SDL_Event& event);
+    // After the events pending at once are handled: tells the game whether anyone stopped or started
+    // looking.
+    static void EventsHandled();
     // Whether any of the window can be seen (shown and not minimised).
     static bool visible();
     static void ToggleFullscreen();
