@@ -41,6 +41,10 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     engine::Time::timeScale = timeScale;
+    // Nobody looks at the window any more (another window took the focus, it was minimised): the round
+    // waits on its pause panel. Not the back key's one pause of the round, so it may come any number of
+    // times.
+    if (engine::Input::FocusLost() && !engine::Input::hasFocus() && RoundIsLive()) PauseRound();
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || paused) return;
     // The result screen ends the round: there is nothing left to pause.
     if (gameState == GameState::RESULT) return;
@@ -57,6 +61,11 @@ void GameManager::SetGameState(GameState state) {
         return;
     }
     Enter(state);
+}
+
+bool GameManager::RoundIsLive() const {
+    return gameState == GameState::PLAYING || gameState == GameState::EFFECT ||
+           gameState == GameState::STARTGAMEPLAY;
 }
 
 void GameManager::PauseRound() {

@@ -71,6 +71,8 @@ public:
 
 private:
     void Enter(GameState state);
+    // The countdown, play and the effects of play: what a lost focus pauses.
+    bool RoundIsLive() const;
     int RewardBase(int scoreGameplay) const;
     void ShowAdvertisement();
     void ShowResult();

@@ -138,6 +138,21 @@ TEST_F(AppRunTest, WithoutADisplayTheWindowedGameSaysHowToRunHeadless) {
     EXPECT_NE(err.str().find("tumbleton --headless"), std::string::npos) << err.str();
 }
 
+TEST_F(AppRunTest, AStaleDisplayIsSaidAndEndsTheRunButAChosenVideoDriverIsHonoured) {
+    WithoutEnv display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER"),
+        audio("SDL_AUDIODRIVER");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // No X server answers there; SDL would draw off screen, for nobody.
+    setenv("DISPLAY", ":98765", 1);
+    EXPECT_EQ(Run({"--scene", "TestCard", "--frames", "3", "--data-dir", (dir / "data").string()}), 1);
+    EXPECT_NE(err.str().find("display"), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("tumbleton --headless"), std::string::npos) << err.str();
+    // The player asked for the off-screen driver: that is what they get.
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_EQ(Run({"--scene", "TestCard", "--frames", "3", "--data-dir", (dir / "data").string()}), 0)
+        << err.str();
+}
+
 TEST_F(AppRunTest, HelpVersionAndTheSaveCommandAnswerWithoutStartingTheGame) {
     EXPECT_EQ(Run({"--help"}), 0);
     EXPECT_NE(out.str().find("--screenshot FILE.png"), std::string::npos);

@@ -12,6 +12,7 @@
 #include "effects/ItemEffect.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "profile/Attributes.h"
@@ -139,6 +140,40 @@ TEST_F(PauseTest, ContinueAtOnceDuringTheCountdownLetsTheCountdownStartPlay) {
     EXPECT_TRUE(InState(GameState::STARTGAMEPLAY));
     ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     EXPECT_EQ(board.Unsettled(), "");
+}
+
+TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause) {
+    StartRound();
+    auto loseFocus = [&] {
+        engine::Input::QueueFocus(false);
+        game.Step();
+    };
+    for (int time = 0; time < 2; ++time) {
+        loseFocus();
+        ASSERT_TRUE(InState(GameState::PAUSE)) << "loss " << time;
+        EXPECT_TRUE(PanelShown());
+        const int clock = LoadTime::instance->timeOver;
+        game.StepSeconds(3);
+        EXPECT_EQ(LoadTime::instance->timeOver, clock) << "the clock waits behind the panel";
+        engine::Input::QueueFocus(true);
+        game.Step();
+        EXPECT_TRUE(InState(GameState::PAUSE)) << "coming back shows the panel; Continue goes on";
+        ASSERT_TRUE(game.TapControl("Continue"));
+        EXPECT_TRUE(InState(GameState::PLAYING));
+    }
+    EXPECT_FALSE(GameManager::instance->paused) << "the back key's one pause is still there";
+    game.PressBack();
+    EXPECT_TRUE(InState(GameState::PAUSE));
+    // Away and back between two ticks, and a loss on the result screen: nothing to pause.
+    ASSERT_TRUE(game.TapControl("Continue"));
+    engine::Input::QueueFocus(false);
+    engine::Input::QueueFocus(true);
+    game.Step();
+    EXPECT_TRUE(InState(GameState::PLAYING));
+    LoadTime::instance->timeOver = 1;
+    ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 20));
+    loseFocus();
+    EXPECT_TRUE(InState(GameState::RESULT));
 }
 
 TEST_F(PauseTest, TheBackKeyOnTheResultScreenDoesNothing) {

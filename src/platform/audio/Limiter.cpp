@@ -34,7 +34,8 @@ void Limiter::Process(int16_t* samples, int frames) {
     for (int f = 0; f < frames; ++f) {
         int16_t* frame = samples + static_cast<size_t>(f) * channels_;
         float peak = 0;
-        for (int c = 0; c < channels_; ++c) peak = std::max(peak, std::fabs(frame[c] / Full * settings_.makeup));
+        for (int c = 0; c < channels_; ++c)
+            peak = std::max(peak, std::fabs(frame[c] / Full * settings_.makeup));
         const float gain = Push(peak > settings_.ceiling ? settings_.ceiling / peak : 1.0f);
         if (gain < 1.0f) ++limited_;
         float* delayed = &delay_[delayAt_ * channels_];

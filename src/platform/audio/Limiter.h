@@ -20,8 +20,8 @@ namespace engine {
 class Limiter final {
 public:
     struct Settings {
-        float ceiling = 0.891f;        // -1 dBFS
-        float makeup = 1.0f;           // gain before limiting
+        float ceiling = 0.891f;  // -1 dBFS
+        float makeup = 1.0f;     // gain before limiting
         float lookaheadSeconds = 0.0015f;
         float releaseSeconds = 0.08f;  // time to win back about two thirds of a gain reduction
     };
@@ -41,14 +41,14 @@ private:
     Settings settings_;
     int channels_;
     int lookahead_;
-    float release_;                   // per-frame share of the way back to full gain
-    std::vector<float> delay_;        // `lookahead_` frames of made-up input, a ring
+    float release_;             // per-frame share of the way back to full gain
+    std::vector<float> delay_;  // `lookahead_` frames of made-up input, a ring
     size_t delayAt_ = 0;
     std::deque<std::pair<long, float>> window_;  // increasing needs of the frames in the window
-    std::vector<float> recent_;       // the window's gains, a ring, for their running mean
+    std::vector<float> recent_;                  // the window's gains, a ring, for their running mean
     size_t recentAt_ = 0;
     double recentSum_ = 0;
-    float held_ = 1;                  // the window's gain after release
+    float held_ = 1;  // the window's gain after release
     long frame_ = 0;
     long limited_ = 0;
 };

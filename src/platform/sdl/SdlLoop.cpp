@@ -89,7 +89,8 @@ void QuietenWayland() {
     void* wayland = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_LOCAL);
     if (!wayland) return;
     using SetHandler = void (*)(void (*)(const char*, va_list));
-    if (auto set = reinterpret_cast<SetHandler>(dlsym(wayland, "wl_log_set_handler_client"))) set(WaylandToLog);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(wayland, "wl_log_set_handler_client")))
+        set(WaylandToLog);
 }
 #else
 void QuietenWayland() {}
@@ -115,7 +116,7 @@ bool ReachedADisplay(std::string& why) {
         return std::string(variable) + "=" + (value ? "'" + std::string(value) + "'" : "(unset)");
     };
     why = "cannot reach the display (" + named("DISPLAY") + ", " + named("WAYLAND_DISPLAY") +
-          "): is its server running, and may this user use it?";
+          "): its server is not running, or this user may not use it";
     return false;
 }
 

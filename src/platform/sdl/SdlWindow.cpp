@@ -20,7 +20,7 @@ struct WindowState {
     SdlWindow::Identity identity;
     SdlWindow::Size windowed;  // the last size outside fullscreen
     bool fullscreen = false;
-    bool shown = false, minimised = false, focused = true;
+    bool shown = true, minimised = false, focused = true;
     bool looking = true;  // as last told to the game
     bool iconSet = false;
     bool resized = false;  // by the player (or their window manager), not by the game
@@ -62,7 +62,8 @@ void Look() {
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
     if (key.repeat) return false;
     if (key.keysym.scancode == SDL_SCANCODE_F11) return true;
-    const bool enter = key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
+    const bool enter =
+        key.keysym.scancode == SDL_SCANCODE_RETURN || key.keysym.scancode == SDL_SCANCODE_KP_ENTER;
     return enter && (key.keysym.mod & KMOD_ALT) != 0;
 }
 

@@ -36,7 +36,7 @@ public:
 
     struct Identity {
         std::string title = "Tumbleton";
-        std::string desktopId;                      // empty: SDL's default (the program's name)
+        std::string desktopId;                       // empty: SDL's default (the program's name)
         std::function<SDL_Surface*(int side)> icon;  // made once the first frame is shown; may be empty
     };
     // Before Open.
