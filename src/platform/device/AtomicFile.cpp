@@ -252,8 +252,18 @@ bool AtomicFile::MoveAside(const fs::path& path) {
         Log::Error("cannot move aside " + path.string() + ": " + ErrorText(injected));
         return false;
     }
-    const std::string base = path.string() + std::string(kAsideMark) + UtcStamp();
-    for (int n = 1; n < 1000; ++n) {
+    const std::string stamp = UtcStamp();
+    const std::string base = path.string() + std::string(kAsideMark) + stamp;
+    // After the copies of this second, so a pruned name is never taken again for a newer copy.
+    int first = 1;
+    for (const auto& copy : CopiesAside(path)) {
+        const std::string name = copy.filename().string();
+        const std::string rest = name.substr(path.filename().string().size() + kAsideMark.size());
+        if (!rest.starts_with(stamp)) continue;
+        const size_t dash = rest.find('-');
+        first = std::max(first, (dash == std::string::npos ? 1 : std::atoi(rest.c_str() + dash + 1)) + 1);
+    }
+    for (int n = first; n < first + 1000; ++n) {
         const fs::path aside = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
         if (RenameNoReplace(path, aside)) {
             SyncFolder(path.parent_path());

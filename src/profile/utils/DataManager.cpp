@@ -241,6 +241,7 @@ void DataManager::ReplaceWithFileContent(const std::string& bytes) {
     auto result = JsonReader::Read(json);
     if (!result) {
         engine::Log::Debug(LoggedError(result));
+        engine::Log::Error(path.string() + " is not a save (" + LoggedError(result) + "); moving it aside");
         SetAside();
         return;
     }
@@ -250,6 +251,7 @@ void DataManager::ReplaceWithFileContent(const std::string& bytes) {
         data = std::move(*object);
     } else {
         data.Clear();
+        engine::Log::Error(path.string() + " holds no JSON object; moving it aside");
         SetAside();
     }
 }

@@ -158,7 +158,8 @@ TEST_F(AtomicFileTest, MoveAsideNeverReplacesAnOlderCopyAndKeepsTheNewestFew) {
     const auto file = folder.File("game_data.xml");
     EXPECT_FALSE(AtomicFile::MoveAside(file));  // nothing to move
 
-    for (int i = 1; i <= AtomicFile::KeptAside + 1; ++i) {
+    // Within one second, as a crash loop would: the newest copies stay, whatever names were pruned.
+    for (int i = 1; i <= AtomicFile::KeptAside + 2; ++i) {
         folder.Write("game_data.xml", "damage " + std::to_string(i));
         ASSERT_TRUE(AtomicFile::MoveAside(file));
         EXPECT_FALSE(fs::exists(file));
@@ -166,11 +167,11 @@ TEST_F(AtomicFileTest, MoveAsideNeverReplacesAnOlderCopyAndKeepsTheNewestFew) {
     const auto copies = AtomicFile::CopiesAside(file);
     ASSERT_EQ(copies.size(), static_cast<size_t>(AtomicFile::KeptAside));
     for (int i = 0; i < AtomicFile::KeptAside; ++i) {
-        EXPECT_EQ(AtomicFile::Read(copies[i]), "damage " + std::to_string(i + 2));
+        EXPECT_EQ(AtomicFile::Read(copies[i]), "damage " + std::to_string(i + 3));
         EXPECT_TRUE(copies[i].filename().string().starts_with("game_data.xml.corrupt-20")) << copies[i];
     }
     EXPECT_TRUE(engine::Log::Contains("game_data.xml aside to "));
-    EXPECT_EQ(engine::Log::Count("Removed the oldest copy"), 1);
+    EXPECT_EQ(engine::Log::Count("Removed the oldest copy"), 2);
 
     // A link is set aside as the link: what it names is untouched.
     folder.Write("target", "the player's own file");

@@ -107,3 +107,24 @@ TEST_F(SecureDataManagerTest, WithoutAPassPhraseTheFileIsLeftAlone) {
     EXPECT_EQ(folder->Read(kFile), saved);
     EXPECT_TRUE(Aside(kFile).empty());
 }
+
+TEST_F(SecureDataManagerTest, AFileThatIsNoSaveIsSetAsideAndNoDecipheredTextReachesTheLog) {
+    const std::string key = "Qz7rTk2WpX";
+    const std::string bad[] = {
+        "",
+        std::string("\x89PNG\r\n\x1a\n\0\0", 10),
+        Security::Encrypt("[\"SECRET-ONE\"]", key),                // deciphers to no object
+        Security::Encrypt("{\"a_stringdata\":\"SECRET-TWO", key),  // deciphers to a cut text
+        Security::Encrypt("{\"a_intdata\":SECRET-THREE}", key),    // deciphers to a bad token
+    };
+    for (const auto& text : bad) {
+        Restart();
+        engine::Log::Clear();
+        folder->Write(kFile, text);
+        EXPECT_EQ(Secure().ToJsonString(), "{}");
+        EXPECT_EQ(Aside(kFile).back(), text);
+        for (const auto& line : engine::Log::Lines())
+            EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
+        EXPECT_TRUE(engine::Log::Contains("game_secure_data.xml")) << text;
+    }
+}
