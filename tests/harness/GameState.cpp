@@ -19,6 +19,7 @@
 #include "menus/ButtonController.h"
 #include "menus/LoadingScreen.h"
 #include "menus/MainMenu.h"
+#include "menus/PopupController.h"
 #include "round/ComboManager.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
@@ -26,6 +27,8 @@
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 #include "scenes/bot/AutoPlayer.h"
+#include "shop/InventoryController.h"
+#include "shop/TopBarStatus.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -67,6 +70,9 @@ std::vector<std::string> FilledSlots() {
     check(static_cast<bool>(UIController::instance), "UIController::instance");
     check(static_cast<bool>(ButtonController::instance), "ButtonController::instance");
     check(static_cast<bool>(MainMenu::instance), "MainMenu::instance");
+    check(static_cast<bool>(PopupController::instance), "PopupController::instance");
+    check(static_cast<bool>(InventoryController::instance), "InventoryController::instance");
+    check(static_cast<bool>(TopBarStatus::instance), "TopBarStatus::instance");
     check(static_cast<bool>(SoundManager::instance), "SoundManager::instance");
     return filled;
 }

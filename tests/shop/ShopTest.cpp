@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/VerticalList.h"
 #include "profile/Attributes.h"
+#include "profile/Avatar.h"
 #include "profile/Avatars.h"
 #include "profile/Items.h"
 #include "shop/ShopAvatarEntry.h"
@@ -170,5 +171,55 @@ TEST_F(ShopTest, TheAvatarListScrollsToItsLastRowAndNoFurtherAndThatRowCanBeBoug
     ASSERT_TRUE(Buy("Koala"));
     EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{12});
 }
+
+struct GemSale {
+    const char* what;
+    int gemPrice;
+    int gems;  // before
+    bool bought;
+    const char* logged;
+
+    friend void PrintTo(const GemSale& g, std::ostream* out) { *out << g.what; }
+};
+
+const GemSale GemSales[] = {
+    {"enough gems", 3, 3, true, nullptr},
+    {"one gem short", 3, 2, false, "Not enough gem"},
+    {"no price at all is not a gift", 0, 5, false, "Avatar 21 has no price and is not sold"},
+};
+
+class ShopGemSaleTest : public ShopTest, public ::testing::WithParamInterface<GemSale> {};
+
+// No avatar of the shipped catalogue is sold for gems, so the row shows a record of the test's own.
+TEST_P(ShopGemSaleTest, AnAvatarWithoutAGoldPriceShowsItsGemSideAndIsSoldForItsGems) {
+    const GemSale& sale = GetParam();
+    Attributes::AddGem(sale.gems);
+    Attributes::AddGold(1000);
+    OpenShop();
+    Avatar goat;
+    goat.id = 21;
+    goat.name = "Goat";
+    goat.gem = sale.gemPrice;
+    goat.sprite = "🐐";
+    auto* entry = menu.ShopRow("Cow")->GetComponent<ShopAvatarEntry>();
+    entry->LoadAvatar(goat);
+    entry->CheckActiveMoney();
+    engine::SceneObject* row = menu.ShopRow("Goat");
+    ASSERT_NE(row, nullptr);
+    ASSERT_FALSE(row->FindDeep("GoldSide")->activeSelf());
+    ASSERT_TRUE(row->FindDeep("GemSide")->activeSelf());
+    EXPECT_EQ(row->FindDeep("GemSide")->Find("Amount")->GetComponent<engine::Label>()->text(),
+              std::to_string(sale.gemPrice));
+    ASSERT_TRUE(Buy("Goat"));
+    EXPECT_EQ(Attributes::GetGem(), sale.bought ? 0 : sale.gems);
+    EXPECT_EQ(Attributes::GetGold(), 1000) << "never paid in gold";
+    EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), sale.bought ? std::vector<int>{21} : std::vector<int>{});
+    EXPECT_EQ(ShowsOwned("Goat"), sale.bought);
+    if (sale.logged) {
+        EXPECT_TRUE(engine::Log::Contains(sale.logged));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShopGemSaleTest, ::testing::ValuesIn(GemSales));
 
 }  // namespace
