@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -128,11 +129,12 @@ int NoWindow(const std::string& why, std::ostream& err) {
     return CouldNotRun;
 }
 
-// How many ticks the run may take: --frames, else the bot's budget, else one headless frame or, in a
-// window, as long as the player plays (0).
+// How many ticks the run may take: --frames; else, for the bot, as many as its rounds take (it stops
+// the run itself, also when a round hangs); else one headless frame or, in a window, as long as the
+// player plays (0).
 long FrameLimit(const CommandLine& o) {
     if (o.frames) return *o.frames;
-    if (o.autoplay) return AutoPlay::FrameBudget(o.rounds.value_or(1));
+    if (o.autoplay) return o.headless ? std::numeric_limits<long>::max() : 0;
     return o.headless ? 1 : 0;
 }
 
@@ -191,7 +193,7 @@ uint64_t SetUp(const CommandLine& o) {
     });
     engine::InstallSystems();
     RegisterScenes();
-    if (o.autoplay) AutoPlay::Arm(o.rounds.value_or(1));
+    if (o.autoplay) AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses);
     return seed;
 }
 
@@ -239,8 +241,10 @@ void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream
 int Finish(const CommandLine& o, long frames, std::ostream& err) {
     if (frames < 0) return CouldNotRun;
     if (o.autoplay && !o.frames && !AutoPlay::Finished()) {
-        err << "tumbleton: the bot did not finish its " << o.rounds.value_or(1) << " round(s) within "
-            << frames << " frames\n";
+        err << "tumbleton: the bot did not finish its " << o.rounds.value_or(1) << " round(s): "
+            << (AutoPlay::Hang().empty() ? "the game stopped after " + std::to_string(frames) + " frames"
+                                         : AutoPlay::Hang())
+            << "\n";
         return CouldNotRun;
     }
     if (o.screenshot && !engine::Renderer::SaveScreenshot(*o.screenshot)) {

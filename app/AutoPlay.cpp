@@ -2,20 +2,41 @@
 
 #include "RunSummary.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "scenes/bot/AutoPlayer.h"
+#include "scenes/bot/RoundWatch.h"
 
 namespace {
 
 constexpr const char* HookKey = "autoplay";
+bool armed = false;
 bool finished = false;
+bool randomPauses = false;
+std::string hang;
+RoundWatch watch;
+
+// Once a tick while armed: a hung round ends the run.
+void Watch(engine::Scene&) {
+    if (!armed || finished || !hang.empty()) return;
+    hang = watch.Step();
+    if (hang.empty()) return;
+    engine::Log::Error("AutoPlayer: " + hang);
+    engine::Device::RequestQuit();
+}
 
 }  // namespace
 
-void AutoPlay::Arm(int rounds) {
+void AutoPlay::Arm(int rounds, bool withPauses) {
     AutoPlayer::stats = {};
     AutoPlayer::roundsWanted = rounds;
+    AutoPlayer::randomPauses = withPauses;
+    PauseMaker::pausedIn = {};
+    randomPauses = withPauses;
     finished = false;
+    hang.clear();
+    watch = RoundWatch{};
+    armed = true;
     AutoPlayer::onFinished = [] {
         finished = true;
         engine::Device::RequestQuit();
@@ -23,15 +44,22 @@ void AutoPlay::Arm(int rounds) {
     engine::Engine::AddSceneLoadedHook(HookKey, [](engine::Scene& scene) {
         if (scene.name() == Scene) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     });
+    engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, "autoplay-watch", Watch);
 }
 
 void AutoPlay::Disarm() {
     engine::Engine::AddSceneLoadedHook(HookKey, [](engine::Scene&) {});
     AutoPlayer::onFinished = nullptr;
+    AutoPlayer::randomPauses = false;
+    armed = false;
 }
 
 bool AutoPlay::Finished() {
     return finished;
+}
+
+const std::string& AutoPlay::Hang() {
+    return hang;
 }
 
 void AutoPlay::Report(RunSummary& summary) {
@@ -42,4 +70,7 @@ void AutoPlay::Report(RunSummary& summary) {
     summary.Set("bestScore", static_cast<int64_t>(s.bestScore));
     summary.Set("totalScore", static_cast<int64_t>(s.totalScore));
     summary.Set("scores", s.scores);
+    if (!randomPauses) return;
+    std::vector<int> pauses(PauseMaker::pausedIn.begin(), PauseMaker::pausedIn.end());
+    summary.Set("pausesByPhase", pauses);
 }

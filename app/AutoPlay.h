@@ -1,8 +1,12 @@
 #pragma once
-// AutoPlay: `--autoplay [--rounds K]`. Puts the bot (scenes/bot/AutoPlayer) into every "GamePlay" scene
-// that loads; it plays through the real input path and asks the app to quit after its K-th result.
+// AutoPlay: `--autoplay [--rounds K] [--random-pauses]`. Puts the bot (scenes/bot/AutoPlayer) into every
+// "GamePlay" scene that loads; it plays through the real input path and asks the app to quit after its
+// K-th result. A round may take as long as it takes; a round that hangs (RoundWatch) ends the run, and
+// Hang() says where it hung.
 //
-//   AutoPlay::Arm(3);  ... run the loop until quit ...  AutoPlay::Report(summary); AutoPlay::Disarm();
+//   AutoPlay::Arm(3, false);  ... run the loop until quit ...  AutoPlay::Report(summary); AutoPlay::Disarm();
+
+#include <string>
 
 #include "menus/Scenes.h"
 
@@ -12,14 +16,14 @@ class AutoPlay final {
 public:
     // The scene the bot plays in, and where an autoplay run starts unless --scene says otherwise.
     static constexpr const char* Scene = Scenes::GAME_PLAY;
-    // Frames a run may take before it is called stuck: ten minutes of game time per round. A round's
-    // clock stops while clears land, so a busy round of 60 clock seconds takes about three minutes.
-    static long FrameBudget(int rounds) { return static_cast<long>(rounds) * 60 * 600; }
 
-    static void Arm(int rounds);
+    static void Arm(int rounds, bool randomPauses);
     static void Disarm();
     // Whether the bot played every round it was asked to.
     static bool Finished();
-    // Adds the bot's results to the summary: rounds, paths, taps, best and total score, every score.
+    // What hung, when a round did (its number, state and clock); empty otherwise.
+    static const std::string& Hang();
+    // Adds the bot's results to the summary: rounds, paths, taps, best and total score, every score, and
+    // with random pauses the pauses by the phase they came in.
     static void Report(RunSummary& summary);
 };

@@ -67,6 +67,7 @@ engine::OptionTable Table(CommandLine& o) {
         .Value("--log", TextInto(o.logFile))
         .Flag("--headless", [&o] { o.headless = true; })
         .Flag("--autoplay", [&o] { o.autoplay = true; })
+        .Flag("--random-pauses", [&o] { o.randomPauses = true; })
         .Flag("--json", [&o] { o.json = true; })
         .Flag("--verbose", [&o] { o.verbose = true; });
     return table;
@@ -75,6 +76,7 @@ engine::OptionTable Table(CommandLine& o) {
 // Rules between options, checked once all are read.
 std::string CheckCombination(const CommandLine& o) {
     if (o.rounds && !o.autoplay) return "--rounds only goes with --autoplay";
+    if (o.randomPauses && !o.autoplay) return "--random-pauses only goes with --autoplay";
     if (o.logFile && o.verbose) return "--log FILE and --verbose both choose where the log goes; give one";
     return "";
 }
@@ -110,10 +112,18 @@ Options:
   --scene NAME           start in that scene instead of "Story"
   --frames N             stop after N frame ticks
   --screenshot FILE.png  after the run, write the last frame as a PNG (works headless)
-  --autoplay [--rounds K]
+  --autoplay [--rounds K] [--random-pauses]
                          the bot plays K rounds (default 1) through the real input path, starting
-                         in "GamePlay" unless --scene, and ends the run after the last result;
-                         --json adds its rounds, paths, taps and scores
+                         in "GamePlay" unless --scene, and ends the run after the last result; a
+                         round that stops moving (no change of state and no tick of the clock for
+                         a minute of game time, or no result after an hour) ends the run with an
+                         error naming the round, its state and its clock; --json adds its rounds,
+                         paths, taps and scores
+  --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
+                         pause panel and loses the window's focus (where the platform has it) at
+                         random moments drawn from the seed, in every phase of the round; --json
+                         adds the pauses by phase (countdown, play, clear, chain, item, time-over
+                         chain, end animation)
   --json                 print a one-object summary on standard output at the end; in a window
                          it adds the frame timing (frames presented, median, 99th percentile and
                          longest interval between frames, frames over 25 ms, catch-up ticks)
@@ -122,8 +132,8 @@ Options:
   --help                 show this text
   --version              show the version
 
-Exit codes: 0 done, 1 the game could not run (no display, a file could not be written, the bot
-did not finish its rounds within ten minutes of game time each), 2 bad usage.
+Exit codes: 0 done, 1 the game could not run (no display, a file could not be written, a round of
+the bot's stopped moving), 2 bad usage.
 Without a display, run headless: tumbleton --headless --frames 600 --screenshot shot.png
 )";
 }

@@ -23,6 +23,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> screenshot;
     bool autoplay = false;
     std::optional<int> rounds;
+    bool randomPauses = false;
     bool json = false;
     std::optional<std::filesystem::path> logFile;
     bool verbose = false;

@@ -115,11 +115,44 @@ TEST_F(AppRunTest, TheBotPlaysARoundHeadlessAndEndsTheRunWithItsScores) {
     EXPECT_NE(json.find("\"scores\":["), std::string::npos) << json;
 }
 
-TEST_F(AppRunTest, ABotThatCannotReachAResultFailsTheRun) {
-    // The test card has no round, so the bot never plays; --frames is not given, so its budget applies.
+TEST_F(AppRunTest, ABotThatCannotReachAResultFailsTheRunSayingWhy) {
+    // The test card has no round, so the bot never plays and nothing moves.
     EXPECT_EQ(Run(Headless({"--autoplay", "--scene", "TestCard"})), 1);
-    EXPECT_NE(err.str().find("the bot did not finish its 1 round(s) within 36000 frames"), std::string::npos)
+    EXPECT_NE(err.str().find("the bot did not finish its 1 round(s): no round began in 3600 frames (scene "
+                             "\"TestCard\")"),
+              std::string::npos)
         << err.str();
+}
+
+TEST_F(AppRunTest, TheBotPlaysARoundToItsEndHoweverLongItTakes) {
+    // A round six times the usual length keeps the bot busy for far more than ten minutes of game time.
+    const fs::path assets = dir / "assets";
+    fs::copy(engine::AssetFolder::Path(), assets, fs::copy_options::recursive);
+    std::string config;
+    {
+        std::ifstream in(assets / "round.json");
+        config.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const size_t at = config.find("\"timePlay\": 60");
+    ASSERT_NE(at, std::string::npos) << config;
+    config.replace(at, 15, "\"timePlay\": 360");
+    std::ofstream(assets / "round.json") << config;
+    engine::AssetFolder::Set(assets);
+    const int code = Run(Headless({"--autoplay", "--seed", "11", "--json"}));
+    engine::AssetFolder::Reset();
+    ASSERT_EQ(code, 0) << err.str();
+    const std::string json = out.str();
+    const long frames = std::stol(json.substr(json.find("\"frames\":") + 9));
+    EXPECT_GT(frames, 36000) << json;
+    EXPECT_NE(json.find("\"rounds\":1,"), std::string::npos) << json;
+}
+
+TEST_F(AppRunTest, WithRandomPausesTheBotStillFinishesAndCountsItsPauses) {
+    ASSERT_EQ(Run(Headless({"--autoplay", "--random-pauses", "--rounds", "2", "--seed", "3", "--json"})), 0)
+        << err.str();
+    const std::string json = out.str();
+    EXPECT_NE(json.find("\"rounds\":2,"), std::string::npos) << json;
+    EXPECT_NE(json.find("\"pausesByPhase\":["), std::string::npos) << json;
 }
 
 TEST_F(AppRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

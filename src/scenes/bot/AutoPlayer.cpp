@@ -8,6 +8,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/render/Camera.h"
 #include "round/GameManager.h"
 #include "round/ScoreCalculator.h"
@@ -59,14 +60,14 @@ bool BoardStill() {
 
 }  // namespace
 
-std::vector<engine::Vector2> AutoPlayer::FindPath() {
+std::vector<engine::Vector2> AutoPlayer::FindPath(bool fireAnimals) {
     auto* board = BoardManager::instance.Get();
     if (!board) return {};
     Search search;
     for (int r = 0; r < Size; ++r)
         for (int c = 0; c < Size; ++c) search.cells[r][c] = board->GetBlock(r, c);
     // An animal on the board is worth more than any short path: fire it.
-    for (int r = 0; r < Size; ++r)
+    for (int r = 0; r < Size && fireAnimals; ++r)
         for (int c = 0; c < Size; ++c)
             if (search.cells[r][c] && Block::IsSpecialBlock(*search.cells[r][c]))
                 return {{static_cast<float>(r), static_cast<float>(c)}};
@@ -90,9 +91,27 @@ engine::Vector2 AutoPlayer::CanvasOfCell(int row, int col) {
     return camera->WorldToScreenPoint({origin.x + local.x, origin.y + local.y, 0});
 }
 
+bool AutoPlayer::PausesAllowPlay() {
+    if (!randomPauses) return true;
+    if (!pauses_) {
+        // The bot's own draws, so that pausing does not change the tiles the game draws.
+        const uint64_t round = static_cast<uint64_t>(stats.roundsPlayed) + 1;
+        pauses_.emplace(engine::Random::SeedValue() ^ (round * 0x9e3779b97f4a7c15ULL));
+    }
+    if (GameManager::instance->IsPaused() && !plan_.empty()) {
+        // The pause panel opened under the finger: it lifts, and the panel keeps that from the board.
+        engine::Input::QueuePointerUp(engine::Input::mousePosition());
+        plan_.clear();
+    }
+    if (!pauses_->Step(lastMoveWasTap_)) return true;
+    wait_ = ThinkFrames;
+    return false;
+}
+
 void AutoPlayer::Update() {
     auto* game = GameManager::instance.Get();
     if (!game) return;
+    if (!PausesAllowPlay()) return;
     if (game->gameState == GameState::RESULT) {
         if (roundCounted_) return;
         roundCounted_ = true;
@@ -119,8 +138,9 @@ void AutoPlayer::Update() {
     }
     if (--wait_ > 0) return;
     wait_ = ThinkFrames;
-    plan_ = FindPath();
+    plan_ = FindPath(!pauses_ || !pauses_->KeepsAnimals());
     step_ = 0;
+    lastMoveWasTap_ = plan_.size() == 1;
     if (plan_.size() == 1) ++stats.taps;
     if (plan_.size() >= 3) ++stats.paths;
     if (!plan_.empty()) Feed();

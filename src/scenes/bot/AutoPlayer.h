@@ -3,13 +3,16 @@
 // is PLAYING and the board is still, it picks the longest path it can find (or taps an animal), then
 // presses on the first tile, moves through the others one frame each and releases. Between moves it
 // waits a short, human-like pause. When a round reaches RESULT it starts the next round, until its
-// round budget is spent; then it asks the app to quit.
+// round budget is spent; then it asks the app to quit. With `randomPauses` it also pauses the round and
+// continues it at random moments (PauseMaker), lifting its finger when the pause panel opens.
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "scenes/bot/PauseMaker.h"
 
 class Block;
 
@@ -29,21 +32,27 @@ public:
 
     // Shared over scene loads: the budget and what has been played so far.
     static inline int roundsWanted = 1;
+    static inline bool randomPauses = false;
     static inline AutoPlayStats stats;
     // Called when the last round has reached its result.
     static inline std::function<void()> onFinished;
 
     void Update() override;
 
-    // The cells of the longest path the bot can find on the current board (row, column pairs), and the
-    // first animal if tapping one is better. Public for tests and benchmarks.
-    static std::vector<engine::Vector2> FindPath();
+    // The cells of the longest path the bot can find on the current board (row, column pairs), or the
+    // first animal when tapping one is better and `fireAnimals`. Public for tests and benchmarks.
+    static std::vector<engine::Vector2> FindPath(bool fireAnimals = true);
 
 private:
     void Feed();
     static engine::Vector2 CanvasOfCell(int row, int col);
 
+    // False while the round is paused or the pause maker holds the bot; lifts the finger for a pause.
+    bool PausesAllowPlay();
+
     std::vector<engine::Vector2> plan_;  // (row, col) of each step
+    bool lastMoveWasTap_ = false;
+    std::optional<PauseMaker> pauses_;
     size_t step_ = 0;
     int wait_ = ThinkFrames;
     bool roundCounted_ = false;
