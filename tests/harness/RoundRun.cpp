@@ -52,10 +52,6 @@ RoundRunResult PlaySeededRound(uint64_t seed, int item) {
     AutoPlayer::roundsWanted = 1;
     AutoPlayer::randomPauses = true;
     PauseMaker::pausedIn = {};
-    // Losing the window's focus pauses the round through the same path as the back key.
-    PauseMaker::loseFocus = [] {
-        if (GameManager::instance) GameManager::instance->PauseRound();
-    };
     bool finished = false;
     AutoPlayer::onFinished = [&finished] { finished = true; };
     engine::Engine::AddSceneLoadedHook(HookKey, [](engine::Scene& scene) {
@@ -80,7 +76,6 @@ RoundRunResult PlaySeededRound(uint64_t seed, int item) {
     engine::Engine::AddSceneLoadedHook(HookKey, [](engine::Scene&) {});
     AutoPlayer::onFinished = nullptr;
     AutoPlayer::randomPauses = false;
-    PauseMaker::loseFocus = nullptr;
     return result;
 }
 

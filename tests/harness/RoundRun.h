@@ -1,6 +1,6 @@
 #pragma once
 // RoundRun: one seeded round of the real "GamePlay" scene, played to its result by the bot through the
-// pointer with random pauses (the back key, Continue, and a lost focus through the round's pause path),
+// pointer with random pauses (the back key, Continue, and the window's focus lost for a moment),
 // watched tick by tick for what must always hold: the round reaches RESULT, whenever it is PLAYING all
 // 49 tiles rest on their cells, and the back key on the result screen changes nothing.
 //

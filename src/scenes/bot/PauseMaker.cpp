@@ -19,6 +19,7 @@ constexpr std::array<int, PausablePhases> LatestTick{200, 3000, 40, 150, 150, 15
 constexpr int LongestPause = 90;        // ticks the panel stays open
 constexpr int SpareBackKeyOdds = 1200;  // a stray back key about every 20 s, which must do nothing
 constexpr int FocusLossOdds = 900;      // a lost focus about every 15 s
+constexpr int LongestFocusLoss = 30;    // ticks before the player is back in the window
 
 bool ItemRunning() {
     const ItemInterface* item = ItemEffect::instance ? ItemEffect::instance->loadedItem() : nullptr;
@@ -83,6 +84,7 @@ bool PauseMaker::OneIn(int n) {
 bool PauseMaker::Step(bool lastMoveWasTap) {
     GameManager* game = GameManager::instance.Get();
     if (!game) return false;
+    if (focusBackIn_ >= 0 && --focusBackIn_ < 0) engine::Input::QueueFocus(true);
     if (liftOnNextTick_) {
         liftOnNextTick_ = false;
         engine::Input::QueuePointerUp(engine::Input::mousePosition());
@@ -94,7 +96,8 @@ bool PauseMaker::Step(bool lastMoveWasTap) {
             if (lastPhase_ != RoundPhase::Result) ++pausedIn[static_cast<size_t>(lastPhase_)];
             continueIn_ = Draw(1, LongestPause);
         }
-        if (--continueIn_ <= 0) TapContinue();
+        // Continue waits until the player is back in the window.
+        if (engine::Input::hasFocus() && --continueIn_ <= 0) TapContinue();
         return true;
     }
     wasPaused_ = false;
@@ -114,7 +117,10 @@ bool PauseMaker::Step(bool lastMoveWasTap) {
     } else if (backPressed_ && OneIn(SpareBackKeyOdds)) {
         engine::Input::QueueKey(engine::Key::Escape);
     }
-    if (loseFocus && OneIn(FocusLossOdds)) loseFocus();
+    if (focusBackIn_ < 0 && OneIn(FocusLossOdds)) {
+        engine::Input::QueueFocus(false);
+        focusBackIn_ = Draw(1, LongestFocusLoss);
+    }
     return false;
 }
 

@@ -1,17 +1,17 @@
 #pragma once
 // PauseMaker: the bot's `--random-pauses`. At moments drawn from its own seeded generator it presses the
 // back key, taps Continue on the pause panel through the pointer, presses the back key again where it
-// must do nothing (after the round's one pause, on the result screen), and, when the platform can lose
-// the window's focus, loses it. Each round it picks one phase of the round to pause in, so that over many
-// rounds every phase is paused in: the countdown, play, a clear's falls, an animal chain, an item's run,
-// the chain at time over and the end animation.
+// must do nothing (after the round's one pause, on the result screen), and loses the window's focus for
+// a moment (as another window taking it would), which pauses the round as often as it comes. Each round
+// it picks one phase of the round for its back key, so that over many rounds every phase is paused in:
+// the countdown, play, a clear's falls, an animal chain, an item's run, the chain at time over and the
+// end animation.
 //
 //   PauseMaker pauses(seed);
 //   each tick of the bot:  if (pauses.Step(lastMoveWasTap)) return;   // the pointer is busy with the UI
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <random>
 
 enum class RoundPhase { Countdown, Play, Clear, Chain, Item, TimeOver, GameOver, Result };
@@ -24,9 +24,6 @@ class PauseMaker final {
 public:
     static constexpr int ResultFrames = 30;  // the bot stays on the result screen after its back key
 
-    // Stands in for the window losing its focus; empty until the platform has a focus-loss pause. The
-    // desktop backend sets it to what its window does on losing the focus.
-    static inline std::function<void()> loseFocus;
     // Pauses begun, by the phase they were begun in, over all rounds.
     static inline std::array<int, PausablePhases> pausedIn{};
 
@@ -53,4 +50,5 @@ private:
     bool wasPaused_ = false;
     RoundPhase lastPhase_ = RoundPhase::Countdown;
     int resultFrames_ = -1;
+    int focusBackIn_ = -1;  // ticks until the lost focus comes back; -1 while the window has it
 };
