@@ -81,6 +81,8 @@ void ResetEngine(uint64_t seed, int hour) {
     // Every source died with the scene, so the sound card can close: the next UseMixer opens it afresh.
     engine::AudioDevice::CloseMixer();
     engine::AudioDevice::UseHeadless();
+    engine::AudioDevice::SetPaused(false);
+    engine::AudioDevice::SetMuted(false);
     engine::Renderer::Shutdown();
     engine::FontFiles::SetEmojiPath({});
     engine::AdClient::Install(engine::MakeDesktopAdClient());

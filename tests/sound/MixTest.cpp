@@ -5,7 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -27,8 +26,7 @@ std::vector<int16_t> ReadSamples(const std::filesystem::path& file) {
 
 TEST_F(MixTest, EverySourceAtOnceStaysUnderFullScale) {
     const std::filesystem::path capture = folder->Path() / "mix.raw";
-    setenv("SDL_AUDIODRIVER", "disk", 1);
-    setenv("SDL_DISKAUDIOFILE", capture.c_str(), 1);
+    harness::ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", capture.string());
     if (!engine::AudioDevice::UseMixer()) GTEST_SKIP() << "this SDL has no disk audio driver";
 
     manager->PlayBGM(BGM::GAME_DAY);

@@ -48,7 +48,8 @@ bool AudioDevice::UseMixer() {
     if (opened && Mixer()) {
         AudioDevice& mixer = *Mixer();
         if (held().paused) mixer.OnPausedChanged(true);
-        if (held().muted) mixer.OnMutedChanged(true);
+        // Told either way: a mixer opened again after CloseMixer must not keep the mute it closed with.
+        mixer.OnMutedChanged(held().muted);
     }
     return Mixer() != nullptr;
 }

@@ -1,6 +1,12 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,6 +174,41 @@ TEST_F(MixerDeviceTest, TheSoundCardClosesOnlyOnceNoSourceHoldsAVoiceAndThenOpen
     EXPECT_EQ(AudioDevice::Current().name(), "headless");
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     EXPECT_FALSE(AudioDevice::UseMixer()) << "opened again, on the driver named now";
+}
+
+// What SDL's disk driver wrote to `file` once it holds at least `samples` 16-bit samples (or after 5 s).
+std::vector<int16_t> CapturedSamples(const std::filesystem::path& file, size_t samples) {
+    for (int waited = 0; waited < 5000; waited += 10) {
+        std::error_code ec;
+        if (std::filesystem::file_size(file, ec) >= samples * sizeof(int16_t)) break;
+        SDL_Delay(10);
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<int16_t> out(bytes.size() / sizeof(int16_t));
+    std::memcpy(out.data(), bytes.data(), out.size() * sizeof(int16_t));
+    return out;
+}
+
+TEST_F(MixerDeviceTest, ASoundCardOpenedAgainAfterTheMuteWasLiftedIsHeard) {
+    const auto muted = core.folder.File("muted.raw"), heard = core.folder.File("heard.raw");
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    harness::ScopedEnv file("SDL_DISKAUDIOFILE", muted.string());
+    if (!AudioDevice::UseMixer()) GTEST_SKIP() << "this SDL has no disk audio driver";
+    AudioDevice::SetMuted(true);
+    AudioDevice::CloseMixer();
+    AudioDevice::SetMuted(false);  // lifted while the silent device is in use
+
+    setenv("SDL_DISKAUDIOFILE", heard.c_str(), 1);
+    ASSERT_TRUE(AudioDevice::UseMixer());
+    source->clip = ClipOf(1.0f);
+    source->loop = true;
+    source->Play();
+    const std::vector<int16_t> samples = CapturedSamples(heard, 2 * 44100 / 5);
+    source->Stop();
+    ASSERT_FALSE(samples.empty());
+    EXPECT_TRUE(std::any_of(samples.begin(), samples.end(), [](int16_t s) { return s != 0; }))
+        << "the clip is heard";
 }
 
 }  // namespace
