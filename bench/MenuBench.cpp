@@ -1,0 +1,57 @@
+// Benchmarks of the main menu on the headless backend: building the scene, an idle frame (the status
+// bar refreshes every frame), the shop's first opening (its twelve avatar rows made in one frame), and
+// a drawn frame of the shop's clipped, scrolling list.
+#include <benchmark/benchmark.h>
+
+#include "harness/GameHarness.h"
+#include "harness/MenuDriver.h"
+#include "platform/core/Engine.h"
+#include "platform/render/Renderer.h"
+#include "shop/TopBarStatus.h"
+
+namespace {
+
+void BM_MenuBuildAndFirstFrame(benchmark::State& state) {
+    harness::GameHarness game({.seed = 5});
+    for (auto _ : state) {
+        game.Boot("MainMenu");
+        game.Step();
+    }
+}
+BENCHMARK(BM_MenuBuildAndFirstFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuIdleFrame(benchmark::State& state) {
+    harness::GameHarness game({.seed = 5});
+    harness::MenuDriver menu(game);
+    menu.Open();
+    if (!TopBarStatus::instance) state.SkipWithError("the menu has no status bar");
+    for (auto _ : state) game.Step();
+}
+BENCHMARK(BM_MenuIdleFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopFirstOpening(benchmark::State& state) {
+    harness::GameHarness game({.seed = 5});
+    harness::MenuDriver menu(game);
+    for (auto _ : state) {
+        state.PauseTiming();
+        menu.Open();
+        state.ResumeTiming();
+        menu.Tap("ShopButton");
+    }
+}
+BENCHMARK(BM_ShopFirstOpening)->Unit(benchmark::kMicrosecond);
+
+void BM_ShopDrawnFrame(benchmark::State& state) {
+    harness::GameHarness game({.seed = 5});
+    harness::MenuDriver menu(game);
+    menu.Open();
+    menu.Tap("ShopButton");
+    engine::Renderer::UseOffscreen();
+    engine::Engine::SetDrawing(true);
+    game.Step();  // the caches filled once
+    for (auto _ : state) game.Step();
+    engine::Engine::SetDrawing(false);
+}
+BENCHMARK(BM_ShopDrawnFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
