@@ -120,8 +120,8 @@ Options:
                          error naming the round, its state and its clock; --json adds its rounds,
                          paths, taps and scores
   --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
-                         pause panel and loses the window's focus (where the platform has it) at
-                         random moments drawn from the seed, in every phase of the round; --json
+                         pause panel and loses the window's focus for a moment at random moments
+                         drawn from the seed, in every phase of the round; --json
                          adds the pauses by phase (countdown, play, clear, chain, item, time-over
                          chain, end animation)
   --json                 print a one-object summary on standard output at the end; in a window

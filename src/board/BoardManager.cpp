@@ -43,6 +43,9 @@ void BoardManager::BoardInit() {
     if (!suggetionMove->CheckPath()) {
         engine::Log::Debug("HET DUONG DI");
         RecreateBoardGame();
+        // The new tiles drop in from above the board; play starts when they have landed (the state
+        // machine is their observer), not while they fall.
+        RoundState::Set(GameState::EFFECT);
     }
 }
 

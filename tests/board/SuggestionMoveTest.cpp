@@ -90,6 +90,19 @@ TEST_F(SuggestionMoveTest, ABoardWithoutMoveIsRebuiltWhenTheRoundStarts) {
     EXPECT_TRUE(board().GetBlock(0, 0) != corner.Get());
 }
 
+TEST_F(SuggestionMoveTest, PlayWaitsForTheTilesOfARebuildAtTheStartToLand) {
+    Draw(FillerWith({{2, 2, 'A'}, {2, 3, 'A'}, {3, 2, 'A'}, {3, 3, 'A'}}));
+    // One cell left empty, and only onions to fill it with: the onion it gets makes no move either.
+    game->scene().Destroy(At(6, 6).gameObject());
+    board().listBlocks[6][6].Reset();
+    maker().listBlocks = {maker().GetRuntimeBlock(BlockType::Purpleonion)};
+    SetState(GameState::PLAYING);
+    ASSERT_TRUE(engine::Log::Contains("HET DUONG DI"));
+    EXPECT_EQ(manager().gameState, GameState::EFFECT) << "the new tiles are still falling in";
+    ASSERT_TRUE(game->StepUntil([this] { return cells->Unsettled().empty(); }, 300));
+    EXPECT_EQ(manager().gameState, GameState::PLAYING);
+}
+
 class HintTest : public SuggestionMoveTest {
 protected:
     void StartPlay() {
