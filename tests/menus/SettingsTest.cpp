@@ -95,7 +95,9 @@ TEST_F(SettingsTest, TheRoundsCountdownVoicesFollowTheEffectsSwitch) {
         SCOPED_TRACE(effectsOn ? "effects on" : "effects off");
         game.SimulateRestart();
         OpenSettings();
-        if (effectsOn) ASSERT_TRUE(menu.Tap("EffectToggle"));
+        if (effectsOn) {
+            ASSERT_TRUE(menu.Tap("EffectToggle"));
+        }
         ASSERT_TRUE(menu.Tap("CloseSettings"));
         ASSERT_TRUE(menu.Tap("Play"));
         ASSERT_TRUE(game.StepUntilScene("GamePlay"));
