@@ -16,10 +16,6 @@ namespace {
 
 constexpr const char* HookKey = "round-run";
 
-bool InState(GameState state) {
-    return GameManager::instance && GameManager::instance->gameState == state;
-}
-
 std::string At(long frame, const std::string& what) {
     return "frame " + std::to_string(frame) + ": " + what;
 }
