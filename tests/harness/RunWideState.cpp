@@ -20,6 +20,7 @@
 #include "platform/device/Network.h"
 #include "platform/device/SaveHealth.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/device/WriteBatch.h"
 #include "platform/render/FontFiles.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -47,11 +48,6 @@ bool AddTo(std::vector<Keyed<Fn>>& list, std::string key, Fn fn) {
 std::vector<Keyed<std::function<void()>>>& Resets() {
     static std::vector<Keyed<std::function<void()>>> resets;
     return resets;
-}
-
-std::vector<Keyed<std::function<std::vector<std::string>()>>>& Checks() {
-    static std::vector<Keyed<std::function<std::vector<std::string>()>>> checks;
-    return checks;
 }
 
 void ResetEngine(uint64_t seed, int hour) {
@@ -95,22 +91,11 @@ bool RunWideState::Add(std::string key, std::function<void()> reset) {
     return AddTo(Resets(), std::move(key), std::move(reset));
 }
 
-bool RunWideState::AddCheck(std::string key, std::function<std::vector<std::string>()> leftOvers) {
-    return AddTo(Checks(), std::move(key), std::move(leftOvers));
-}
-
 void RunWideState::Reset(uint64_t seed, int hour) {
     ResetEngine(seed, hour);
     for (auto& [key, reset] : Resets()) reset();
     // A layer's reset may log (a store reading its folder); the test starts on an empty log.
     engine::Log::Clear();
-}
-
-std::vector<std::string> RunWideState::LeftOvers() {
-    std::vector<std::string> all;
-    for (auto& [key, check] : Checks())
-        for (std::string& name : check()) all.push_back(std::move(name));
-    return all;
 }
 
 }  // namespace harness

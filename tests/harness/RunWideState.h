@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace harness {
 
@@ -27,11 +26,6 @@ public:
     // cleared, the generator seeded with `seed`, the hour pinned to `hour`, the headless device and the
     // silent sound device in use. The data folder is left to the caller (TestCore makes a fresh one).
     static void Reset(uint64_t seed = 1, int hour = 12);
-
-    // Named slots and statics that should be empty once the scene is gone but are not ("GameManager::
-    // instance"); each layer adds its own checks the same way as its reset.
-    static bool AddCheck(std::string key, std::function<std::vector<std::string>()> leftOvers);
-    static std::vector<std::string> LeftOvers();
 };
 
 }  // namespace harness

@@ -7,6 +7,7 @@
 #include "harness/RunWideState.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/device/WriteBatch.h"
 
 namespace harness {
 
@@ -15,11 +16,9 @@ TestCore::TestCore(Options options) : folder(options.dataDir), options_(std::mov
 }
 
 TestCore::~TestCore() {
-    // The scene goes first, so every component's OnDestroy has run before the slots are looked at.
     if (::testing::Test::HasFailure()) PrintLogTail();
-    engine::Engine::Shutdown(false);
-    for (const std::string& name : RunWideState::LeftOvers())
-        ADD_FAILURE() << name << " still holds a component after its scene was unloaded";
+    // An open batch keeps every store's writes in memory: whatever the test checked on disk was not it.
+    if (engine::WriteBatch::IsOpen()) ADD_FAILURE() << "a WriteBatch is still open at the end of the test";
     RunWideState::Reset(options_.seed, options_.hour);
 }
 

@@ -2,7 +2,7 @@
 // TestCore: what every test of the game stands on, from the engine layer up. Made at the start of a test
 // (as a fixture member, or the base of GameHarness) it resets the whole process (RunWideState.h), points
 // the data folder at a fresh temporary folder, seeds the shared generator and pins the hour; on its end it
-// resets the process again, removes the folder and fails the test if a named slot outlived its scene.
+// resets the process again and removes the folder (and fails the test if a WriteBatch is still open).
 // When a test fails, its program prints the last lines of the log under the failure.
 //
 //   harness::TestCore core({.seed = 7, .hour = 22});
