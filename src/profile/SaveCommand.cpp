@@ -153,15 +153,18 @@ void ShowEntries(std::ostream& out, const JsonObject& entries) {
 }
 
 // Prints the file's name and gives its bytes; without them it has said whether the file is missing (which
-// is fine: `readable` stays true) or cannot be read.
+// is fine: `readable` stays true) or why it cannot be read.
 std::optional<std::string> OpenShown(std::ostream& out, const fs::path& file, bool& readable) {
     out << file.filename().string() << ":";
-    auto bytes = engine::AtomicFile::Read(file);
-    if (!bytes) {
-        readable = !fs::exists(file);
-        out << (readable ? " no file" : " cannot be read") << "\n";
-    }
-    return bytes;
+    auto read = engine::AtomicFile::ReadFile(file);
+    if (read.ok()) return std::move(read.bytes);
+    readable = read.status == engine::FileRead::Status::Missing;
+    if (readable)
+        out << " no file\n";
+    else
+        out << " cannot be read: " << (read.status == engine::FileRead::Status::Damaged ? "it " : "")
+            << read.problem << "\n";
+    return std::nullopt;
 }
 
 // Prints one store's file and hands its entries to `shown`; false when it exists but cannot be read.
