@@ -103,8 +103,8 @@ void BuildHome(MainMenuContext& context) {
     home.SetActive(false);  // the menu opens it at start
 
     auto& nav = ScreenArt::Element(scene, "MenuPopup", *context.canvas, {0, NavY});
-    ScreenArt::Panel(nav, {720, 136}, Color::Hex(0xfff6e5, 0.92f), Palette::PanelBorder, 0.1f).raycastTarget =
-        true;
+    ScreenArt::Panel(nav, {720, 136}, Palette::PanelFill.WithAlpha(0.92f), Palette::PanelBorder, 0.1f)
+        .raycastTarget = true;
     NavigationBar(context, nav);
 
     context.menu->social = social;

@@ -113,7 +113,7 @@ void Friends(engine::Scene& scene, SceneObject& strip) {
     Glyphs<4>(scene, p,
               {{{"🐰", "B", Color::Hex(0xf0e0e0), {-200, 120}, 170},
                 {"🐶", "P", Color::Hex(0xc09060), {10, 90}, 190},
-                {"🐦", "B", Color::Hex(0x45c6ff), {210, -150}, 150},
+                {"🐦", "B", Palette::GemBlue, {210, -150}, 150},
                 {"🚜", "T", Color::Hex(0xe04040), {200, 200}, 170}}});
     Caption(scene, p, "Bunny, Puppy and Bird will help\nyou harvest. Let's go!");
 }
