@@ -20,6 +20,9 @@ public:
     int Advance(double seconds);
     // One due tick was run.
     void Ran();
+    // Forgets the time owed (after a time away that is not to be caught up): one tick is due at once.
+    // The counts below are kept.
+    void Restart() { owed_ = Time::TickSeconds; }
     // Whole milliseconds until the next tick is due, rounded up; 0 when one is due now.
     int MillisecondsUntilDue() const;
 

@@ -48,12 +48,65 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
                       static_cast<SDL_RendererFlip>(flip));
 }
 
+void Painter::BeginHash() {
+    hashing_ = true;
+    hash_ = 14695981039346656037ull;  // FNV-1a
+}
+
+void Painter::RestartHash() {
+    hash_ = 14695981039346656037ull;
+    Fold('R');
+}
+
+uint64_t Painter::EndHash() {
+    hashing_ = false;
+    return hash_;
+}
+
+void Painter::FoldBytes(const void* data, size_t size) {
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+}
+
+void Painter::FoldText(std::string_view text) {
+    Fold(text.size());
+    FoldBytes(text.data(), text.size());
+}
+
+void Painter::FoldSprite(const Sprite& sprite) {
+    Fold(sprite.kind);
+    FoldText(sprite.glyph);
+    FoldText(sprite.fallback);
+    Fold(sprite.fill);
+    Fold(sprite.corner);
+    Fold(sprite.softness);
+}
+
+void Painter::FoldQuad(const Quad& quad) {
+    Fold(quad.cx);
+    Fold(quad.cy);
+    Fold(quad.w);
+    Fold(quad.h);
+    Fold(quad.angle);
+    Fold(quad.flipX);
+    Fold(quad.flipY);
+    Fold(quad.fill);
+}
+
 Color Painter::Greyed(Color c) {
     const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {Lerp(c.r, l, 0.7f) * 0.8f, Lerp(c.g, l, 0.7f) * 0.8f, Lerp(c.b, l, 0.7f) * 0.8f, c.a};
 }
 
 void Painter::DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, bool greyed) {
+    if (hashing_) {
+        Fold('S');
+        FoldSprite(sprite);
+        Fold(tint);
+        FoldQuad(quad);
+        Fold(greyed);
+        return;
+    }
     switch (sprite.kind) {
         case Sprite::Kind::None:
             return;
@@ -83,6 +136,14 @@ void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
 }
 
 void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float softPixels) {
+    if (hashing_) {
+        Fold('B');
+        Fold(color);
+        FoldQuad(quad);
+        Fold(radiusPixels);
+        Fold(softPixels);
+        return;
+    }
     Copy(shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels, softPixels,
                      frame_),
          nullptr, color, quad);
@@ -109,6 +170,18 @@ void Painter::DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad) {
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad& box) {
+    if (hashing_) {
+        Fold('T');
+        FoldText(text);
+        Fold(style.pixelSize);
+        Fold(style.outlinePixels);
+        Fold(style.color);
+        Fold(style.outline);
+        Fold(style.align);
+        Fold(style.bold);
+        FoldQuad(box);
+        return;
+    }
     const int size = static_cast<int>(std::lround(style.pixelSize));
     const int outline = static_cast<int>(std::lround(style.outlinePixels));
     const TextCache::Text* made =

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Math.h"
 #include "platform/render/GlyphAtlas.h"
@@ -43,6 +44,22 @@ public:
     // Marks the start of a frame for the caches' least-recently-used order.
     void BeginFrame() { ++frame_; }
 
+    // Fingerprinting instead of drawing: between BeginHash and EndHash every Draw call folds what it
+    // would draw (sprite, colour, rectangle, text and style) into a hash of the frame and touches
+    // neither the renderer nor the caches. Two frames with the same hash look the same, so a frame
+    // whose hash did not change needs no drawing.
+    void BeginHash();
+    uint64_t EndHash();
+    bool hashing() const { return hashing_; }
+    // Forgets what was folded so far: what was drawn before is covered and no longer counts.
+    void RestartHash();
+    // Folds the plain bytes of a value into the frame's hash (the drawer's background and clips).
+    template <class T>
+    void Fold(const T& value) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        FoldBytes(&value, sizeof value);
+    }
+
     // Shapes and emoji, tinted (a shape's fill and the tint multiply). Greyed, the result is washed out
     // and dimmed, as a control that cannot be pressed is drawn.
     void DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, bool greyed = false);
@@ -59,6 +76,10 @@ public:
     GlyphAtlas& glyphs() { return glyphs_; }
 
 private:
+    void FoldBytes(const void* data, size_t size);
+    void FoldText(std::string_view text);
+    void FoldSprite(const Sprite& sprite);
+    void FoldQuad(const Quad& quad);
     void DrawShape(const Sprite& sprite, Color color, const Quad& quad);
     void DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
@@ -68,6 +89,8 @@ private:
     TextCache texts_;
     GlyphAtlas glyphs_;
     uint64_t frame_ = 0;
+    uint64_t hash_ = 0;
+    bool hashing_ = false;
 };
 
 }  // namespace engine

@@ -24,7 +24,10 @@ struct RenderState {
     std::unique_ptr<Painter> painter;
     SceneDrawer drawer;
     int offscreenWidth = static_cast<int>(CanvasWidth), offscreenHeight = static_cast<int>(CanvasHeight);
-    bool fresh = false;  // the back buffer holds the last drawn frame
+    bool fresh = false;    // the back buffer holds the last drawn frame
+    bool unshown = false;  // a frame was drawn since the last present
+    bool trusted = false;  // the target shows the frame whose fingerprint is `shown`
+    uint64_t shown = 0;
     uint64_t drawn = 0;
 };
 
@@ -73,6 +76,8 @@ void Renderer::UseWindow(SDL_Renderer* renderer) {
     DropOffscreen();
     r.window = renderer;
     r.fresh = false;
+    r.unshown = false;
+    r.trusted = false;
 }
 
 void Renderer::UseOffscreen(int width, int height) {
@@ -88,6 +93,8 @@ void Renderer::UseOffscreen(int width, int height) {
     }
     r.window = nullptr;
     r.fresh = false;
+    r.unshown = false;
+    r.trusted = false;
 }
 
 bool Renderer::usingWindow() {
@@ -101,14 +108,35 @@ void Renderer::DrawFrame(Scene& scene) {
     if (SDL_GetRendererOutputSize(target, &w, &h) != 0) return;
     R().drawer.Draw(scene, Letterbox::Fit(w, h), PainterFor(target), target);
     R().fresh = true;
+    R().unshown = true;
+    R().trusted = false;  // drawn outside the draw system (a capture): its fingerprint is not known
     ++R().drawn;
 }
 
-void Renderer::Present() {
+bool Renderer::DrawFrameIfChanged(Scene& scene) {
     RenderState& r = R();
-    if (!r.window) return;
+    SDL_Renderer* target = Target();
+    int w = 0, h = 0;
+    if (!target || SDL_GetRendererOutputSize(target, &w, &h) != 0) return false;
+    const uint64_t print = r.drawer.Fingerprint(scene, Letterbox::Fit(w, h), PainterFor(target));
+    if (r.trusted && print == r.shown) return false;
+    DrawFrame(scene);
+    r.shown = print;
+    r.trusted = true;
+    return true;
+}
+
+void Renderer::Invalidate() {
+    R().trusted = false;
+}
+
+bool Renderer::Present() {
+    RenderState& r = R();
+    if (!r.window || !r.unshown) return false;
     SDL_RenderPresent(r.window);
     r.fresh = false;
+    r.unshown = false;
+    return true;
 }
 
 bool Renderer::CaptureRgb(std::vector<uint8_t>& rgb, int& width, int& height) {
@@ -154,10 +182,12 @@ void Renderer::Shutdown() {
     DropOffscreen();
     r.window = nullptr;
     r.fresh = false;
+    r.unshown = false;
+    r.trusted = false;
 }
 
 void Renderer::InstallSystem() {
-    Engine::AddSystem(Engine::Phase::Draw, "render", [](Scene& scene) { DrawFrame(scene); });
+    Engine::AddSystem(Engine::Phase::Draw, "render", [](Scene& scene) { DrawFrameIfChanged(scene); });
 }
 
 uint64_t Renderer::framesDrawn() {

@@ -32,11 +32,20 @@ public:
     static void UseOffscreen(int width = 0, int height = 0);
     static bool usingWindow();
 
-    // Draws a scene into the target now. Made by the draw system; callable directly (tools, tests).
+    // Draws a scene into the target now (tools, tests, captures).
     static void DrawFrame(Scene& scene);
-    // Shows the drawn frame in the window (SDL backend, after each batch of ticks). Afterwards the
-    // frame's pixels are gone from the back buffer, so a later capture draws the scene again first.
-    static void Present();
+    // What the draw system does: draws the scene only when the frame would look different from the
+    // last one drawn (its fingerprint changed: anything moved, faded, changed text or colour, or the
+    // target changed size), so a still screen costs no drawing. True when it drew.
+    static bool DrawFrameIfChanged(Scene& scene);
+    // The next DrawFrameIfChanged draws whatever the fingerprint says (the window was uncovered,
+    // resized or its renderer reset, so what is on screen can no longer be trusted).
+    static void Invalidate();
+    // Shows the drawn frame in the window (SDL backend, after each batch of ticks), when a frame was
+    // drawn since the last present: a skipped frame leaves the previous picture on screen. True when it
+    // presented. Afterwards the frame's pixels are gone from the back buffer, so a later capture draws
+    // the scene again first.
+    static bool Present();
 
     // The last drawn frame as 24-bit RGB, rows top to bottom. When nothing is drawn yet (or the frame has
     // been presented since), the active scene is drawn first; with no scene, false.

@@ -21,20 +21,42 @@ bool Visible(const Quad& q, const Letterbox& box) {
            q.cy - reach <= box.targetHeight;
 }
 
+// A popup's shade over the whole screen. The world beneath it is only seen dimmed behind the popup, so
+// its own motion (tiles breathing under the pause panel) is not worth drawing the screen again for:
+// the frame changes when the popup or what is on it does, and the world is drawn as it is by then.
+bool CoversTheWorld(const Image& shade) {
+    if (!shade.blocksWorld || shade.color.a <= 0) return false;
+    const Vector2 size = shade.ScaledSize();
+    return size.x >= CanvasWidth && size.y >= CanvasHeight;
+}
+
 }  // namespace
 
+uint64_t SceneDrawer::Fingerprint(Scene& scene, const Letterbox& box, Painter& painter) {
+    painter.BeginHash();
+    painter.Fold(box.targetWidth);
+    painter.Fold(box.targetHeight);
+    Draw(scene, box, painter, nullptr);
+    return painter.EndHash();
+}
+
 void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL_Renderer* renderer) {
-    painter.BeginFrame();
     const Camera* camera = Camera::main();
     // Without a camera (a menu of canvases only) the sky colour the camera would have by default.
     const Color bg = camera ? camera->background : Color::Black();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                           static_cast<Uint8>(bg.b * 255), 255);
-    SDL_RenderClear(renderer);
+    if (renderer) {
+        painter.BeginFrame();
+        SDL_RenderSetClipRect(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
+                               static_cast<Uint8>(bg.b * 255), 255);
+        SDL_RenderClear(renderer);
+    } else {
+        painter.Fold(bg);
+    }
     const Letterbox::PixelRect v = box.Viewport();
     viewport_ = SDL_Rect{v.x, v.y, v.w, v.h};
     renderer_ = renderer;
+    painter_ = &painter;
     clipSet_ = false;  // cleared just above
     SetClip(nullptr, box);
 
@@ -49,6 +71,7 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL
     SetClip(nullptr, box);
     DrawProblems(box, painter);
     renderer_ = nullptr;
+    painter_ = nullptr;
 }
 
 void SceneDrawer::DrawProblems(const Letterbox& box, Painter& painter) {
@@ -80,7 +103,10 @@ void SceneDrawer::SetClip(const CanvasRect* clip, const Letterbox& box) {
     if (clipSet_ && SDL_RectEquals(&want, &clip_)) return;
     clip_ = want;
     clipSet_ = true;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    if (renderer_)
+        SDL_RenderSetClipRect(renderer_, &clip_);
+    else
+        painter_->Fold(clip_);
 }
 
 void SceneDrawer::DrawSprites(const Scene& scene, const View& view, Painter& painter) {
@@ -160,6 +186,7 @@ void SceneDrawer::DrawCanvas(Canvas& canvas, const View& view, Painter& painter)
                 SetClip(from.clipped && !world ? &from.clip : nullptr, view.box);
                 clipChosen = true;
             }
+            if (image && painter.hashing() && CoversTheWorld(*image)) painter.RestartHash();
             if (image) DrawImage(*image, quad, greyed, painter);
             if (label) DrawLabel(*label, quad, unit * std::fabs(element->CanvasScale().y), greyed, painter);
         }

@@ -56,11 +56,29 @@ bool OpenWindow(std::string& why) {
     return true;
 }
 
+// A still frame is not drawn again, so whatever can spoil or hide what is on screen asks for a redraw.
+bool ScreenNeedsRedraw(const SDL_Event& event) {
+    if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET) return true;
+    if (event.type != SDL_WINDOWEVENT) return false;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Feeds the pending SDL events to the window and the input queue; false when the window was closed.
 bool PumpEvents() {
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
+        if (ScreenNeedsRedraw(event)) Renderer::Invalidate();
         if (SdlWindow::Handle(event)) continue;
         int w = SdlWindow::Largest.width, h = SdlWindow::Largest.height;
         SDL_GetWindowSize(window, &w, &h);
@@ -183,8 +201,9 @@ bool SdlLoop::Step() {
     if (!SdlWindow::visible()) {
         // Nobody can see the window: no ticks and no drawing; on return the clock starts afresh
         // instead of racing through the time away.
-        run.clock = FrameClock{};
+        run.clock.Restart();
         run.last = now;
+        run.lastTickPass = 0;  // the time away is no frame interval
         return true;
     }
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -199,10 +218,10 @@ bool SdlLoop::Step() {
             ++run.ran;
         }
         Engine::SetDrawing(false);
-        Renderer::Present();
-        SdlWindow::Presented();
+        const bool presented = Renderer::Present();
+        if (presented) SdlWindow::Presented();
         run.timings.Record(run.lastTickPass ? static_cast<double>(now - run.lastTickPass) / frequency : -1,
-                           true);
+                           presented);
         run.lastTickPass = now;
     }
     run.over = Device::QuitRequested() || (run.maxFrames > 0 && run.ran >= run.maxFrames);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -12,13 +13,16 @@
 #include "platform/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
 #include "platform/render/FontFiles.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NeedsFonts.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 using namespace engine;
@@ -116,6 +120,80 @@ TEST_F(RenderTest, NothingIsDrawnUntilAPictureIsAskedFor) {
     // Asking for a picture without a drawn frame draws the scene as it stands.
     EXPECT_FALSE(Renderer::CapturePng().empty());
     EXPECT_EQ(Renderer::framesDrawn(), before + 1);
+}
+
+TEST_F(RenderTest, AStillFrameIsNotDrawnAgainButEveryVisibleChangeIs) {
+    Engine::RegisterScene("Still", [](Scene& s) {
+        auto& root = s.CreateObject("Canvas");
+        root.AddComponent<Canvas>();
+        auto& panel = s.CreateObject("Panel", &root);
+        panel.localPosition = {360, 640, 0};
+        panel.AddComponent<Image>().size = {400, 200};
+        auto& text = s.CreateObject("Text", &panel);
+        text.AddComponent<Label>().SetText("Score 10");
+    });
+    Engine::LoadScene("Still");
+    Engine::Tick();
+    Scene& scene = *Engine::ActiveScene();
+    SceneObject& panel = *scene.Find("Panel");
+    Label& label = *scene.Find("Text")->GetComponent<Label>();
+    Image& image = *panel.GetComponent<Image>();
+
+    EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
+    EXPECT_FALSE(Renderer::DrawFrameIfChanged(scene));
+    label.SetText("Score 10");  // set again, the same
+    EXPECT_FALSE(Renderer::DrawFrameIfChanged(scene));
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+    };
+    const Change changes[] = {
+        {"text", [&] { label.SetText("Score 11"); }},
+        {"text colour", [&] { label.color.a = 0.5f; }},
+        {"fill amount", [&] { image.fillAmount = 0.6f; }},
+        {"position", [&] { panel.localPosition.y += 1; }},
+        {"scale", [&] { panel.localScale.x = 1.1f; }},
+        {"activity", [&] { scene.Find("Text")->SetActive(false); }},
+        {"target size", [] { Renderer::UseOffscreen(540, 960); }},
+        {"a lost screen", [] { Renderer::Invalidate(); }},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene)) << c.what;
+        EXPECT_FALSE(Renderer::DrawFrameIfChanged(scene)) << c.what;
+    }
+}
+
+TEST_F(RenderTest, UnderAPopupsShadeOnlyThePopupAsksForARedraw) {
+    Engine::RegisterScene("Paused", [](Scene& s) {
+        s.CreateObject("Main Camera").AddComponent<Camera>();
+        s.CreateObject("Tile").AddComponent<SpriteRenderer>().sprite = Sprite::Box(Color::White());
+        auto& root = s.CreateObject("Canvas");
+        root.AddComponent<Canvas>();
+        auto& shade = s.CreateObject("Blocker", &root);
+        shade.localPosition = {CanvasWidth / 2, CanvasHeight / 2, 0};
+        auto& image = shade.AddComponent<Image>();
+        image.size = CanvasSize;
+        image.color = Color::Hex(0x000000, 0.4f);
+        image.blocksWorld = true;
+        s.CreateObject("Title", &shade).AddComponent<Label>().SetText("Paused");
+    });
+    Engine::LoadScene("Paused");
+    Engine::Tick();
+    Scene& scene = *Engine::ActiveScene();
+    SceneObject& tile = *scene.Find("Tile");
+    EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
+
+    tile.localScale = {1.02f, 1.02f, 1};  // breathing beneath the shade
+    EXPECT_FALSE(Renderer::DrawFrameIfChanged(scene));
+    scene.Find("Title")->GetComponent<Label>()->SetText("Paused!");
+    EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
+
+    scene.Find("Blocker")->SetActive(false);  // the popup closes: the world counts again
+    EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
+    tile.localScale = {1, 1, 1};
+    EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
 }
 
 TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
