@@ -64,6 +64,21 @@ void BM_FrameTickFullBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameTickFullBoard)->Unit(benchmark::kMicrosecond);
 
+// One tick in which the finger sweeps the whole width of the board (one pointer sample seven tiles away),
+// so the input step walks the stretch tile by tile; beside BM_FrameTickFullBoard, the walk's cost.
+void BM_FastStrokeTick(benchmark::State& state) {
+    harness::GameHarness game({.seed = 5});
+    StartRound(game);
+    harness::BoardDriver board(game);
+    board.PressCell({3, 0});
+    bool right = true;
+    for (auto _ : state) {
+        board.MoveToCell({3, right ? 6 : 0});
+        right = !right;
+    }
+}
+BENCHMARK(BM_FastStrokeTick)->Unit(benchmark::kMicrosecond);
+
 void BM_WholeRoundByTheBot(benchmark::State& state) {
     harness::GameHarness game({.seed = 5});
     engine::Engine::AddSceneLoadedHook("bench-bot", [](engine::Scene& scene) {
