@@ -140,6 +140,28 @@ TEST_F(SdlInputTest, TheFirstFingerDownIsThePointerAndOtherFingersAreIgnored) {
     EXPECT_TRUE(Input::GetMouseButtonUp());
 }
 
+TEST_F(SdlInputTest, EveryMotionBetweenTwoTicksIsASampleInOrderFromWhereThePointerWas) {
+    // A 720 x 1280 window: window and canvas units are the same.
+    Tick({MouseButton(SDL_MOUSEBUTTONDOWN, 100, 500), MouseMotion(200, 500), MouseMotion(300, 520),
+          MouseButton(SDL_MOUSEBUTTONUP, 300, 520), MouseMotion(400, 600)},
+         720, 1280);
+    const auto& samples = Input::pointerSamples();
+    ASSERT_EQ(samples.size(), 5u);
+    const PointerPhase phases[] = {PointerPhase::Down, PointerPhase::Move, PointerPhase::Move,
+                                   PointerPhase::Up, PointerPhase::Move};
+    const float fromX[] = {100, 100, 200, 300, 300}, toX[] = {100, 200, 300, 300, 400};
+    const bool held[] = {true, true, true, false, false};
+    for (size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(samples[i].phase, phases[i]);
+        EXPECT_FLOAT_EQ(samples[i].from.x, fromX[i]);
+        EXPECT_FLOAT_EQ(samples[i].position.x, toX[i]);
+        EXPECT_EQ(samples[i].held, held[i]);
+    }
+    Tick({});
+    EXPECT_TRUE(Input::pointerSamples().empty()) << "a tick without events has no samples";
+}
+
 TEST_F(SdlInputTest, EscapeAndTheBackKeyAreTheBackKeyOncePerPress) {
     struct Case {
         SDL_Scancode scancode;
