@@ -1,6 +1,10 @@
 #include "platform/Systems.h"
 
 #include "platform/anim/Animator.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/physics/Body2D.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
@@ -13,6 +17,12 @@ void InstallSystems() {
     Animator::InstallSystem();  // AfterRoutines
     Body2D::InstallSystem();    // AfterRoutines, after the poses the animations set
     Renderer::InstallSystem();  // Draw, only while drawing is on
+    // AfterInput: M turns all sound off for the run, and on again.
+    Engine::AddSystem(Engine::Phase::AfterInput, "mute-key", [](Scene&) {
+        if (!Input::ConsumeKeyDown(Key::Mute)) return;
+        AudioDevice::SetMuted(!AudioDevice::muted());
+        Log::Debug(AudioDevice::muted() ? "Sound: muted" : "Sound: on again");
+    });
 }
 
 }  // namespace engine

@@ -135,7 +135,11 @@ bool GameHarness::TapControl(std::string_view name) {
 }
 
 void GameHarness::PressBack() {
-    engine::Input::QueueKey(engine::Key::Escape);
+    PressKey(engine::Key::Escape);
+}
+
+void GameHarness::PressKey(engine::Key key) {
+    engine::Input::QueueKey(key);
     Step();
 }
 

@@ -17,6 +17,7 @@
 
 #include "harness/TestCore.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "round/GameState.h"
 
@@ -53,6 +54,8 @@ public:
     // Taps the control (button, toggle, any UI element) of that name at its centre; false when absent.
     bool TapControl(std::string_view name);
     void PressBack();
+    // A key as the keyboard gives it (Enter or Space: Key::Confirm), and one tick.
+    void PressKey(engine::Key key);
 
     // Draws the current frame headless (as a player would see it) and writes it as PNG; false on failure.
     bool Screenshot(const std::filesystem::path& file);

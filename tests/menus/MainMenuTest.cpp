@@ -70,6 +70,23 @@ TEST_F(MainMenuTest, ContinueHidesTheExitDialogAndTheAppGoesOn) {
     EXPECT_EQ(ShowingScene(), "MainMenu");
 }
 
+TEST_F(MainMenuTest, KeysAnswerTheTopMostDialog) {
+    OpenMenu();
+    game.PressBack();
+    ASSERT_TRUE(Showing("ExitConfirmDialog"));
+    game.PressBack();
+    EXPECT_FALSE(Showing("ExitConfirmDialog")) << "Escape takes the question back, as Stay does";
+    EXPECT_TRUE(Showing("StartObject"));
+    game.PressKey(engine::Key::Confirm);
+    EXPECT_FALSE(Showing("StartObject")) << "Enter presses the greeting's Let's go!";
+    game.PressBack();
+    ASSERT_TRUE(Showing("StartObject")) << "the back key brings the greeting back first";
+    game.PressBack();
+    ASSERT_TRUE(Showing("ExitConfirmDialog"));
+    game.PressKey(engine::Key::Confirm);
+    EXPECT_TRUE(engine::Device::QuitRequested()) << "Enter answers the question: Quit";
+}
+
 TEST_F(MainMenuTest, AfterTheFirstShowingTheBackKeyFirstBringsBackTheOverlay) {
     OpenMenu();
     game.TapControl("StartButton");

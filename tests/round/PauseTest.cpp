@@ -176,18 +176,32 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
     EXPECT_TRUE(InState(GameState::RESULT));
 }
 
-TEST_F(PauseTest, TheBackKeyOnTheResultScreenDoesNothing) {
+TEST_F(PauseTest, EscapeEnterOrSpaceOnThePausePanelGoOnWithTheRound) {
+    StartRound();
+    game.PressBack();
+    ASSERT_TRUE(PanelShown());
+    game.PressBack();
+    EXPECT_FALSE(PanelShown()) << "Escape leaves the panel as Continue does";
+    EXPECT_TRUE(InState(GameState::PLAYING));
+    engine::Input::QueueFocus(false);
+    game.Step();
+    ASSERT_TRUE(PanelShown());
+    game.PressKey(engine::Key::Confirm);
+    EXPECT_FALSE(PanelShown());
+    EXPECT_TRUE(InState(GameState::PLAYING));
+}
+
+TEST_F(PauseTest, TheBackKeyOnTheResultScreenClosesTheResultAndPausesNothing) {
     StartRound();
     board.Lay({"TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT"});
     LoadTime::instance->timeOver = 1;
     ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 10));
     engine::Log::Clear();
     game.PressBack();
-    game.Step();
-    EXPECT_TRUE(InState(GameState::RESULT));
-    EXPECT_FALSE(PanelShown());
+    // Escape dismisses the top-most popup as its OK does: on to the menu through the loading screen.
+    EXPECT_EQ(game.scene().name(), "Loading");
+    EXPECT_FALSE(engine::Log::Contains("Game State: PAUSE"));
     EXPECT_FALSE(engine::Log::Contains("ad shownnnnnnnnnnn  "));
-    EXPECT_FALSE(GameManager::instance->paused);
 }
 
 TEST_F(PauseTest, AHeldPathIsKeptAcrossThePauseAndContinuesReleaseIsNotAFailedPath) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <optional>
+
 #include "platform/core/Input.h"
 #include "platform/render/Letterbox.h"
 
@@ -11,6 +13,25 @@ bool fingerDown = false;
 
 Vector2 FromWindow(float x, float y, int w, int h) {
     return Letterbox::Fit(w, h).ToCanvas({x, y});
+}
+
+// The keys the game knows. A held key repeats nothing; with Ctrl, Alt or the system key it is a
+// shortcut of the desktop's, not the game's (Alt+Enter is the window's fullscreen).
+std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
+    if (key.repeat || (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+    switch (key.keysym.scancode) {
+        case SDL_SCANCODE_ESCAPE:
+        case SDL_SCANCODE_AC_BACK:
+            return Key::Escape;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+        case SDL_SCANCODE_SPACE:
+            return Key::Confirm;
+        case SDL_SCANCODE_M:
+            return Key::Mute;
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -26,9 +47,7 @@ bool SdlInput::Handle(const SDL_Event& e, int w, int h) {
         case SDL_QUIT:
             return false;
         case SDL_KEYDOWN:
-            if (!e.key.repeat && (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE ||
-                                  e.key.keysym.scancode == SDL_SCANCODE_AC_BACK))
-                Input::QueueKey(Key::Escape);
+            if (auto key = KeyOf(e.key)) Input::QueueKey(*key);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

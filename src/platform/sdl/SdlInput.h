@@ -1,7 +1,8 @@
 #pragma once
 // SdlInput: turns SDL events into the engine's input queue. Mouse and touch positions are mapped from
 // the window through the letterbox into canvas units; only the first finger down is the pointer (the
-// game is played with one finger). Escape and the Android back key queue Key::Escape.
+// game is played with one finger). Escape and the Android back key queue Key::Escape, Enter and Space
+// Key::Confirm, M Key::Mute (without Ctrl, Alt or the system key, and not when a held key repeats).
 
 #include <SDL.h>
 

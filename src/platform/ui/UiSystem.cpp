@@ -7,6 +7,7 @@
 #include "platform/core/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasOrder.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
 
@@ -97,7 +98,23 @@ void UiSystem::Reset() {
     CurrentTouch() = Touch{};
 }
 
+void Dialog::AnswerKeys(Scene& scene) {
+    const bool confirm = Input::GetKeyDown(Key::Confirm), cancel = Input::GetKeyDown(Key::Escape);
+    if (!confirm && !cancel) return;
+    Dialog* top = nullptr;
+    ForEachShown(scene, [&](UiElement& e, const CanvasOrder::Inherited&) {
+        if (auto* dialog = dynamic_cast<Dialog*>(&e)) top = dialog;
+    });
+    if (!top) return;
+    // A copy: the click may close the dialog or leave the scene.
+    Ref<Button> button = confirm ? top->defaultButton : top->cancelButton;
+    if (!button || !button->isActiveAndEnabled() || !button->interactable) return;
+    Input::ConsumeKeyDown(confirm ? Key::Confirm : Key::Escape);
+    button->Click();
+}
+
 void UiSystem::Dispatch(Scene& scene) {
+    Dialog::AnswerKeys(scene);
     Touch& touch = CurrentTouch();
     if (touch.scene != &scene) touch = Touch{{}, false, &scene, {}, {}, {}, false};
     LayOutLists(scene);

@@ -10,6 +10,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -179,9 +180,13 @@ PauseController& BuildPause(engine::Scene& scene, SceneObject& popups) {
     auto& box = ScreenArt::PopupBox(scene, panel, {520, 420}, "Paused");
     auto& pause = panel.AddComponent<PauseController>();
     engine::Ref<PauseController> handle = pause;
-    PanelButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
+    auto& resume = PanelButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
         if (handle) handle->Continue();
     });
+    // Enter, Space and Escape all go on with the round.
+    auto& keys = panel.AddComponent<engine::Dialog>();
+    keys.defaultButton = resume;
+    keys.cancelButton = resume;
     PanelButton(scene, "BackMenu", box, {0, 120}, "Menu", [handle] {
         if (handle) handle->BackMenu();
     });
@@ -218,9 +223,12 @@ PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* 
     auto& box = ScreenArt::PopupBox(scene, panel, size, title);
     auto& popup = panel.AddComponent<Popup>();
     engine::Ref<Popup> handle = popup;
-    PanelButton(scene, buttonName, box, {0, size.y / 2 - 80}, "OK", [handle] {
+    auto& ok = PanelButton(scene, buttonName, box, {0, size.y / 2 - 80}, "OK", [handle] {
         if (handle) handle->Close();
     });
+    auto& keys = panel.AddComponent<engine::Dialog>();
+    keys.defaultButton = ok;
+    keys.cancelButton = ok;
     panel.SetActive(false);
     return {&popup, &box};
 }

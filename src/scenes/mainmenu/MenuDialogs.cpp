@@ -8,6 +8,8 @@
 #include "menus/MainMenu.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "round/MenuPauseController.h"
@@ -18,6 +20,14 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 
+// Enter or Space presses `confirm`, Escape `cancel` (none: Escape is the menu's back key), while the
+// dialog is the top-most one shown.
+void Keys(SceneObject& dialog, engine::Button& confirm, engine::Button* cancel) {
+    auto& keys = dialog.AddComponent<engine::Dialog>();
+    keys.defaultButton = confirm;
+    if (cancel) keys.cancelButton = *cancel;
+}
+
 void StartOverlay(MainMenuContext& context) {
     auto menu = context.menu;
     engine::Scene& scene = context.scene;
@@ -25,10 +35,12 @@ void StartOverlay(MainMenuContext& context) {
     auto& box = ScreenArt::PopupBox(scene, overlay, {580, 520}, "Welcome to the farm!");
     ScreenArt::Emoji(scene, "Farmer", box, {0, -20}, 160, "🧑‍🌾", "F", Color::Hex(0xb07840));
     ScreenArt::Text(scene, "Line", box, {0, 90}, "Your fields are waiting.", 34, ScreenArt::OnPanel, 520);
-    ScreenArt::Button(scene, "StartButton", box, {0, 185}, {300, 90}, "Let's go!", 42,
-                      MenuArt::Tapped(menu, [menu] {
-                          if (menu) menu->HideSplash();
-                      }));
+    auto& start = ScreenArt::Button(scene, "StartButton", box, {0, 185}, {300, 90}, "Let's go!", 42,
+                                    MenuArt::Tapped(menu, [menu] {
+                                        if (menu) menu->HideSplash();
+                                    }));
+    // Escape on the greeting is the back key: it asks whether to leave.
+    Keys(overlay, start, nullptr);
     menu->startObject = overlay;
 }
 
@@ -43,10 +55,11 @@ void ComingSoon(MainMenuContext& context) {
     auto& line = ScreenArt::Text(scene, "Line", box, {0, 85}, "Friends and leaderboards\nare on their way.",
                                  34, ScreenArt::OnPanel, 520);
     line.size.y = 100;
-    ScreenArt::Button(scene, "CloseComingSoon", box, {0, 200}, {260, 90}, "OK", 42,
-                      MenuArt::Tapped(menu, [handle] {
-                          if (handle) handle->Close();
-                      }));
+    auto& ok = ScreenArt::Button(scene, "CloseComingSoon", box, {0, 200}, {260, 90}, "OK", 42,
+                                 MenuArt::Tapped(menu, [handle] {
+                                     if (handle) handle->Close();
+                                 }));
+    Keys(notice, ok, &ok);
     notice.SetActive(false);
     menu->comingSoon = controller;
 }
@@ -59,13 +72,16 @@ void ExitDialog(MainMenuContext& context) {
     engine::Ref<MenuPauseController> pause = dialog.AddComponent<MenuPauseController>();
     ScreenArt::Text(scene, "Line", box, {0, -30}, "Your fields will wait for you.", 34, ScreenArt::OnPanel,
                     500);
-    ScreenArt::Button(scene, "Quit", box, {-130, 100}, {220, 90}, "Quit", 40, MenuArt::Tapped(menu, [pause] {
-                          if (pause) pause->Quit();
-                      }));
-    ScreenArt::Button(scene, "Continue", box, {130, 100}, {220, 90}, "Stay", 40,
-                      MenuArt::Tapped(menu, [pause] {
-                          if (pause) pause->Continue();
-                      }));
+    auto& quit = ScreenArt::Button(scene, "Quit", box, {-130, 100}, {220, 90}, "Quit", 40,
+                                   MenuArt::Tapped(menu, [pause] {
+                                       if (pause) pause->Quit();
+                                   }));
+    auto& stay = ScreenArt::Button(scene, "Continue", box, {130, 100}, {220, 90}, "Stay", 40,
+                                   MenuArt::Tapped(menu, [pause] {
+                                       if (pause) pause->Continue();
+                                   }));
+    // Enter answers the question; Escape, which asked it, takes it back.
+    Keys(dialog, quit, &stay);
     dialog.SetActive(false);
     menu->exitConfirmDialog = dialog;
     context.buttons->closePopup = dialog;
