@@ -15,9 +15,11 @@
 #include "RunSummary.h"
 #include "menus/Scenes.h"
 #include "platform/Systems.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/device/Accessibility.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
@@ -261,6 +263,10 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     // Each run tells its own problems.
     engine::Log::ClearProblems();
     engine::SaveHealth::Reset();
+    engine::AudioDevice::SetMuted(false);
+    engine::AudioDevice::SetPaused(false);
+    engine::Accessibility::Reset();
+    engine::Accessibility::ForceForRun(o.reducedMotion, o.highContrast);
     LogSink log;
     if (const int code = log.Open(o, err); code != Done) return code;
     // The sound bank is made beside the window and the first scene, off the path to the first frame.

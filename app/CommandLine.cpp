@@ -69,7 +69,9 @@ engine::OptionTable Table(CommandLine& o) {
         .Flag("--autoplay", [&o] { o.autoplay = true; })
         .Flag("--random-pauses", [&o] { o.randomPauses = true; })
         .Flag("--json", [&o] { o.json = true; })
-        .Flag("--verbose", [&o] { o.verbose = true; });
+        .Flag("--verbose", [&o] { o.verbose = true; })
+        .Flag("--reduced-motion", [&o] { o.reducedMotion = true; })
+        .Flag("--high-contrast", [&o] { o.highContrast = true; });
     return table;
 }
 
@@ -129,8 +131,30 @@ Options:
                          longest interval between frames, frames over 25 ms, catch-up ticks)
   --log FILE             write the debug log to FILE
   --verbose              write the debug log to standard error
+  --reduced-motion       no decorative motion this run (breathing, dancing and popping tiles, the
+                         finger trail, puffs); the settings have the same switch, kept for later runs
+  --high-contrast        a thick dark outline round selected and hinted tiles this run (also a
+                         switch in the settings)
   --help                 show this text
   --version              show the version
+
+Keys:
+  Enter, Space           press the default button of the dialog on top (Continue, OK, Quit)
+  Escape                 close the popup or dialog on top (on the pause panel: go on playing);
+                         with none open, the back key: pause the round once, or ask to leave the game
+  M                      mute or unmute all sound for this run
+  F11, Alt+Enter         fullscreen on or off
+The round pauses by itself when the window loses the focus or is minimised; sound waits with it.
+
+Environment:
+  TUMBLETON_ASSETS       the folder that holds the game's data (avatars.json, ...); by default the
+                         installed one, ../share/tumbleton from the program's folder
+  SDL_VIDEODRIVER, SDL_AUDIODRIVER
+                         SDL's choice of display and sound drivers, taken as given
+
+Files:
+  The data folder (default $XDG_DATA_HOME/Tessel/Tumbleton, or --data-dir) holds the save
+  game_data.xml and the settings store settings.txt (switches, balances, the window's size).
 
 Exit codes: 0 done, 1 the game could not run (no display, a file could not be written, a round of
 the bot's stopped moving), 2 bad usage.

@@ -27,6 +27,8 @@ struct CommandLine {
     bool json = false;
     std::optional<std::filesystem::path> logFile;
     bool verbose = false;
+    bool reducedMotion = false;  // for this run, whatever the settings say
+    bool highContrast = false;
 
     struct Parsed;
     // argv[0] is the program. Options take their value as the next argument or after '='

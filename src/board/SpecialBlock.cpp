@@ -35,6 +35,7 @@ void Puff(engine::Scene& scene, engine::Vector3 at) {
     wisps.startSize = 0.42f;
     wisps.speed = 1.1f;
     wisps.sortingOrder = 4;  // over the board's tiles
+    wisps.decorative = true;
     puff.AddComponent<VanishPuff>();
 }
 }  // namespace

@@ -115,6 +115,21 @@ TEST_F(AppRunTest, TheBotPlaysARoundHeadlessAndEndsTheRunWithItsScores) {
     EXPECT_NE(json.find("\"scores\":["), std::string::npos) << json;
 }
 
+TEST_F(AppRunTest, ReducedMotionAndHighContrastPlayTheSameSeededRound) {
+    std::string summaries[2];
+    for (int i = 0; i < 2; ++i) {
+        std::vector<std::string> words{
+            "--headless", "--data-dir", (dir / ("data" + std::to_string(i))).string(),
+            "--hour",     "10",         "--autoplay",
+            "--seed",     "11",         "--json"};
+        if (i == 1) words.insert(words.end(), {"--reduced-motion", "--high-contrast"});
+        ASSERT_EQ(Run(words), 0) << err.str();
+        summaries[i] = out.str();
+    }
+    EXPECT_NE(summaries[0].find("\"rounds\":1,"), std::string::npos) << summaries[0];
+    EXPECT_EQ(summaries[1], summaries[0]);
+}
+
 TEST_F(AppRunTest, ABotThatCannotReachAResultFailsTheRunSayingWhy) {
     // The test card has no round, so the bot never plays and nothing moves.
     EXPECT_EQ(Run(Headless({"--autoplay", "--scene", "TestCard"})), 1);

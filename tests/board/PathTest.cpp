@@ -8,6 +8,7 @@
 #include "effects/ItemEffect.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Accessibility.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
@@ -73,6 +74,28 @@ TEST_F(PathTest, TheTilesOfAPathLightUpAndGoDarkAgainWhenTheFingerLifts) {
     Tick(2);
     EXPECT_EQ(light(0, 0), 0.f);
     EXPECT_EQ(light(0, 1), 0.f);
+}
+
+TEST_F(PathTest, WithHighContrastAPathTileIsOutlinedWhileItIsLit) {
+    engine::Accessibility::ForceForRun(false, true);
+    Load();  // tiles are made with the setting in force
+    Play(Field);
+    auto outline = [this](int row, int col) {
+        return At(row, col).gameObject().Find("Outline")->GetComponent<engine::SpriteRenderer>()->color.a;
+    };
+    cells->PressCell({0, 0});
+    cells->MoveToCell({0, 1});
+    Tick(12);
+    EXPECT_EQ(outline(0, 0), 1.f);
+    EXPECT_EQ(outline(0, 1), 1.f);
+    EXPECT_EQ(outline(0, 2), 0.f) << "an Apple off the path";
+    game->Release();
+    Tick(2);
+    EXPECT_EQ(outline(0, 0), 0.f);
+    engine::Accessibility::Reset();
+    Load();
+    Play(Field);
+    EXPECT_EQ(At(0, 0).gameObject().Find("Outline"), nullptr) << "no outline without high contrast";
 }
 
 TEST_F(PathTest, ASunJoinsTwoKindsAndSuchAPathReportsToTheRound) {

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/device/Accessibility.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
@@ -74,6 +75,7 @@ void ResetEngine(uint64_t seed, int hour) {
     engine::SaveHealth::Reset();
     engine::DataFolder::Release();
     engine::SettingsStore::Reload();
+    engine::Accessibility::Reset();
     // Every source died with the scene, so the sound card can close: the next UseMixer opens it afresh.
     engine::AudioDevice::CloseMixer();
     engine::AudioDevice::UseHeadless();

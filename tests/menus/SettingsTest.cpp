@@ -46,6 +46,8 @@ const Switch Switches[] = {
     {"EffectToggle", "effect", false},
     {"VibrateToggle", "vibrate", true},
     {"NotificationToggle", "notification", false},
+    {"ReducedMotionToggle", "reduced_motion", false},
+    {"HighContrastToggle", "high_contrast", false},
 };
 
 class SettingsSwitch : public SettingsTest, public ::testing::WithParamInterface<Switch> {};
@@ -66,6 +68,14 @@ TEST_P(SettingsSwitch, ShowsTheFreshDefaultAndATapStoresTheOtherValueAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitch, ::testing::ValuesIn(Switches));
+
+TEST_F(SettingsTest, EscapeClosesThePopupAsItsCloseButtonDoes) {
+    OpenSettings();
+    ASSERT_NE(game.scene().Find("SettingPopup"), nullptr);
+    game.PressBack();
+    EXPECT_EQ(game.scene().Find("SettingPopup"), nullptr);
+    EXPECT_EQ(game.scene().Find("ExitConfirmDialog"), nullptr) << "the same Escape does not ask to leave";
+}
 
 TEST_F(SettingsTest, MusicOffStopsTheMenuMusicAndOnStartsItAgain) {
     OpenSettings();

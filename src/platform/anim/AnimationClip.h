@@ -38,6 +38,9 @@ struct AnimTrack {
     std::string path;  // child path under the animated object ("" for the object itself)
     AnimProperty property;
     std::vector<Keyframe> keys;  // sorted by time; values between keys are interpolated linearly
+    // Motion for the eye only (a breath, a hop, a pop): with reduced motion the track holds its last
+    // value instead. The clip's timing and events are the same either way.
+    bool decorative = false;
 };
 
 struct SpriteKey {
@@ -65,6 +68,11 @@ struct AnimationClip {
 
     AnimationClip& Track(std::string path, AnimProperty property, std::vector<Keyframe> keys) {
         tracks.push_back({std::move(path), property, std::move(keys)});
+        return *this;
+    }
+    // A decorative track (see AnimTrack): its last key is the pose it rests in.
+    AnimationClip& Decorative(std::string path, AnimProperty property, std::vector<Keyframe> keys) {
+        tracks.push_back({std::move(path), property, std::move(keys), true});
         return *this;
     }
     AnimationClip& Sprites(std::string path, std::vector<SpriteKey> keys) {

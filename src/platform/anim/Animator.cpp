@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/device/Accessibility.h"
 
 namespace engine {
 namespace {
@@ -210,13 +211,16 @@ SpriteRenderer* Animator::RendererOf(Bound& bound, const std::string& path) {
 
 void Animator::ApplyPose() {
     if (!clip_) return;
+    const bool reduced = Accessibility::reducedMotion();
     for (size_t i = 0; i < clip_->tracks.size(); ++i) {
         const AnimTrack& track = clip_->tracks[i];
+        const float value = reduced && track.decorative && !track.keys.empty() ? track.keys.back().value
+                                                                               : Sample(track.keys, time_);
         if (IsColour(track.property)) {
             if (auto* sprite = RendererOf(tracks_[i], track.path))
-                ApplyColour(*sprite, track.property, Sample(track.keys, time_));
+                ApplyColour(*sprite, track.property, value);
         } else if (auto* target = TargetOf(tracks_[i], track.path)) {
-            ApplyTransform(*target, track.property, Sample(track.keys, time_));
+            ApplyTransform(*target, track.property, value);
         }
     }
     for (size_t i = 0; i < clip_->spriteTracks.size(); ++i) {

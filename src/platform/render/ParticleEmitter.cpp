@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/core/Time.h"
+#include "platform/device/Accessibility.h"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ void ParticleEmitter::Update() {
         p.position.y += p.velocity.y * dt;
     }
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
-    if (!playing_) return;
+    if (!playing_ || (decorative && Accessibility::reducedMotion())) return;
     const Vector3 at = gameObject().position();
     const Vector3 from = hasLast_ ? last_ : at;
     last_ = at;

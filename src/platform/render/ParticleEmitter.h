@@ -19,6 +19,8 @@ public:
     float startSize = 0.25f;  // world units
     float speed = 0.3f;       // world units per second, in a random direction
     int sortingOrder = 50;
+    // For the eye only (a finger trail, a puff): with reduced motion it plays but gives off nothing.
+    bool decorative = false;
 
     struct Particle {
         Vector3 position;

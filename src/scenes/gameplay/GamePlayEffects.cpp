@@ -285,6 +285,7 @@ void BuildFingerTrail(engine::Scene& scene) {
     sparkle.startSize = 0.36f;
     sparkle.speed = 0.5f;
     sparkle.sortingOrder = FlyerOrder + 1;
+    sparkle.decorative = true;
     trail.AddComponent<MouseFollow>().effect = &sparkle;
 }
 }  // namespace

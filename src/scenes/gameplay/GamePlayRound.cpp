@@ -10,8 +10,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Dialog.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "round/BackGroundController.h"
@@ -144,7 +144,7 @@ void BuildCountDown(engine::Scene& scene, SceneObject& popups, const RoundConfig
         pop.push_back({at, 1.4f});
         pop.push_back({at + 0.15f, 1.0f});
     }
-    clip->Track("Picture", AnimProperty::ScaleXY, std::move(pop));
+    clip->Decorative("Picture", AnimProperty::ScaleXY, std::move(pop));
     ScreenArt::PlayOneClip(countdown, clip);
 }
 
@@ -202,7 +202,7 @@ EndGameEffect& BuildEndGame(engine::Scene& scene, SceneObject& popups, const Rou
     BoxedText(scene, "Text", banner, {0, 0}, {600, 180}, "Time's up!", 110, OnArt);
 
     auto clip = ScreenArt::EndedClip("TimeUp", config.endAnimationSeconds, "EndAnimation");
-    clip->Track("Banner", AnimProperty::ScaleXY, {{0, 0.3f}, {0.2f, 1.1f}, {0.3f, 1.0f}});
+    clip->Decorative("Banner", AnimProperty::ScaleXY, {{0, 0.3f}, {0.2f, 1.1f}, {0.3f, 1.0f}});
     ScreenArt::PlayOneClip(end, clip);
     end.SetActive(false);
     return effect;

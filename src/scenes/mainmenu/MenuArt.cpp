@@ -4,6 +4,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/VerticalList.h"
@@ -33,8 +34,11 @@ SceneObject& PopupFrame(engine::Scene& scene, SceneObject& layer, const char* na
 
 engine::Button& CloseButton(engine::Scene& scene, SceneObject& popup, const char* name,
                             std::function<void()> onClose) {
-    return ScreenArt::Button(scene, name, popup, {PopupSize.x / 2 - 60, -PopupSize.y / 2 + 60}, {84, 84}, "X",
-                             44, std::move(onClose));
+    auto& close = ScreenArt::Button(scene, name, popup, {PopupSize.x / 2 - 60, -PopupSize.y / 2 + 60},
+                                    {84, 84}, "X", 44, std::move(onClose));
+    // Escape closes the popup as its X does.
+    popup.AddComponent<engine::Dialog>().cancelButton = close;
+    return close;
 }
 
 engine::Button& IconButton(engine::Scene& scene, const char* name, SceneObject& parent, Vector2 position,

@@ -33,7 +33,7 @@ std::function<void()> Tapped(engine::Ref<MainMenu> menu, std::function<void()> a
 // it is touched) and a title.
 engine::SceneObject& PopupFrame(engine::Scene& scene, engine::SceneObject& layer, const char* name,
                                 const std::string& title);
-// The close button at the popup frame's top right.
+// The close button at the popup frame's top right; Escape presses it while the popup is on top.
 engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& popup, const char* name,
                             std::function<void()> onClose);
 

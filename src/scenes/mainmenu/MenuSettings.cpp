@@ -8,6 +8,7 @@
 #include "menus/SettingController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/Accessibility.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
 #include "scenes/mainmenu/MainMenuParts.h"
@@ -62,8 +63,19 @@ void BuildSettings(MainMenuContext& context) {
                                   &SettingController::ChangeValueVibrate);
     settings.notificationToggle = bind(SettingRow(scene, list, "NotificationToggle", "📣", "Notifications"),
                                        &SettingController::ChangeValueNotification);
-    // A further switch is one line:
-    //   settings.AddSwitch({SettingRow(scene, list, "NameToggle", "🐢", "Caption"), getFlag, storeFlag, {}});
+    // The two ways the game can show itself more calmly or more clearly; each takes effect with the
+    // next screen built (the round's tiles are made with the round).
+    const auto flag = [](bool (*stored)()) { return [stored] { return stored() ? 1 : 0; }; };
+    const auto store = [](void (*set)(bool)) { return [set](int on) { set(on == 1); }; };
+    const auto click = [menu](bool) {
+        if (menu) menu->PlayButtonFX();
+    };
+    settings.AddSwitch({SettingRow(scene, list, "ReducedMotionToggle", "🐢", "Reduced motion"),
+                        flag(engine::Accessibility::storedReducedMotion),
+                        store(engine::Accessibility::SetReducedMotion), click});
+    settings.AddSwitch({SettingRow(scene, list, "HighContrastToggle", "🔲", "High contrast"),
+                        flag(engine::Accessibility::storedHighContrast),
+                        store(engine::Accessibility::SetHighContrast), click});
 
     popup.SetActive(false);
     context.menu->settings = settings;

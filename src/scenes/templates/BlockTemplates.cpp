@@ -10,6 +10,7 @@
 #include "board/SpecialBlock.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
+#include "platform/device/Accessibility.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/templates/BoardAssets.h"
@@ -69,42 +70,76 @@ Art ArtOf(BlockType type) {
 
 // SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square lights
 // up gold (a path tile or a hint); EXCITED: a bouncy hop. Every clip sets the face's height and scale and
-// the light, so switching clips never leaves a pose behind.
-std::shared_ptr<const engine::AnimatorController> TileController() {
-    static const auto controller = [] {
-        auto sleep = std::make_shared<engine::AnimationClip>();
-        sleep->name = "Sleep";
-        sleep->length = 2.4f;
-        sleep->loop = true;
-        sleep->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {1.2f, 1.02f}, {2.4f, 1}});
-        sleep->Track("Face", AnimProperty::PositionY, {{0, 0}});
-        sleep->Track("Light", AnimProperty::Alpha, {{0, 0}});
+// the light, so switching clips never leaves a pose behind. With high contrast, the clips also show the
+// thick outline exactly while the square is lit.
+std::shared_ptr<const engine::AnimatorController> MakeTileController(bool outlined) {
+    auto sleep = std::make_shared<engine::AnimationClip>();
+    sleep->name = "Sleep";
+    sleep->length = 2.4f;
+    sleep->loop = true;
+    sleep->Decorative("Face", AnimProperty::ScaleXY, {{0, 1}, {1.2f, 1.02f}, {2.4f, 1}});
+    sleep->Track("Face", AnimProperty::PositionY, {{0, 0}});
+    sleep->Track("Light", AnimProperty::Alpha, {{0, 0}});
 
-        auto wake = std::make_shared<engine::AnimationClip>();
-        wake->name = "WakeUp";
-        wake->length = 0.22f;
-        wake->Track("Face", AnimProperty::ScaleXY, {{0, 1}, {0.1f, 1.15f}, {0.22f, 1.08f}});
-        wake->Track("Face", AnimProperty::PositionY, {{0, 0}});
-        wake->Track("Light", AnimProperty::Alpha, {{0, 0.3f}, {0.1f, LitAlpha}});
+    auto wake = std::make_shared<engine::AnimationClip>();
+    wake->name = "WakeUp";
+    wake->length = 0.22f;
+    wake->Decorative("Face", AnimProperty::ScaleXY, {{0, 1}, {0.1f, 1.15f}, {0.22f, 1.08f}});
+    wake->Track("Face", AnimProperty::PositionY, {{0, 0}});
+    wake->Track("Light", AnimProperty::Alpha, {{0, 0.3f}, {0.1f, LitAlpha}});
+    if (outlined) {
+        sleep->Track("Outline", AnimProperty::Alpha, {{0, 0}});
+        sleep->Track("OutlineInner", AnimProperty::Alpha, {{0, 0}});
+        wake->Track("Outline", AnimProperty::Alpha, {{0, 1}});
+        wake->Track("OutlineInner", AnimProperty::Alpha, {{0, 1}});
+    }
 
-        auto excited = std::make_shared<engine::AnimationClip>();
-        excited->name = "Excited";
-        excited->length = 0.6f;
-        excited->loop = true;
-        excited->Track("Face", AnimProperty::PositionY, {{0, 0}, {0.18f, 0.14f}, {0.36f, 0}, {0.6f, 0}});
-        excited->Track("Face", AnimProperty::ScaleX, {{0, 1}, {0.36f, 1}, {0.42f, 1.1f}, {0.6f, 1}});
-        excited->Track("Face", AnimProperty::ScaleY,
-                       {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
-        excited->Track("Light", AnimProperty::Alpha, {{0, 0}});
+    auto excited = std::make_shared<engine::AnimationClip>();
+    excited->name = "Excited";
+    excited->length = 0.6f;
+    excited->loop = true;
+    excited->Decorative("Face", AnimProperty::PositionY, {{0, 0}, {0.18f, 0.14f}, {0.36f, 0}, {0.6f, 0}});
+    excited->Decorative("Face", AnimProperty::ScaleX, {{0, 1}, {0.36f, 1}, {0.42f, 1.1f}, {0.6f, 1}});
+    excited->Decorative("Face", AnimProperty::ScaleY,
+                        {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
+    excited->Track("Light", AnimProperty::Alpha, {{0, 0}});
+    if (outlined) {
+        excited->Track("Outline", AnimProperty::Alpha, {{0, 0}});
+        excited->Track("OutlineInner", AnimProperty::Alpha, {{0, 0}});
+    }
 
-        auto ctl = std::make_shared<engine::AnimatorController>();
-        ctl->AddState("Sleep", sleep).AddState("WakeUp", wake).AddState("Excited", excited);
-        ctl->AddTransition("Excited", "Excited", true)
-            .AddTransition("WakeUp", "WakeUp", true)
-            .AddTransition("Sleep", "Sleep", true);
-        return ctl;
-    }();
-    return controller;
+    auto ctl = std::make_shared<engine::AnimatorController>();
+    ctl->AddState("Sleep", sleep).AddState("WakeUp", wake).AddState("Excited", excited);
+    ctl->AddTransition("Excited", "Excited", true)
+        .AddTransition("WakeUp", "WakeUp", true)
+        .AddTransition("Sleep", "Sleep", true);
+    return ctl;
+}
+
+std::shared_ptr<const engine::AnimatorController> TileController(bool outlined) {
+    static const auto plain = MakeTileController(false);
+    static const auto withOutline = MakeTileController(true);
+    return outlined ? withOutline : plain;
+}
+
+// High contrast: a thick dark ring round the square while it is lit (a path tile or a hint). A dark box
+// a little larger than the square, and over it a copy of the square, so only the ring shows dark.
+void AddOutline(engine::SceneObject& root, const engine::SpriteRenderer& square) {
+    constexpr float Ring = CellSize * 0.075f;
+    auto& outline = root.scene().CreateObject("Outline", &root);
+    outline.localPosition = {0, 0, -0.004f};
+    auto& ring = outline.AddComponent<engine::SpriteRenderer>();
+    ring.sprite = engine::Sprite::Box(Color::Hex(0x14121c), 0.3f);
+    ring.color = Color{1, 1, 1, 0};
+    ring.size = square.size + engine::Vector2{2 * Ring, 2 * Ring};
+    ring.sortingOrder = CellOrder;
+    auto& inner = root.scene().CreateObject("OutlineInner", &root);
+    inner.localPosition = {0, 0, -0.007f};
+    auto& cover = inner.AddComponent<engine::SpriteRenderer>();
+    cover.sprite = square.sprite;
+    cover.color = Color{1, 1, 1, 0};
+    cover.size = square.size;
+    cover.sortingOrder = CellOrder;
 }
 
 // A head start for the looping clips, different for each tile made, so the board does not move in
@@ -125,7 +160,8 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     // A little smaller than the cell, so a diagonal drag passes the corner without touching the sides.
     root.AddComponent<engine::CircleCollider2D>().radius = CellSize * 0.42f;
     auto& animator = root.AddComponent<engine::Animator>();
-    animator.controller = TileController();
+    const bool outlined = engine::Accessibility::highContrast();
+    animator.controller = TileController(outlined);
     animator.timeOffset = NextTimeOffset();
 
     auto& square = root.scene().CreateObject("Cell", &root);
@@ -134,6 +170,7 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     squareSprite.color = Color{1, 1, 1, 0.9f};
     squareSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     squareSprite.sortingOrder = CellOrder;
+    if (outlined) AddOutline(root, squareSprite);
 
     // The light of a selected tile, over its square (a little nearer, so it covers the square at the same
     // order); dark until the wake-up clip lights it.

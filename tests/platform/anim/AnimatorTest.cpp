@@ -3,6 +3,7 @@
 #include "harness/TestCore.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
+#include "platform/device/Accessibility.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -48,6 +49,32 @@ TEST_F(AnimatorTest, EventsFireOnceAtTheirTimeAndKeyframesInterpolate) {
     core.Step(60);  // past the end: the last event fires once, the pose holds
     EXPECT_EQ(target.counts, 2);
     EXPECT_FLOAT_EQ(object.localScale.x, 2.0f);
+}
+
+TEST_F(AnimatorTest, WithReducedMotionADecorativeTrackRestsInItsLastPoseAndTheClipKeepsItsTiming) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    clip->loop = true;
+    clip->Decorative("", AnimProperty::ScaleXY, {{0, 1}, {0.5f, 1.2f}, {1, 1.1f}});
+    clip->Track("", AnimProperty::PositionY, {{0, 0}, {1, 2}});
+    clip->AddEvent(0.5f, "Count");
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddState("Breathe", clip);
+    for (const bool reduced : {false, true}) {
+        Accessibility::ForceForRun(reduced, false);
+        auto& object = scene().CreateObject("o");
+        auto& target = object.AddComponent<CountingTarget>();
+        object.AddComponent<Animator>().controller = ctl;
+        core.Step(30);
+        EXPECT_NEAR(object.localScale.x, reduced ? 1.1f : 1.2f, 0.01f) << reduced;
+        EXPECT_NEAR(object.localPosition.y, 1.0f, 0.05f) << "what carries the game still moves";
+        EXPECT_EQ(target.counts, 1) << "events keep their time";
+        core.Step(60);
+        EXPECT_EQ(target.counts, 2);
+        scene().Destroy(object);
+        Engine::Tick();
+    }
+    Accessibility::Reset();
 }
 
 TEST_F(AnimatorTest, ColourAlphaPositionAndSpriteKeysReachAChildByItsPath) {
