@@ -154,6 +154,8 @@ long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& er
         NoWindow(why, err);
         return -1;
     }
+    // Only a sound card plays the clips' samples; it gets them made beside the first frames.
+    if (engine::AudioDevice::Current().name() == "mixer") SoundBank::WarmUp();
     engine::Engine::LoadScene(scene);
     return engine::SdlLoop::Run(FrameLimit(o));
 }
@@ -269,8 +271,6 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     engine::Accessibility::ForceForRun(o.reducedMotion, o.highContrast);
     LogSink log;
     if (const int code = log.Open(o, err); code != Done) return code;
-    // The sound bank is made beside the window and the first scene, off the path to the first frame.
-    SoundBank::Prepare();
     const uint64_t seed = SetUp(o);
     const std::string scene = StartSceneOf(o);
     int code = Done;
@@ -285,7 +285,7 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
         code = Finish(o, frames, err);
         if (code == Done && o.json) PrintSummary(o, frames, seed, out);
     }
-    SoundBank::FinishPreparing();
+    SoundBank::FinishWarmUp();
     TearDown(o);
     return code;
 }

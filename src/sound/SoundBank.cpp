@@ -4,7 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,36 +14,25 @@
 
 namespace {
 
+// A cue's clip: its length from a dry run of the recipe now, its sound when first asked for.
 template <typename Cue>
 SoundBank::ClipPtr Make(Cue cue, float peakDbfs) {
-    synth::Signal signal = cues::Render(cue);
-    signal.NormaliseTo(peakDbfs);
+    size_t samples = 0;
+    {
+        synth::Signal::Measuring dry;
+        samples = static_cast<size_t>(cues::Render(cue).size());
+    }
     std::string name = std::string(CueInfo<Cue>::table) + "_" + std::string(CueName(cue));
-    return engine::AudioClip::Make(std::move(name), signal.ToPcm());
+    return engine::AudioClip::Deferred(std::move(name), samples, [cue, peakDbfs] {
+        synth::Signal signal = cues::Render(cue);
+        signal.NormaliseTo(peakDbfs);
+        return signal.ToPcm();
+    });
 }
 
-using Job = std::function<void()>;
-
-// One job per cue: each renders into its own slot of the bank.
 template <typename Cue, size_t N>
-void AddJobs(std::vector<Job>& jobs, std::array<SoundBank::ClipPtr, N>& clips, float peakDbfs) {
-    for (Cue cue : CueInfo<Cue>::all)
-        jobs.emplace_back([&clips, cue, peakDbfs] { clips[static_cast<size_t>(cue)] = Make(cue, peakDbfs); });
-}
-
-// The cues are independent pure computations, so they are spread over a few worker threads that are all
-// joined before the bank is handed out; the game itself never sees another thread. The longest jobs (the
-// music) come first so that they do not end up last on one worker.
-void RunAll(const std::vector<Job>& jobs) {
-    const unsigned workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) jobs[i]();
-    };
-    std::vector<std::thread> pool;
-    for (unsigned w = 1; w < workers; ++w) pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool) t.join();
+void MakeAll(std::array<SoundBank::ClipPtr, N>& clips, float peakDbfs) {
+    for (Cue cue : CueInfo<Cue>::all) clips[static_cast<size_t>(cue)] = Make(cue, peakDbfs);
 }
 
 template <typename Cue, size_t N>
@@ -53,57 +41,79 @@ SoundBank::ClipPtr Find(const std::array<SoundBank::ClipPtr, N>& clips, Cue cue)
     return index < N ? clips[index] : nullptr;
 }
 
+// The warm-up: worker threads synthesising the bank's clips, the longest (the music) first so that they
+// do not end up last on one worker. The game itself never sees another thread: a clip it asks for while
+// a worker is making it simply waits for that one.
+struct WarmUpWork {
+    std::mutex lock;
+    std::vector<std::thread> workers;
+    std::vector<SoundBank::ClipPtr> clips;
+    std::atomic<size_t> next{0};
+    std::atomic<bool> stop{false};
+};
+
+WarmUpWork& Work() {
+    static WarmUpWork work;
+    return work;
+}
+
 }  // namespace
 
-// Thread-safe by the language's rule for function-local statics: a Get() that arrives while the worker
-// is still making the bank waits for it.
 const SoundBank& SoundBank::Made() {
     static const SoundBank bank;
     return bank;
 }
 
-namespace {
-std::mutex preparerLock;
-std::thread preparer;
-}  // namespace
-
-void SoundBank::Prepare() {
-    std::lock_guard<std::mutex> hold(preparerLock);
-    if (!preparer.joinable()) preparer = std::thread([] { Made(); });
-}
-
-void SoundBank::FinishPreparing() {
-    std::lock_guard<std::mutex> hold(preparerLock);
-    if (preparer.joinable()) preparer.join();
-}
-
 const SoundBank& SoundBank::Get() {
     const SoundBank& bank = Made();
-    // The log is the main thread's: the line is written here, not by whichever thread made the bank.
     static bool logged = false;
     if (!logged) {
         logged = true;
         const size_t count =
             bank.bgms_.size() + bank.sfxs_.size() + bank.startOvers_.size() + bank.blocks_.size();
-        char line[96];
-        std::snprintf(line, sizeof line, "Sound bank: %zu clips synthesised in %.1f ms", count,
-                      bank.synthesisMs_);
+        char line[112];
+        std::snprintf(line, sizeof line,
+                      "Sound bank: %zu clips measured in %.1f ms, each made when first played", count,
+                      bank.measuringMs_);
         engine::Log::Debug(line);
     }
     return bank;
 }
 
 SoundBank::SoundBank() {
-    // A monotonic clock only measures how long the synthesis took; nothing in the game depends on it.
+    // A monotonic clock only measures how long the dry runs took; nothing in the game depends on it.
     const auto started = std::chrono::steady_clock::now();
-    std::vector<Job> jobs;
-    AddJobs<BGM>(jobs, bgms_, MusicPeakDbfs);
-    AddJobs<SFX>(jobs, sfxs_, EffectPeakDbfs);
-    AddJobs<STARTOVER>(jobs, startOvers_, EffectPeakDbfs);
-    AddJobs<BLOCKSOUND>(jobs, blocks_, EffectPeakDbfs);
-    RunAll(jobs);
+    MakeAll<BGM>(bgms_, MusicPeakDbfs);
+    MakeAll<SFX>(sfxs_, EffectPeakDbfs);
+    MakeAll<STARTOVER>(startOvers_, EffectPeakDbfs);
+    MakeAll<BLOCKSOUND>(blocks_, EffectPeakDbfs);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
-    synthesisMs_ = took.count();
+    measuringMs_ = took.count();
+}
+
+void SoundBank::WarmUp() {
+    WarmUpWork& work = Work();
+    std::lock_guard<std::mutex> hold(work.lock);
+    if (!work.workers.empty()) return;
+    const SoundBank& bank = Get();
+    work.clips.insert(work.clips.end(), bank.bgms_.begin(), bank.bgms_.end());
+    work.clips.insert(work.clips.end(), bank.sfxs_.begin(), bank.sfxs_.end());
+    work.clips.insert(work.clips.end(), bank.startOvers_.begin(), bank.startOvers_.end());
+    work.clips.insert(work.clips.end(), bank.blocks_.begin(), bank.blocks_.end());
+    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    for (unsigned w = 0; w < count; ++w)
+        work.workers.emplace_back([&work] {
+            for (size_t i = work.next++; i < work.clips.size() && !work.stop; i = work.next++)
+                work.clips[i]->samples();
+        });
+}
+
+void SoundBank::FinishWarmUp() {
+    WarmUpWork& work = Work();
+    std::lock_guard<std::mutex> hold(work.lock);
+    work.stop = true;
+    for (std::thread& t : work.workers) t.join();
+    work.workers.clear();
 }
 
 SoundBank::ClipPtr SoundBank::Clip(BGM cue) const {

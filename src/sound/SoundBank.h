@@ -1,11 +1,13 @@
 #pragma once
 // Every cue of the four tables, synthesised into memory. The bank is made once per process and shared by
-// every scene's sound manager; no sound file is ever read. The app starts making it on a worker thread
-// before the window opens (Prepare), so it is ready, or nearly, when the first scene asks; otherwise it
-// is made on the first call of Get(). The first Get() logs one line with the number of clips and the
-// time the synthesis took.
+// every scene's sound manager; no sound file is ever read. Making the bank only works out how long each
+// cue is (a dry run of its recipe); a cue's sound is synthesised the first time its samples are asked
+// for — by the sound card when it first plays it. The silent device of headless runs and of a machine
+// without a sound card only needs the lengths, so there nothing is ever synthesised. With a sound card,
+// WarmUp synthesises the whole bank on worker threads, music first, so a first play does not wait.
 //
 //   auto clip = SoundBank::Get().Clip(SFX::EAT_1);   // never null for a value of the enumeration
+//   clip->length();                                  // known at once
 
 #include <array>
 #include <memory>
@@ -17,11 +19,12 @@ class SoundBank final {
 public:
     using ClipPtr = std::shared_ptr<const engine::AudioClip>;
 
-    // Main thread only. Waits for a synthesis that Prepare started, if it has not finished.
+    // Main thread only. Logs one line the first time.
     static const SoundBank& Get();
-    // Starts the synthesis on a worker thread (once); FinishPreparing waits for it (call it before exit).
-    static void Prepare();
-    static void FinishPreparing();
+    // Starts synthesising every clip not made yet on worker threads (once); FinishWarmUp stops the work
+    // not yet started and waits for what is under way (call it before exit).
+    static void WarmUp();
+    static void FinishWarmUp();
 
     // The clip of a cue; null only for a number outside the enumeration.
     ClipPtr Clip(BGM cue) const;
@@ -41,7 +44,7 @@ private:
     SoundBank();
     static const SoundBank& Made();
 
-    double synthesisMs_ = 0;
+    double measuringMs_ = 0;
 
     std::array<ClipPtr, CueInfo<BGM>::all.size()> bgms_;
     std::array<ClipPtr, CueInfo<SFX>::all.size()> sfxs_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "sound/SoundBank.h"
+#include "sound/cues/CueRecipes.h"
 
 namespace {
 
@@ -99,6 +100,27 @@ TEST(SoundBank, LoopsRepeatWithoutAClickAndOneShotsStartAndEndInSilence) {
             EXPECT_LT(std::abs(static_cast<int>(s.front())), 330) << cue.name << ": starts with a click";
         }
     }
+}
+
+// The bank promises each clip's length before making it, from a dry run of the recipe.
+template <typename Kind>
+void ExpectDryRunsAsLongAsTheSound() {
+    for (Kind cue : CueInfo<Kind>::all) {
+        int dry = 0;
+        {
+            synth::Signal::Measuring measuring;
+            dry = cues::Render(cue).size();
+        }
+        EXPECT_EQ(dry, cues::Render(cue).size()) << CueInfo<Kind>::table << "_" << CueName(cue);
+        EXPECT_EQ(static_cast<size_t>(dry), SoundBank::Get().Clip(cue)->samples().size()) << CueName(cue);
+    }
+}
+
+TEST(SoundBank, EveryClipIsAsLongAsItsLengthPromisedBeforeItWasMade) {
+    ExpectDryRunsAsLongAsTheSound<BGM>();
+    ExpectDryRunsAsLongAsTheSound<SFX>();
+    ExpectDryRunsAsLongAsTheSound<STARTOVER>();
+    ExpectDryRunsAsLongAsTheSound<BLOCKSOUND>();
 }
 
 TEST(SoundBank, MusicLoopsAreShortAndTheLastSecondsWarningLastsSevenSeconds) {

@@ -5,6 +5,7 @@
 namespace synth {
 
 void AddNoise(Signal& signal, const NoiseBurst& burst) {
+    if (signal.dry()) return;  // measuring the length only
     const Envelope env(burst.env);
     const int length = env.length();
     float* out = Signal::Scratch(length);

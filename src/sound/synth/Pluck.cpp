@@ -10,6 +10,7 @@
 namespace synth {
 
 void AddPluck(Signal& signal, const Pluck& pluck) {
+    if (signal.dry()) return;  // measuring the length only
     // The two-point average in the loop delays by half a sample, so the line is read that much sooner.
     const float delay = std::max(2.0f, Signal::Rate / pluck.freq - 0.5f);
     const int size = static_cast<int>(delay) + 2;

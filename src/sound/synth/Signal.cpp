@@ -5,13 +5,33 @@
 
 namespace synth {
 
-Signal::Signal(float seconds, bool loops) : samples_(std::max(1, ToSamples(seconds)), 0.0f), loops_(loops) {}
+namespace {
+thread_local bool measuring = false;
+}  // namespace
+
+Signal::Measuring::Measuring() : outer_(measuring) {
+    measuring = true;
+}
+
+Signal::Measuring::~Measuring() {
+    measuring = outer_;
+}
+
+Signal::Signal(float seconds, bool loops) : loops_(loops), dry_(measuring) {
+    const int length = std::max(1, ToSamples(seconds));
+    if (dry_)
+        dryLength_ = length;
+    else
+        samples_.assign(static_cast<size_t>(length), 0.0f);
+}
 
 void Signal::Mix(const Signal& part, int at, float gain) {
+    if (dry_ || part.dry_) return;
     Mix(part.samples_.data(), part.size(), at, gain);
 }
 
 void Signal::Mix(const float* part, int count, int at, float gain) {
+    if (dry_) return;
     // In runs between the seams, so the inner loop is a plain multiply-add the compiler can vectorise.
     int from = 0;
     int to = at;
@@ -38,12 +58,18 @@ float* Signal::Scratch(int samples) {
 
 Signal Signal::Head(int samples) const {
     Signal head(0.0f, false);
+    if (dry_) {
+        head.dry_ = true;
+        head.dryLength_ = std::clamp(samples, 1, size());
+        return head;
+    }
     head.samples_.assign(samples_.begin(), samples_.begin() + std::clamp(samples, 1, size()));
     head.written_ = head.size();
     return head;
 }
 
 void Signal::ClearHead(int samples) {
+    if (dry_) return;
     std::fill(samples_.begin(), samples_.begin() + std::clamp(samples, 0, size()), 0.0f);
     written_ = 0;
 }

@@ -15,7 +15,22 @@ public:
     // and the seam is inaudible. A one-shot simply drops what falls past its end.
     Signal(float seconds, bool loops);
 
-    int size() const { return static_cast<int>(samples_.size()); }
+    // While a Measuring guard lives on a thread, the signals made on that thread are dry: they hold no
+    // samples and nothing is added to them, so a recipe run under it only tells how long its sound is,
+    // at a tiny part of the cost of making it.
+    class Measuring final {
+    public:
+        Measuring();
+        ~Measuring();
+        Measuring(const Measuring&) = delete;
+        Measuring& operator=(const Measuring&) = delete;
+
+    private:
+        bool outer_;
+    };
+    bool dry() const { return dry_; }
+
+    int size() const { return dry_ ? dryLength_ : static_cast<int>(samples_.size()); }
     bool loops() const { return loops_; }
     static int ToSamples(float seconds) { return static_cast<int>(seconds * Rate + 0.5f); }
 
@@ -41,6 +56,8 @@ public:
 private:
     std::vector<float> samples_;
     bool loops_;
+    bool dry_ = false;
+    int dryLength_ = 0;
     int written_ = 0;
 };
 

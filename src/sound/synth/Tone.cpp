@@ -94,6 +94,7 @@ void Oscillate(const Tone& tone, float* out, int length) {
 }  // namespace
 
 void AddTone(Signal& signal, const Tone& tone) {
+    if (signal.dry()) return;  // measuring the length only
     const Envelope env(tone.env);
     const int length = env.length();
     float* out = Signal::Scratch(length);

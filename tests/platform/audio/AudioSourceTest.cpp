@@ -55,6 +55,25 @@ TEST_F(AudioSourceTest, AOneShotPlaysForItsClipsLengthInGameTime) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+TEST_F(AudioSourceTest, TheSilentDeviceTimesADeferredClipWithoutMakingItsSamples) {
+    int made = 0;
+    source->clip = AudioClip::Deferred("deferred", AudioClip::SampleRate / 2, [&made] {
+        ++made;
+        return std::vector<int16_t>(AudioClip::SampleRate / 2, 1000);
+    });
+    source->Play();
+    Ticks(29);
+    EXPECT_TRUE(source->isPlaying());
+    Ticks(2);
+    EXPECT_FALSE(source->isPlaying());
+    EXPECT_EQ(made, 0);
+    EXPECT_FALSE(source->clip->made());
+    EXPECT_EQ(source->clip->samples().size(), AudioClip::SampleRate / 2u);  // made when asked, once
+    source->clip->samples();
+    EXPECT_EQ(made, 1);
+    EXPECT_TRUE(source->clip->made());
+}
+
 TEST_F(AudioSourceTest, SoundKeepsRealTimeWhenTheGameIsSlowedOrFrozen) {
     source->clip = ClipOf(0.5f);
     Time::timeScale = 0.0f;  // a paused round: game time stands still, sound does not
