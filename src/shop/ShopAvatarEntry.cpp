@@ -6,6 +6,7 @@
 #include "art/ScreenArt.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/WriteBatch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -66,8 +67,16 @@ void ShopAvatarEntry::Buy() {
     if (!currentAvatar || buying_ || IsOwned()) return;
     buying_ = true;
     const Avatar& avatar = *currentAvatar;
-    if (Pay(avatar)) {
-        Attributes::PurchaseAvatar(avatar.id);
+    bool paid = false;
+    {
+        // The price and the purchase are saved as one step: a stop between them must not take the price
+        // and leave the avatar unbought.
+        engine::WriteBatch batch;
+        paid = Pay(avatar);
+        if (paid) Attributes::PurchaseAvatar(avatar.id);
+        batch.Commit();
+    }
+    if (paid) {
         ShowOwned();
         if (InventoryController::instance && InventoryController::instance->avatarLoader)
             InventoryController::instance->avatarLoader->AddAvatar(avatar);

@@ -5,6 +5,7 @@
 
 #include "art/ScreenArt.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/WriteBatch.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -43,8 +44,15 @@ void ShopItemEntry::Buy() {
     if (!currentItem || buying_ || IsOwned()) return;
     buying_ = true;
     const Item& item = *currentItem;
-    if (Purse::SpendPrice(Coin::Gem, item.gem, "Not enough gem", "Item " + std::to_string(item.id))) {
-        Attributes::PurchaseItem(item.id);
+    bool paid = false;
+    {
+        // The price and the purchase are saved as one step, as for an avatar.
+        engine::WriteBatch batch;
+        paid = Purse::SpendPrice(Coin::Gem, item.gem, "Not enough gem", "Item " + std::to_string(item.id));
+        if (paid) Attributes::PurchaseItem(item.id);
+        batch.Commit();
+    }
+    if (paid) {
         ShowOwned();
         if (InventoryController::instance && InventoryController::instance->itemLoader)
             InventoryController::instance->itemLoader->AddItem(item);

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/AtomicFile.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/VerticalList.h"
@@ -149,6 +150,28 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
         << "an item owned from an earlier visit cannot be bought again either";
     menu.ShopRow("Tractor")->GetComponent<ShopItemEntry>()->Buy();
     EXPECT_EQ(Attributes::GetGem(), 4);
+}
+
+TEST_F(ShopTest, APurchaseStoppedAtAnyWriteLeavesThePriceAndTheAvatarTogether) {
+    struct Stop {};
+    for (int stopAt = 1; stopAt <= 3; ++stopAt) {
+        game.SimulateRestart();
+        Attributes::AddGold(200 - Attributes::GetGold());
+        OpenShop();
+        int renames = 0;
+        engine::AtomicFile::SetBeforeRenameHookForTests([&](const std::filesystem::path&) {
+            if (++renames == stopAt) throw Stop();
+        });
+        try {
+            menu.ShopRow("Cow")->GetComponent<ShopAvatarEntry>()->Buy();
+        } catch (const Stop&) {
+        }
+        engine::AtomicFile::SetBeforeRenameHookForTests({});
+        game.SimulateRestart();
+        const bool owned = Attributes::GetPurchasedAvatarsId() == std::vector<int>{1};
+        EXPECT_EQ(Attributes::GetGold(), owned ? 140 : 200) << "stopped at write " << stopAt;
+        if (owned) break;
+    }
 }
 
 TEST_F(ShopTest, TheAvatarListScrollsToItsLastRowAndNoFurtherAndThatRowCanBeBought) {
