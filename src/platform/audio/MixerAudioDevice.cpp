@@ -91,13 +91,19 @@ void NoSound(const std::string& why) {
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     QuietenAlsa();
+    // A later attempt starts the audio subsystem afresh, on whatever driver is named by then.
+    static bool heldAfterFailure = false;
+    if (heldAfterFailure) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    heldAfterFailure = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         NoSound(SDL_GetError());
         return nullptr;
     }
     if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, OutputChannels, ChunkSize) != 0) {
         NoSound(Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting now would wait about 100 ms for SDL's device-watching thread (ALSA's hotplug
+        // thread) on the way to the first frame; the subsystem is left up and goes with the process.
+        heldAfterFailure = true;
         return nullptr;
     }
     Mix_AllocateChannels(0);  // channels are added one per voice as sources ask for them

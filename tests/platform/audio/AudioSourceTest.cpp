@@ -195,6 +195,15 @@ TEST_F(MixerDeviceTest, TheSoundCardClosesOnlyOnceNoSourceHoldsAVoiceAndThenOpen
     EXPECT_FALSE(AudioDevice::UseMixer()) << "opened again, on the driver named now";
 }
 
+TEST_F(MixerDeviceTest, ASoundCardThatWouldNotOpenLeavesTheNextAttemptFreeToUseAnotherDriver) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    harness::ScopedEnv file("SDL_DISKAUDIOFILE", core.folder.File("no-such-folder/out.raw").string());
+    EXPECT_FALSE(AudioDevice::UseMixer());  // the driver starts, the device does not open
+    EXPECT_EQ(AudioDevice::Current().name(), "headless");
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(AudioDevice::UseMixer()) << "the audio system was started afresh on the driver named now";
+}
+
 // What SDL's disk driver wrote to `file` once it holds at least `samples` 16-bit samples (or after 5 s).
 std::vector<int16_t> CapturedSamples(const std::filesystem::path& file, size_t samples) {
     for (int waited = 0; waited < 5000; waited += 10) {
