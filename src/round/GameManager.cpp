@@ -41,10 +41,11 @@ void GameManager::Start() {
 
 void GameManager::Update() {
     engine::Time::timeScale = timeScale;
-    // Nobody looks at the window any more (another window took the focus, it was minimised): the round
-    // waits on its pause panel. Not the back key's one pause of the round, so it may come any number of
-    // times.
-    if (engine::Input::FocusLost() && !engine::Input::hasFocus() && RoundIsLive()) PauseRound();
+    // Nobody looked at the window (another window took the focus, it was minimised): the round waits on
+    // its pause panel, also when the player is back by this tick (a minimised window runs no ticks, so
+    // leaving and coming back arrive together). Not the back key's one pause of the round, so it may
+    // come any number of times.
+    if (engine::Input::FocusLost() && RoundIsLive()) PauseRound();
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || paused) return;
     // The result screen ends the round: there is nothing left to pause.
     if (gameState == GameState::RESULT) return;

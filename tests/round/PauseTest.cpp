@@ -164,12 +164,14 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
     EXPECT_FALSE(GameManager::instance->paused) << "the back key's one pause is still there";
     game.PressBack();
     EXPECT_TRUE(InState(GameState::PAUSE));
-    // Away and back between two ticks, and a loss on the result screen: nothing to pause.
+    // Away and back between two ticks (a minimised window runs none): the player comes back to the panel.
     ASSERT_TRUE(game.TapControl("Continue"));
     engine::Input::QueueFocus(false);
     engine::Input::QueueFocus(true);
     game.Step();
-    EXPECT_TRUE(InState(GameState::PLAYING));
+    EXPECT_TRUE(InState(GameState::PAUSE));
+    ASSERT_TRUE(game.TapControl("Continue"));
+    // A loss on the result screen: nothing to pause.
     LoadTime::instance->timeOver = 1;
     ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 20));
     loseFocus();

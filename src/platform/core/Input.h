@@ -48,8 +48,9 @@ public:
     // does not also pause the round). True when there was one to take.
     static bool ConsumeKeyDown(Key key);
     // Whether a player is looking: the window has the focus and is shown. FocusLost and FocusGained
-    // are true in the tick in which it changed (both, when it went and came back between two ticks;
-    // hasFocus then tells how it ended). The round pauses on FocusLost.
+    // are true in the tick in which it changed (both, when it went and came back between two ticks, as
+    // a minimised window's do: it runs no ticks; hasFocus then tells how it ended). The round pauses on
+    // FocusLost.
     static bool hasFocus();
     static bool FocusLost();
     static bool FocusGained();

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* WidthKey = "window_width";
 constexpr const char* HeightKey = "window_height";
 constexpr const char* FullscreenKey = "window_fullscreen";
+// How many presented frames to wait for a window manager's frame before fitting without one.
+constexpr int FramesToWaitForAFrame = 30;
 
 struct WindowState {
     SDL_Window* window = nullptr;
@@ -57,6 +59,46 @@ void Look() {
     Log::Debug(looking ? "Window: looked at again" : "Window: nobody is looking");
     Input::QueueFocus(looking);
     AudioDevice::SetPaused(!looking);
+}
+
+// Once the window manager has put its frame round the window (or after half a second without one), the
+// window is centred where it and its frame surely lie inside the usable area, and shrunk to its shape if
+// it is too tall for that. "Surely": some window managers take a position as the frame's, others as the
+// window's, and SDL cannot tell which, so the window keeps a title bar's height clear at both ends.
+struct Fit {
+    int framesLeft = 0;  // presents left in which to wait for the frame
+};
+
+Fit& F() {
+    static Fit f;
+    return f;
+}
+
+void FitOnScreen(WindowState& w) {
+    Fit& f = F();
+    int top = 0, left = 0, bottom = 0, right = 0;
+    const bool framed = SDL_GetWindowBordersSize(w.window, &top, &left, &bottom, &right) == 0 && top > 0;
+    if (!framed && --f.framesLeft > 0) return;
+    f.framesLeft = 0;
+    SDL_Rect usable;
+    if (w.fullscreen ||
+        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(w.window)), &usable) != 0)
+        return;
+    const SDL_Rect safe{usable.x + left, usable.y + top, usable.w - 2 * left - right,
+                        usable.h - 2 * top - bottom};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(w.window, &width, &height);
+    if (height > safe.h && safe.h >= SdlWindow::Smallest.height) {
+        width = std::max(SdlWindow::Smallest.width, width * safe.h / height);
+        height = safe.h;
+        SDL_SetWindowSize(w.window, width, height);
+        w.windowed = {width, height};
+    }
+    const int x = safe.x + std::max(0, safe.w - width) / 2, y = safe.y + std::max(0, safe.h - height) / 2;
+    SDL_SetWindowPosition(w.window, x, y);
+    Log::Debug("Window: " + std::to_string(width) + " x " + std::to_string(height) + " at " +
+               std::to_string(x) + ", " + std::to_string(y) + " in a frame of " + std::to_string(top) +
+               " px at the top");
 }
 
 bool IsFullscreenKey(const SDL_KeyboardEvent& key) {
@@ -105,6 +147,7 @@ SDL_Window* SdlWindow::Open(std::string& why) {
     w.shown = w.focused = w.looking = true;
     w.minimised = w.resized = false;
     w.iconSet = false;
+    F() = Fit{FramesToWaitForAFrame};
     Log::Debug("Window: " + std::to_string(size.width) + " x " + std::to_string(size.height) +
                (w.fullscreen ? ", fullscreen" : ""));
     return w.window;
@@ -176,7 +219,9 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::Presented() {
     WindowState& w = W();
-    if (w.iconSet || !w.window) return;
+    if (!w.window) return;
+    if (F().framesLeft > 0) FitOnScreen(w);
+    if (w.iconSet) return;
     w.iconSet = true;
     if (!w.identity.icon) return;
     SDL_Surface* icon = w.identity.icon(64);

@@ -59,7 +59,9 @@ public:
     // Whether any of the window can be seen (shown and not minimised).
     static bool visible();
     static void ToggleFullscreen();
-    // The loop presented a frame; the first one brings the icon.
+    // The loop presented a frame: the first one brings the icon; once the window manager's frame is
+    // known (or after half a second without one) the window is moved and, if need be, shrunk to lie
+    // inside the usable area, frame included.
     static void Presented();
 
     // Remembers the size and fullscreen, and destroys the window. Safe without a window.
