@@ -20,6 +20,7 @@
 #include "round/ComboManager.h"
 #include "round/LoadTime.h"
 #include "round/RoundState.h"
+#include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 
 namespace {
@@ -37,6 +38,14 @@ std::optional<BlockType> SpecialForLength(size_t length) {
 
 bool Contains(const std::vector<engine::Ref<Block>>& list, const Block* block) {
     return std::any_of(list.begin(), list.end(), [block](const engine::Ref<Block>& b) { return b == block; });
+}
+
+std::vector<BlockType> KindsOf(const std::vector<engine::Ref<Block>>& path) {
+    std::vector<BlockType> kinds;
+    for (const auto& tile : path)
+        if (tile && std::find(kinds.begin(), kinds.end(), tile->type) == kinds.end())
+            kinds.push_back(tile->type);
+    return kinds;
 }
 
 void ReportToCombo() {
@@ -70,19 +79,25 @@ void BoardManager::EatBlocks(EatType type) {
     }
     if (suggetionMove) suggetionMove->Disable();
     if (type == EatType::NormalEat && !MakeSpecialBlockAtPathEnd()) return;
+    if (type == EatType::NormalEat) RoundTally::PathAccepted(static_cast<int>(n));
     RoundState::Set(GameState::EFFECT);
     ReportToCombo();
     const int currentCombo = ComboManager::instance ? ComboManager::instance->GetCombo() : 1;
-    if (ScoreCalculator::instance) ScoreCalculator::instance->CalculateScore(path, currentCombo);
+    ScoreClear(currentCombo);
     Offsets offsets = FreshOffsets();
     CreatBlockAfterEat(offsets);
     DestroyBlockOnPath(offsets);
-    if (suggetionMove && !suggetionMove->CheckPath()) {
-        engine::Log::Debug("HET DUONG DI");
-        RecreateBoardGame();
-    }
+    RebuildUntilAMoveExists();
     if (LineRenderPooling::current) LineRenderPooling::current->UnUsedAllPooledObject();
     if (suggetionMove) suggetionMove->ResetTime();
+}
+
+void BoardManager::ScoreClear(int multiplier) {
+    ScoreCalculator* calculator = ScoreCalculator::instance.Get();
+    const int before = calculator ? calculator->GetScore() : 0;
+    if (calculator) calculator->CalculateScore(path, multiplier);
+    const int after = calculator ? calculator->GetScore() : 0;
+    RoundTally::Cleared(static_cast<int>(path.size()), KindsOf(path), multiplier, after - before);
 }
 
 bool BoardManager::MakeSpecialBlockAtPathEnd() {
@@ -111,6 +126,7 @@ bool BoardManager::MakeSpecialBlockAtPathEnd() {
     Cell(last.y, last.x) = special;
     last.SetState(BlockState::Destroy);
     path.pop_back();
+    RoundTally::SpecialMade(*kind);
     return true;
 }
 

@@ -13,9 +13,12 @@
 #include "effects/AvatarActiveController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "round/RoundNotice.h"
 #include "round/RoundState.h"
+#include "round/RoundTally.h"
 
 namespace {
+constexpr const char* NoMovesNotice = "No moves — shuffling!";
 
 bool PoolHasProduce(const BlockMaker& maker) {
     return std::any_of(maker.listBlocks.begin(), maker.listBlocks.end(),
@@ -40,13 +43,29 @@ void BoardManager::BoardInit() {
         return;
     }
     suggetionMove->SetBoardManager(*this);
-    if (!suggetionMove->CheckPath()) {
+    // The new tiles of a rebuild drop in from above the board; play starts when they have landed (the
+    // state machine is their observer), not while they fall.
+    if (RebuildUntilAMoveExists() > 0) RoundState::Set(GameState::EFFECT);
+}
+
+int BoardManager::RebuildUntilAMoveExists() {
+    if (!suggetionMove) return 0;
+    int rebuilds = 0;
+    while (!suggetionMove->CheckPath()) {
+        if (rebuilds == MaxRebuilds) {
+            engine::Log::Debug("The board still has no move after " + std::to_string(rebuilds) +
+                               " rebuilds; it is left as it is");
+            break;
+        }
         engine::Log::Debug("HET DUONG DI");
         RecreateBoardGame();
-        // The new tiles drop in from above the board; play starts when they have landed (the state
-        // machine is their observer), not while they fall.
-        RoundState::Set(GameState::EFFECT);
+        ++rebuilds;
     }
+    if (rebuilds > 0) {
+        RoundTally::Rebuilt(rebuilds);
+        if (RoundNotice::instance) RoundNotice::instance->Show(NoMovesNotice);
+    }
+    return rebuilds;
 }
 
 void BoardManager::CreateBoardGame() {

@@ -61,6 +61,12 @@ public:
     bool IsEmptyBoardGameStatus() const;
     // Replaces all 49 tiles (the no-moves rebuild).
     void RecreateBoardGame();
+    // The no-moves test after the board changed: while the move search finds no move, logs "HET DUONG DI"
+    // and rebuilds the board, since a rebuild can deal another board without a move; at most
+    // MaxRebuilds times in a row (a draw pool the search can never find a move in would rebuild for
+    // ever). Tells the player on the board. Returns how many rebuilds it made.
+    static constexpr int MaxRebuilds = 8;
+    int RebuildUntilAMoveExists();
 
     // --- The path ---
     // Offers a tile entered by the finger: starts, extends or steps back the path, or ignores it.
@@ -100,5 +106,7 @@ private:
     void Place(Block& block, int row, int col);
     bool OnPath(const Block& block) const;
     bool MakeSpecialBlockAtPathEnd();
+    // Scores the path with the multiplier and records the clear in the round's tally.
+    void ScoreClear(int multiplier);
     static Offsets FreshOffsets();
 };

@@ -14,6 +14,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Camera.h"
 #include "round/RoundState.h"
+#include "round/RoundTally.h"
 
 namespace {
 constexpr const char* BlockingTag = "BlockingMaterial";  // colliders laid over the board to swallow touches
@@ -69,6 +70,7 @@ void EventController::FireSpecialBlock(Block& block) {
     // The chain keeps itself alive through the animations and the observer list it joins.
     auto chain = std::make_shared<SpecialBlockEffect>(*BoardManager::instance);
     block.SetState(BlockState::Selected);
+    RoundTally::Tapped();
     chain->Effect(&block);
 }
 

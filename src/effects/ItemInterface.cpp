@@ -10,6 +10,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "round/RoundState.h"
+#include "round/RoundTally.h"
 
 void ItemInterface::CountSameKind(BlockType kind, int32_t& currentTime) {
     if (kind != type) {
@@ -78,6 +79,7 @@ void ItemInterface::ClearPath(const std::shared_ptr<SpecialBlockEffect>& chain) 
 }
 
 void ItemInterface::Show(bool on) {
+    if (on) RoundTally::ItemFired();
     gameObject().SetActive(on);
 }
 

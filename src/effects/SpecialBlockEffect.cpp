@@ -17,6 +17,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "round/RoundState.h"
+#include "round/RoundTally.h"
 
 namespace {
 bool Holds(const auto& tiles, const Block& tile) {
@@ -60,6 +61,7 @@ void SpecialBlockEffect::Effect(Block* tile) {
     }
     tile->SetState(BlockState::Selected);
     RoundState::Set(GameState::EFFECT);
+    RoundTally::AnimalFired(tile->type);
     block = tile;
     blocks.clear();
     blocks.emplace_back(tile);

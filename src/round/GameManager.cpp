@@ -15,6 +15,7 @@
 #include "round/EndGameEffect.h"
 #include "round/PauseController.h"
 #include "round/RoundAds.h"
+#include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 #include "sound/SoundManager.h"
@@ -25,6 +26,7 @@ constexpr int PointsPerExp = 1000;
 }  // namespace
 
 void GameManager::Awake() {
+    RoundTally::Begin();
     engine::Log::Debug("Level : " + std::to_string(static_cast<int>(Attributes::currentLevel)));
     engine::Log::Debug("Gem: " + std::to_string(Attributes::GetGem()));
 }

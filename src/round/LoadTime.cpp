@@ -12,6 +12,7 @@
 #include "round/GameManager.h"
 #include "round/HUDController.h"
 #include "round/RoundState.h"
+#include "round/RoundTally.h"
 #include "sound/SoundManager.h"
 
 namespace {
@@ -62,6 +63,7 @@ void LoadTime::Tick() {
 }
 
 void LoadTime::AddTime(int addTime) {
+    RoundTally::SecondsAdded(addTime);
     if (load) load->fillAmount = engine::Clamp01(load->fillAmount + addTime / timePlay);
     timeOver += addTime;
     time += addTime;

@@ -17,6 +17,7 @@
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
@@ -24,6 +25,8 @@
 #include "round/ComboManager.h"
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
+#include "round/RoundNotice.h"
+#include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 
 namespace {
@@ -132,6 +135,11 @@ TEST_F(ClearingTest, FiveTilesLeaveASunAndScoreTheOtherFour) {
     Settle();
     EXPECT_EQ(cells->At({0, 4})->type, BlockType::Sun);
     EXPECT_EQ(cells->At({0, 4})->gameObject().tag, "NormalBlock");
+    const RoundTally& tally = RoundTally::Current();
+    EXPECT_EQ(tally.longestPath, 5);
+    EXPECT_EQ(tally.specialsMade[static_cast<size_t>(BlockType::Sun)], 1);
+    ASSERT_EQ(tally.clears.size(), 1u);
+    EXPECT_EQ(tally.clears[0].tiles, 4);
 }
 
 struct LengthCase {
@@ -198,6 +206,20 @@ TEST_F(ClearingTest, WithinOneComboRunTheSixthAndSeventhClearsScoreDoubleAndTrip
         Settle();
     }
     EXPECT_EQ(gains, (std::vector<int>{1500, 1500, 1500, 1500, 1500, 3000, 4500}));
+    // The round's tally tells the same run clear by clear.
+    const RoundTally& tally = RoundTally::Current();
+    ASSERT_EQ(tally.clears.size(), 7u);
+    std::vector<int> multipliers, points;
+    for (const ClearRecord& clear : tally.clears) {
+        multipliers.push_back(clear.multiplier);
+        points.push_back(clear.points);
+        EXPECT_EQ(clear.tiles, 3);
+        EXPECT_EQ(clear.kinds, std::vector<BlockType>{BlockType::Apple});
+    }
+    EXPECT_EQ(multipliers, (std::vector<int>{1, 1, 1, 1, 1, 2, 3}));
+    EXPECT_EQ(points, gains);
+    EXPECT_EQ(tally.bestMultiplier, 3);
+    EXPECT_EQ(tally.paths, 7);
 }
 
 TEST_F(ClearingTest, AnEffectsClearOfTwoTilesIsCarriedOutWithoutASpecialTile) {
@@ -258,6 +280,49 @@ TEST_F(ClearingTest, AClearThatLeavesNoMoveRebuildsTheWholeBoard) {
     Settle();
     EXPECT_EQ(State(), GameState::PLAYING);
     for (const std::string& row : cells->Letters()) EXPECT_EQ(row, "EEEEEEE");
+}
+
+// Four kinds in 2 x 2 blocks of one of each: no tile touches another of its kind, so no move.
+const std::vector<std::string> Dead{
+    "ACACACA", "WTWTWTW", "ACACACA", "WTWTWTW", "ACACACA", "WTWTWTW", "ACACACA",
+};
+
+TEST_F(ClearingTest, ABoardRebuiltWithoutAMoveIsRebuiltAgainUntilOneHasAMove) {
+    // All ten kinds in the pool, where a dealt board without a move the search can find is common
+    // enough that one rebuild is sometimes not the last.
+    BlockMaker& maker = *BlockMaker::instance;
+    for (BlockType kind :
+         {BlockType::Pumpkin, BlockType::Pineapple, BlockType::Eggplant, BlockType::Corn, BlockType::Chili})
+        maker.AddInstance(maker.GetRuntimeBlock(kind));
+    ASSERT_EQ(maker.listBlocks.size(), 11u);
+    int most = 0;
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        engine::Random::Seed(seed);
+        Lay(Dead);
+        ASSERT_FALSE(board().suggetionMove->CheckPath());
+        const int rebuilds = board().RebuildUntilAMoveExists();
+        EXPECT_GE(rebuilds, 1);
+        EXPECT_LT(rebuilds, BoardManager::MaxRebuilds);
+        EXPECT_TRUE(board().suggetionMove->CheckPath());
+        most = std::max(most, rebuilds);
+        Settle();
+    }
+    EXPECT_GE(most, 2) << "no seed dealt a second board without a move; the test shows nothing";
+    EXPECT_EQ(RoundNotice::instance->Shown(), "No moves — shuffling!");
+    EXPECT_GE(RoundTally::Current().rebuilds, 40);
+}
+
+TEST_F(ClearingTest, APoolTheSearchNeverFindsAMoveInStopsRebuildingAfterTheLimit) {
+    // A board of one kind: every walk of the search reaches four tiles, so it never reports a move.
+    Lay(Dead);
+    BlockMaker& maker = *BlockMaker::instance;
+    maker.listBlocks = {maker.listBlocks.front(), maker.GetRuntimeBlock(BlockType::Eggplant)};
+    EXPECT_EQ(board().RebuildUntilAMoveExists(), BoardManager::MaxRebuilds);
+    EXPECT_TRUE(engine::Log::Contains("still has no move"));
+    Settle();
+    EXPECT_EQ(State(), GameState::PLAYING);
+    EXPECT_EQ(cells->Unsettled(), "");
 }
 
 TEST_F(ClearingTest, AtTimeOverWithoutAnimalsThePathAndHintAreDeselectedAndTheRoundIsOver) {

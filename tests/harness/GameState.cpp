@@ -11,6 +11,7 @@
 #include "menus/MainMenu.h"
 #include "menus/Scenes.h"
 #include "round/ComboManager.h"
+#include "round/RoundTally.h"
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/PauseMaker.h"
 
@@ -21,6 +22,7 @@ void ResetGame() {
     Block::numBlock = 0;
     Block::numHandled = -1;
     ComboManager::timeCombo = 3;
+    RoundTally::Begin();
     Bottle::eatType = BlockType::Carrot;
     LoadingScreen::sceneToLoad = Scenes::MAIN_MENU;
     MainMenu::firstTimePlaying = true;

@@ -25,6 +25,7 @@
 #include "round/LoadTime.h"
 #include "round/PauseController.h"
 #include "round/RoundConfig.h"
+#include "round/RoundNotice.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 #include "scenes/gameplay/GamePlayParts.h"
@@ -173,6 +174,22 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     return bonus;
 }
 
+// A banner across the board for the round's passing notices (no moves left). It pops in, stays and is
+// hidden by its clip's last event; it takes no touch.
+void BuildNotice(engine::Scene& scene, SceneObject& popups) {
+    constexpr float Seconds = 1.8f;
+    auto& notice = Element(scene, "Notice", popups, BoardCentre);
+    auto& component = notice.AddComponent<RoundNotice>();
+    auto& banner = Element(scene, "Banner", notice, {0, 0});
+    Panel(banner, {640, 130}, Palette::PanelFill.WithAlpha(0.94f));
+    component.banner = banner;
+    component.text = BoxedText(scene, "Text", banner, {0, 0}, {600, 100}, "", 52, OnPanel);
+    auto clip = ScreenArt::EndedClip("Notice", Seconds, "HideNotice");
+    clip->Track("Banner", AnimProperty::ScaleXY, {{0, 0.4f}, {0.15f, 1.08f}, {0.25f, 1.0f}});
+    ScreenArt::PlayOneClip(notice, clip);
+    banner.SetActive(false);
+}
+
 // ---- Pause, end of round ------------------------------------------------------------------------------
 
 PauseController& BuildPause(engine::Scene& scene, SceneObject& popups) {
@@ -299,6 +316,7 @@ void BuildGamePlayRound(GamePlayContext& context) {
 
     auto& popupLayer = ScreenArt::Layer(scene, "PopupCanvas", PopupSortingOrder);
     BuildCountDown(scene, popupLayer, config);
+    BuildNotice(scene, popupLayer);
 
     GameManager& manager = *context.gameManager;
     manager.pauseControl = BuildPause(scene, popupLayer);
