@@ -144,7 +144,10 @@ int GameManager::RewardBase(int scoreGameplay) const {
 
 int GameManager::CalGold(int scoreGameplay) const {
     const int base = RewardBase(scoreGameplay);
-    return base < PointsPerGold ? 0 : base / PointsPerGold;
+    if (base < PointsPerGold) return 0;
+    // The Bear's and the Panda's share on top, worked out as the experience bonus is.
+    const float bonus = effectAvatarToGold * static_cast<float>(base) / static_cast<float>(PointsPerGold);
+    return base / PointsPerGold + static_cast<int>(bonus);
 }
 
 int GameManager::CalExp(int scoreGameplay) const {

@@ -26,7 +26,7 @@ public:
     static inline engine::Slot<GameManager> instance;
     int32_t currentScore = 0;      // the round's score as handed to the result; set at RESULT
     float effectAvatarToExp = 0;   // experience bonus fraction of the avatar power
-    float effectAvatarToGold = 0;  // gold bonus fraction of the avatar power (not applied to the gold)
+    float effectAvatarToGold = 0;  // gold bonus fraction of the avatar power
     GameState gameState = GameState::PLAYING;  // PLAYING until the countdown sets STARTGAMEPLAY
     const Avatars* avatars = nullptr;          // the catalogues; not owned
     const Items* items = nullptr;
@@ -59,7 +59,9 @@ public:
     // The avatar power's bonus fractions on this round's rewards (set when the board is first filled).
     void SetAvatarExpBonus(float fraction) { effectAvatarToExp = fraction; }
     void SetAvatarGoldBonus(float fraction) { effectAvatarToGold = fraction; }
-    // The rewards of a round's score (the round's avatar decides the base).
+    // The rewards of a round's score: one gold per 10000 points of the base (none below 10000) and one
+    // experience per 1000, each with the avatar's bonus fraction of it on top (whole units); the round's
+    // avatar decides the base.
     int CalGold(int scoreGameplay) const;
     int CalExp(int scoreGameplay) const;
     // As an observer: the clear has settled, back to PLAYING.

@@ -74,13 +74,17 @@ TEST_F(GameManagerTest, TheRewardsFollowTheScoreAndTheRoundsAvatar) {
         int score;
         int avatarId;  // 0: no avatar record
         float expBonus;
+        float goldBonus;
         int gold;
         int exp;
     };
     const std::vector<Case> cases{
-        {123456, 0, 0, 12, 123}, {123456, 13, 0.2f, 12, 147}, {512345, 10, 0, 1, 12},
-        {500000, 10, 0, 0, 0},   {9999, 13, 0, 0, 9},         {10000, 13, 0, 1, 10},
-        {0, 13, 0.6f, 0, 0},     {123456, 4, 0.4f, 12, 172},
+        {123456, 0, 0, 0, 12, 123}, {123456, 13, 0.2f, 0, 12, 147}, {512345, 10, 0, 0, 1, 12},
+        {500000, 10, 0, 0, 0, 0},   {9999, 13, 0, 0, 0, 9},         {10000, 13, 0, 0, 1, 10},
+        {0, 13, 0.6f, 0, 0, 0},     {123456, 4, 0.4f, 0, 12, 172},
+        // The Bear's 30 % and the Panda's 50 %: whole gold on top, none below the first gold.
+        {123456, 7, 0, 0.3f, 15, 123}, {123456, 8, 0, 0.5f, 18, 123}, {200000, 8, 0, 0.5f, 30, 200},
+        {9999, 8, 0, 0.5f, 0, 9},      {19999, 7, 0, 0.3f, 1, 19},
     };
     RoundScene& r = BuildRound();
     for (const Case& c : cases) {
@@ -89,6 +93,7 @@ TEST_F(GameManagerTest, TheRewardsFollowTheScoreAndTheRoundsAvatar) {
         avatar.id = c.avatarId;
         r.manager->selectedAvatar = c.avatarId ? &avatar : nullptr;
         r.manager->effectAvatarToExp = c.expBonus;
+        r.manager->effectAvatarToGold = c.goldBonus;
         EXPECT_EQ(r.manager->CalGold(c.score), c.gold);
         EXPECT_EQ(r.manager->CalExp(c.score), c.exp);
     }
