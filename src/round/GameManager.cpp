@@ -20,11 +20,6 @@
 #include "round/UIController.h"
 #include "sound/SoundManager.h"
 
-namespace {
-constexpr int PointsPerGold = 10000;
-constexpr int PointsPerExp = 1000;
-}  // namespace
-
 void GameManager::Awake() {
     RoundTally::Begin();
     engine::Log::Debug("Level : " + std::to_string(static_cast<int>(Attributes::currentLevel)));
@@ -148,6 +143,17 @@ int GameManager::CalGold(int scoreGameplay) const {
     // The Bear's and the Panda's share on top, worked out as the experience bonus is.
     const float bonus = effectAvatarToGold * static_cast<float>(base) / static_cast<float>(PointsPerGold);
     return base / PointsPerGold + static_cast<int>(bonus);
+}
+
+GameManager::Rewards GameManager::CalRewards(int scoreGameplay) const {
+    Rewards rewards;
+    rewards.base = RewardBase(scoreGameplay);
+    rewards.gold = CalGold(scoreGameplay);
+    rewards.goldBonus = rewards.gold - rewards.base / PointsPerGold;
+    if (rewards.gold == 0) rewards.goldBonus = 0;
+    rewards.exp = CalExp(scoreGameplay);
+    rewards.expBonus = rewards.exp - rewards.base / PointsPerExp;
+    return rewards;
 }
 
 int GameManager::CalExp(int scoreGameplay) const {

@@ -24,9 +24,9 @@ class GameManager final : public engine::Component, public BlockObserver {
 public:
     float timeScale = 1;  // imposed on the engine every frame
     static inline engine::Slot<GameManager> instance;
-    int32_t currentScore = 0;      // the round's score as handed to the result; set at RESULT
-    float effectAvatarToExp = 0;   // experience bonus fraction of the avatar power
-    float effectAvatarToGold = 0;  // gold bonus fraction of the avatar power
+    int32_t currentScore = 0;                  // the round's score as handed to the result; set at RESULT
+    float effectAvatarToExp = 0;               // experience bonus fraction of the avatar power
+    float effectAvatarToGold = 0;              // gold bonus fraction of the avatar power
     GameState gameState = GameState::PLAYING;  // PLAYING until the countdown sets STARTGAMEPLAY
     const Avatars* avatars = nullptr;          // the catalogues; not owned
     const Items* items = nullptr;
@@ -64,6 +64,17 @@ public:
     // avatar decides the base.
     int CalGold(int scoreGameplay) const;
     int CalExp(int scoreGameplay) const;
+    // How the rewards of a score are reached, for the result screen.
+    struct Rewards {
+        int base = 0;       // the points that pay: the score, less the start score the avatar gave
+        int gold = 0;       // all of it, the bonus included
+        int goldBonus = 0;  // the avatar's share of the gold
+        int exp = 0;
+        int expBonus = 0;
+    };
+    Rewards CalRewards(int scoreGameplay) const;
+    static constexpr int PointsPerGold = 10000;
+    static constexpr int PointsPerExp = 1000;
     // As an observer: the clear has settled, back to PLAYING.
     void Execute() override;
 

@@ -10,6 +10,7 @@
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
 #include "profile/Item.h"
+#include "profile/Strings.h"
 #include "round/GameManager.h"
 #include "round/RoundArt.h"
 #include "round/ScoreCalculator.h"
@@ -40,7 +41,8 @@ void HUDController::StartCountScore() {
 
 void HUDController::LoadItem() {
     const Item* record = GameManager::instance ? GameManager::instance->selectedItem : nullptr;
-    if (!record || record->id == 0) {
+    // The default basket has no power: a panel about it for the last 50 s would promise something.
+    if (!record || record->id == 0 || record->id == Strings::DEFAULT_ITEM) {
         if (itemPopup) itemPopup->SetActive(false);
         return;
     }

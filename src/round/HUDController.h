@@ -24,8 +24,8 @@ public:
     // Run once at start, after the state machine has looked up the round's avatar and item.
     void LoadAvatar();
     void StartCountScore();
-    // Shows the item panel for the round's item, or hides it when the round has none. Called by the
-    // clock at 50 s left.
+    // Shows the item panel for the round's item, or hides it when the round has none or the default
+    // basket (which does nothing). Called by the clock at 50 s left.
     void LoadItem();
     // The score the counter shows now.
     int displayedScore() const { return currentScore; }

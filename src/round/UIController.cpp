@@ -1,5 +1,6 @@
 #include "round/UIController.h"
 
+#include <algorithm>
 #include <string>
 
 #include "art/ScreenArt.h"
@@ -8,16 +9,43 @@
 #include "menus/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
 #include "profile/Bonus.h"
+#include "profile/Strings.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
+#include "round/ScoreCalculator.h"
 
 void UIController::Start() {
     const auto toMenu = [] { LoadingScreen::Load(Scenes::MAIN_MENU); };
     if (resultPopup) resultPopup->onCloseEvent = toMenu;
     if (highScorePopup) highScorePopup->onCloseEvent = toMenu;
+}
+
+namespace {
+constexpr float AvatarBesideBonusX = -180;
+
+// "1 per 10000 points", with the avatar's share and the start score that does not pay when they apply.
+std::string RewardNote(int pointsPerUnit, int bonus, const Avatar* avatar, bool startScoreTaken) {
+    std::string note = "1 per " + std::to_string(pointsPerUnit) + " points";
+    if (startScoreTaken) note += " above the start";
+    if (bonus > 0 && avatar) note += ", +" + std::to_string(bonus) + " " + avatar->name + " bonus";
+    return note;
+}
+
+}  // namespace
+
+std::string UIController::BonusTextOf(const Avatar* avatar) {
+    if (!avatar || avatar->id == Strings::DEFAULT_AVATAR) return {};
+    const Bonus& bonus = avatar->bonus;
+    if (bonus.exp >= 1 || bonus.gold >= 1 || bonus.time >= 1) return bonus.ToString();
+    if (bonus.specicalBlock >= 1) return "+" + std::to_string(bonus.specicalBlock) + " animals";
+    if (bonus.startScore >= 1) return "Start " + std::to_string(bonus.startScore);
+    if (bonus.exludeBlock >= 1)
+        return "-" + std::to_string(bonus.exludeBlock) + (bonus.exludeBlock == 1 ? " kind" : " kinds");
+    return {};
 }
 
 void UIController::ShowResult(int score, int gold, int exp) {
@@ -31,17 +59,42 @@ void UIController::ShowResult(int score, int gold, int exp) {
 
     // In play an avatar is always equipped; without a record the popups keep their authored picture
     // (the default farmer) and show no bonus.
-    const Avatar* avatar = GameManager::instance ? GameManager::instance->selectedAvatar : nullptr;
-    const std::string bonusText = avatar ? avatar->bonus.ToString() : Bonus{}.ToString();
+    const GameManager* round = GameManager::instance.Get();
+    const Avatar* avatar = round ? round->selectedAvatar : nullptr;
+    const std::string bonusText = BonusTextOf(avatar);
+    // How the rewards were reached; the avatar's shares as the round's own figures give them.
+    GameManager::Rewards rewards;
+    if (round) rewards = round->CalRewards(score);
+    const int goldBonus = std::clamp(rewards.goldBonus, 0, gold);
+    const int expBonus = std::clamp(rewards.expBonus, 0, exp);
+    const bool startTaken = avatar && avatar->id == StartScoreAvatarId;
 
-    const std::vector<std::string> content{std::to_string(score), std::to_string(Attributes::GetHighScore()),
-                                           std::to_string(gold), std::to_string(exp), bonusText};
+    const int level = Attributes::GetCurrentLevel();
+    const int within = Attributes::GetCurrentExp();
+    const int needed = Attributes::TotalExpToLevelUp();
+    const std::vector<std::string> content{
+        std::to_string(score),
+        std::to_string(Attributes::GetHighScore()),
+        std::to_string(gold),
+        std::to_string(exp),
+        bonusText,
+        RewardNote(GameManager::PointsPerGold, goldBonus, avatar, startTaken),
+        RewardNote(GameManager::PointsPerExp, expBonus, avatar, startTaken),
+        "Lv " + std::to_string(level),
+        std::to_string(within) + " / " + std::to_string(needed),
+    };
     std::vector<engine::Sprite> pictures;
     if (avatar) pictures.push_back(ScreenArt::PictureSprite(avatar->sprite));
+    const float progress = needed > 0 ? std::clamp(static_cast<float>(within) / needed, 0.f, 1.f) : 0.f;
+    for (const FinalPopup* popup : {&result, &highScore}) {
+        if (popup->bonusRow) popup->bonusRow->SetActive(!bonusText.empty());
+        if (popup->avatarFrame)
+            popup->avatarFrame->localPosition.x = bonusText.empty() ? 0 : AvatarBesideBonusX;
+        if (popup->levelBar) popup->levelBar->fillAmount = progress;
+    }
 
     if (settled.levelsGained > 0 && levelUpPopup) {
-        levelUpPopup->Open(
-            {std::to_string(Attributes::GetCurrentLevel()), std::to_string(settled.levelsGained)}, pictures);
+        levelUpPopup->Open({std::to_string(level), std::to_string(settled.levelsGained)}, pictures);
         engine::Ref<UIController> self = this;
         levelUpPopup->onCloseEvent = [self, content, pictures] {
             if (self) self->OpenFinalPopup(content, pictures);
@@ -52,6 +105,13 @@ void UIController::ShowResult(int score, int gold, int exp) {
 
     // The score's report to the ranking (EventController.OnResult) is left out: there is no social ranking
     // yet.
+}
+
+void UIController::PlayAgain() {
+    // Hidden without Close, whose action would take the player to the menu instead.
+    for (const engine::Ref<Popup>& popup : {resultPopup, highScorePopup})
+        if (popup) popup->gameObject().SetActive(false);
+    LoadingScreen::Load(Scenes::GAME_PLAY);
 }
 
 void UIController::OpenFinalPopup(const std::vector<std::string>& content,

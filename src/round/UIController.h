@@ -5,9 +5,11 @@
 // popup or the ordinary result popup. Closing either of those two goes to the main menu through the
 // loading screen. Everything is in the profile before the first popup shows; closing changes nothing.
 //
-// Result popup slots: texts score, high score, gold, experience, the avatar's bonus text; image the
-// avatar's picture. Level-up popup slots: texts the new level and the levels gained (the gems won);
-// image the same picture.
+// Result popup slots: texts score, high score, gold, experience, the avatar's bonus text (empty when the
+// avatar has none), how the gold was reached, how the experience was reached, the level and the
+// experience within it; image the avatar's picture. Both final popups also fill a bar of progress to the
+// next level and offer "Play again" (a new round through the loading screen) beside OK (the menu).
+// Level-up popup slots: texts the new level and the levels gained (the gems won); image the same picture.
 
 #include <string>
 #include <vector>
@@ -17,6 +19,11 @@
 #include "platform/core/Slot.h"
 #include "platform/render/Sprite.h"
 
+namespace engine {
+class Image;
+class SceneObject;
+}  // namespace engine
+class Avatar;
 class Popup;
 
 class UIController final : public engine::Component {
@@ -26,8 +33,26 @@ public:
     engine::Ref<Popup> levelUpPopup;    // the level rose; its closing opens one of the two above
     static inline engine::Slot<UIController> instance;
 
+    // What a final popup shows besides its slots.
+    struct FinalPopup {
+        engine::Ref<Popup> popup;
+        engine::Ref<engine::SceneObject> avatarFrame;  // beside the bonus, or alone in the middle
+        engine::Ref<engine::SceneObject> bonusRow;     // the avatar's bonus; hidden when there is none
+        engine::Ref<engine::Image> levelBar;           // progress to the next level
+    };
+    FinalPopup result;
+    FinalPopup highScore;
+
     // Called once per round when the state becomes RESULT.
     void ShowResult(int score, int gold, int exp);
+    // "Play again": the final popup goes without its way to the menu, and a new round loads through the
+    // loading screen.
+    void PlayAgain();
+
+    // The bonus an avatar shows on the result: its bonus text, or what its power did when that text has
+    // no figure (the animals it placed, its start score, the kinds it took out); empty for the default
+    // avatar and for none.
+    static std::string BonusTextOf(const Avatar* avatar);
 
     // Gives the result and high-score popups their way out: the main menu through the loading screen.
     void Start() override;

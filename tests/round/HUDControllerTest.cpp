@@ -46,11 +46,12 @@ TEST_F(HUDControllerTest, TheItemPanelIsHiddenAtStartAndShowsTheRoundsItem) {
     EXPECT_EQ(r.hud->item->sprite.glyph, "🍾");
 }
 
-TEST_F(HUDControllerTest, WithoutAnItemTheItemPanelStaysHidden) {
+TEST_F(HUDControllerTest, WithoutAnItemOrWithTheDefaultBasketTheItemPanelStaysHidden) {
     const Item none{};
+    const Item basket{5, "Basket", "An empty basket. No power, never used up.", 0, "🧺"};
     RoundScene& r = BuildRound();
     Step();
-    for (const Item* record : {static_cast<const Item*>(nullptr), &none}) {
+    for (const Item* record : {static_cast<const Item*>(nullptr), &none, &basket}) {
         r.manager->selectedItem = record;
         r.itemPopup->SetActive(true);
         r.hud->LoadItem();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -133,6 +134,16 @@ TEST_P(ResultSettlingTest, TheRoundIsSettledAndThePopupsFollowInOrder) {
         ASSERT_TRUE(game.TapControl("LevelUpOK"));
         EXPECT_EQ(Showing(), std::vector<std::string>{c.after});
     }
+    // The final popup's bar: the experience within the new level, of what it needs.
+    const std::string final = c.after ? std::string(c.after) : c.first.front();
+    const int needed = Attributes::TotalExpToLevelUp(c.level);
+    const std::vector<std::string> slots = Slots(final.c_str());
+    ASSERT_EQ(slots.size(), 9u);
+    EXPECT_EQ(slots[7], "Lv " + std::to_string(c.level));
+    EXPECT_EQ(slots[8], std::to_string(c.expLeft) + " / " + std::to_string(needed));
+    const auto* bar = game.scene().FindIncludingInactive(final)->FindDeep("LevelBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->GetComponent<engine::Image>()->fillAmount, static_cast<float>(c.expLeft) / needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ResultSettlingTest, ::testing::ValuesIn(Settlings),
@@ -140,22 +151,83 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResultSettlingTest, ::testing::ValuesIn(Settling
                              return "Case" + std::to_string(param.index);
                          });
 
-TEST_F(ResultScreenTest, TheResultShowsTheFiguresAndTheAvatarsBonusAndPicture) {
-    Attributes::SetHighScore(250000);
-    OpenRound(4);  // an experience avatar
-    const Avatar* avatar = GameManager::instance->selectedAvatar;
-    ASSERT_NE(avatar, nullptr);
-    ASSERT_EQ(avatar->id, 4);
+struct Breakdown {
+    int avatar;
+    int score;
+    const char* bonus;  // the bonus slot; empty: the bonus row is hidden
+    const char* goldNote;
+    const char* expNote;
+    friend void PrintTo(const Breakdown& c, std::ostream* out) { *out << "avatar " << c.avatar; }
+};
 
-    // A round of 9999 pays no gold and still shows the result with 0 in the gold slot.
+// Only the bonuses that applied are shown, with what they added.
+const Breakdown Breakdowns[] = {
+    {13, 123456, "", "1 per 10000 points", "1 per 1000 points"},
+    {7, 123456, "+30%Gold", "1 per 10000 points, +3 Bear bonus", "1 per 1000 points"},
+    {8, 123456, "+50%Gold", "1 per 10000 points, +6 Panda bonus", "1 per 1000 points"},
+    {4, 123456, "+20%exp", "1 per 10000 points", "1 per 1000 points, +24 Sheep bonus"},
+    {10, 612345, "Start 500000", "1 per 10000 points above the start", "1 per 1000 points above the start"},
+    {9, 123456, "+3 animals", "1 per 10000 points", "1 per 1000 points"},
+    {12, 123456, "-2 kinds", "1 per 10000 points", "1 per 1000 points"},
+    {1, 123456, "+5s", "1 per 10000 points", "1 per 1000 points"},
+};
+
+class ResultBreakdownTest : public ResultScreenTest, public ::testing::WithParamInterface<Breakdown> {};
+
+TEST_P(ResultBreakdownTest, TheResultShowsHowTheRewardsWereReached) {
+    const Breakdown& c = GetParam();
+    Attributes::SetHighScore(std::numeric_limits<int32_t>::max());
+    OpenRound(c.avatar);
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));  // the avatar's power is in force
+    const int gold = GameManager::instance->CalGold(c.score);
+    const int exp = GameManager::instance->CalExp(c.score);
+    UIController::instance->ShowResult(c.score, gold, exp);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
+    const std::vector<std::string> slots = Slots("ResultPopup");
+    ASSERT_EQ(slots.size(), 9u);
+    EXPECT_EQ(slots[2], std::to_string(gold));
+    EXPECT_EQ(slots[3], std::to_string(exp));
+    EXPECT_EQ(slots[4], c.bonus);
+    EXPECT_EQ(slots[5], c.goldNote);
+    EXPECT_EQ(slots[6], c.expNote);
+    const auto* row = game.scene().FindIncludingInactive("ResultPopup")->FindDeep("AvatarBonus");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->activeSelf(), std::string(c.bonus) != "") << "a bonus of nothing is not shown";
+    EXPECT_EQ(Picture("ResultPopup"),
+              ScreenArt::PictureSprite(GameManager::instance->selectedAvatar->sprite));
+    if (const char* folder = std::getenv("TUMBLETON_PICTURES")) {
+        EXPECT_TRUE(
+            game.Screenshot(std::string(folder) + "/result-avatar-" + std::to_string(c.avatar) + ".png"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Avatars, ResultBreakdownTest, ::testing::ValuesIn(Breakdowns),
+                         [](const ::testing::TestParamInfo<Breakdown>& param) {
+                             return "Avatar" + std::to_string(param.param.avatar);
+                         });
+
+TEST_F(ResultScreenTest, ARoundOfNoGoldStillShowsTheResultWithZeroGold) {
+    OpenRound();
     const int gold = GameManager::instance->CalGold(9999);
     ASSERT_EQ(gold, 0);
-    UIController::instance->ShowResult(9999, gold, 120);
-    ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
-    EXPECT_EQ(Slots("ResultPopup"),
-              (std::vector<std::string>{"9999", "250000", "0", "120", avatar->bonus.ToString()}));
-    EXPECT_NE(avatar->bonus.ToString(), "+0%");
-    EXPECT_EQ(Picture("ResultPopup"), ScreenArt::PictureSprite(avatar->sprite));
+    UIController::instance->ShowResult(9999, gold, 9);
+    ASSERT_EQ(Showing(), std::vector<std::string>{"HighScorePopup"});
+    EXPECT_EQ(Slots("HighScorePopup")[2], "0");
+}
+
+TEST_F(ResultScreenTest, PlayAgainGoesThroughTheLoadingScreenIntoANewRound) {
+    OpenRound();
+    UIController::instance->ShowResult(4000, 3, 10);
+    const int gold = Attributes::GetGold();
+    ASSERT_TRUE(game.TapControl("PlayAgain"));
+    EXPECT_TRUE(Showing().empty());
+    ASSERT_TRUE(game.StepUntilScene("Loading", 60));
+    ASSERT_TRUE(game.StepUntilScene("GamePlay", 60 * 20));
+    ASSERT_NE(GameManager::instance, nullptr);
+    EXPECT_EQ(GameManager::instance->gameState, GameState::STARTGAMEPLAY);
+    EXPECT_NE(game.scene().Find("HUD"), nullptr);
+    EXPECT_TRUE(game.StepUntilState(GameState::PLAYING, 600)) << "a new round counts down and starts";
+    EXPECT_EQ(Attributes::GetGold(), gold) << "the round was paid once";
 }
 
 TEST_F(ResultScreenTest, ARoundAtTheTopOfTheScoreRangePaysItsRewardsAndSavesAnIntegerHighScore) {

@@ -235,12 +235,12 @@ struct PopupParts {
 };
 
 PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* name, Vector2 size,
-                          const char* title, const char* buttonName) {
+                          const char* title, const char* buttonName, float okX = 0) {
     auto& panel = Element(scene, name, layer, {0, 0});
     auto& box = ScreenArt::PopupBox(scene, panel, size, title);
     auto& popup = panel.AddComponent<Popup>();
     engine::Ref<Popup> handle = popup;
-    auto& ok = PanelButton(scene, buttonName, box, {0, size.y / 2 - 80}, "OK", [handle] {
+    auto& ok = PanelButton(scene, buttonName, box, {okX, size.y / 2 - 80}, "OK", [handle] {
         if (handle) handle->Close();
     });
     auto& keys = panel.AddComponent<engine::Dialog>();
@@ -251,10 +251,11 @@ PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* 
 }
 
 // The avatar's picture in a frame; the picture is a slot (the default farmer until the round's is known).
-void AddAvatarSlot(engine::Scene& scene, Popup& popup, SceneObject& box, Vector2 position) {
+SceneObject& AddAvatarSlot(engine::Scene& scene, Popup& popup, SceneObject& box, Vector2 position) {
     auto& frame = Element(scene, "AvatarFrame", box, position);
     Panel(frame, {150, 150}, Palette::RowFill);
     popup.images.push_back(ScreenArt::Picture(scene, "Avatar", frame, {0, 0}, 124, DefaultAvatar));
+    return frame;
 }
 
 // One figure: a strip with an icon, a caption and the value (a text slot).
@@ -263,23 +264,60 @@ void AddFigureRow(engine::Scene& scene, Popup& popup, SceneObject& box, float y,
     popup.texts.push_back(*ScreenArt::FigureRow(scene, box, caption, {0, y}, width, icon, fill).value);
 }
 
-// The high-score and result popups share their slots: score, best, gold, experience, the avatar's bonus,
-// and the avatar's picture.
-Popup& BuildRoundResult(engine::Scene& scene, SceneObject& layer, const char* name, const char* title,
-                        const char* buttonName, bool newBest) {
-    constexpr Vector2 size{620, 820};
-    const auto [popup, box] = AddResultPopup(scene, layer, name, size, title, buttonName);
-    constexpr float rowWidth = 540;
-    AddFigureRow(scene, *popup, *box, -70, rowWidth, "⭐", "Score",
-                 newBest ? Palette::Highlight : Palette::RowFill);
-    AddFigureRow(scene, *popup, *box, 20, rowWidth, "🏆", "Best");
-    AddFigureRow(scene, *popup, *box, 110, rowWidth, "💰", "Gold");
-    AddFigureRow(scene, *popup, *box, 200, rowWidth, "📈", "Exp");
+// One line of small print under a figure: how it was reached (a text slot).
+engine::Label& AddNote(engine::Scene& scene, Popup& popup, SceneObject& box, const char* name, float y) {
+    auto& note = BoxedText(scene, name, box, {0, y}, {520, 40}, "", 28, OnPanel);
+    popup.texts.push_back(note);
+    return note;
+}
 
-    AddAvatarSlot(scene, *popup, *box, {-150, -215});
-    BoxedText(scene, "BonusCaption", *box, {90, -250}, {300, 50}, "Avatar bonus", 30, OnPanel);
-    popup->texts.push_back(BoxedText(scene, "Bonus", *box, {90, -195}, {300, 70}, "", 50, OnPanel));
-    return *popup;
+// The bar of progress to the next level: the level and the experience within it (text slots), and the
+// bar the result fills.
+engine::Image& AddLevelProgress(engine::Scene& scene, Popup& popup, SceneObject& box, float y) {
+    constexpr float Width = 420;
+    auto& level = BoxedText(scene, "Level", box, {-225, y}, {120, 50}, "", 32, OnPanel);
+    popup.texts.push_back(level);
+    auto& track = Element(scene, "LevelTrack", box, {60, y});
+    Panel(track, {Width + 8, 38}, Palette::Soil);
+    auto& bar = Element(scene, "LevelBar", track, {0, 0}).AddComponent<engine::Image>();
+    bar.size = {Width, 30};
+    bar.sprite = engine::Sprite::RoundBar(Color::White());
+    bar.color = Palette::GemBlue;
+    auto& figures = BoxedText(scene, "LevelExp", track, {0, 0}, {Width, 34}, "", 26, OnArt);
+    popup.texts.push_back(figures);
+    return bar;
+}
+
+// The high-score and result popups share their slots: score, best, gold, experience, the avatar's bonus,
+// how the gold and the experience were reached, the level and the experience within it; the avatar's
+// picture. Under them the bar to the next level, "Play again" (a new round) and OK (the menu).
+UIController::FinalPopup BuildRoundResult(engine::Scene& scene, SceneObject& layer, const char* name,
+                                          const char* title, const char* buttonName, bool newBest,
+                                          UIController& controller) {
+    constexpr Vector2 size{640, 960};
+    // OK on the right, "Play again" beside it.
+    const auto [popup, box] = AddResultPopup(scene, layer, name, size, title, buttonName, 150);
+    engine::Ref<UIController> handle = controller;
+    PanelButton(scene, "PlayAgain", *box, {-140, size.y / 2 - 80}, "Play again", [handle] {
+        if (handle) handle->PlayAgain();
+    });
+
+    constexpr float rowWidth = 560;
+    AddFigureRow(scene, *popup, *box, -180, rowWidth, "⭐", "Score",
+                 newBest ? Palette::Highlight : Palette::RowFill);
+    AddFigureRow(scene, *popup, *box, -95, rowWidth, "🏆", "Best");
+    AddFigureRow(scene, *popup, *box, -10, rowWidth, "💰", "Gold");
+    AddFigureRow(scene, *popup, *box, 110, rowWidth, "📈", "Exp");
+
+    SceneObject& avatar = AddAvatarSlot(scene, *popup, *box, {-180, -303});
+    auto& bonusRow = Element(scene, "AvatarBonus", *box, {90, -303});
+    BoxedText(scene, "BonusCaption", bonusRow, {0, -30}, {300, 50}, "Avatar bonus", 30, OnPanel);
+    popup->texts.push_back(BoxedText(scene, "Bonus", bonusRow, {0, 25}, {300, 70}, "", 46, OnPanel));
+
+    AddNote(scene, *popup, *box, "GoldNote", 48);
+    AddNote(scene, *popup, *box, "ExpNote", 168);
+    engine::Image& bar = AddLevelProgress(scene, *popup, *box, 260);
+    return {*popup, avatar, bonusRow, bar};
 }
 
 // The level-up popup's slots: the new level, the levels gained (one gem each), the avatar's picture.
@@ -295,9 +333,12 @@ Popup& BuildLevelUp(engine::Scene& scene, SceneObject& layer) {
 UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
     auto& root = Element(scene, "ResultUI", popups, {0, 0});
     auto& controller = root.AddComponent<UIController>();
-    controller.resultPopup = BuildRoundResult(scene, root, "ResultPopup", "Round over", "ResultOK", false);
-    controller.highScorePopup =
-        BuildRoundResult(scene, root, "HighScorePopup", "New high score!", "HighScoreOK", true);
+    controller.result =
+        BuildRoundResult(scene, root, "ResultPopup", "Round over", "ResultOK", false, controller);
+    controller.resultPopup = controller.result.popup;
+    controller.highScore =
+        BuildRoundResult(scene, root, "HighScorePopup", "New high score!", "HighScoreOK", true, controller);
+    controller.highScorePopup = controller.highScore.popup;
     controller.levelUpPopup = BuildLevelUp(scene, root);
     return controller;
 }

@@ -31,41 +31,45 @@ struct Art {
     const char* emoji;
     const char* letters;  // on the coloured shape drawn when the emoji font is missing
     Color fallback;
+    Color square;  // the rounded square under the tile: each kind its own tint
     Color tint = Color::White();
 };
 
+// Every kind differs from the others in shape, colour and square at a glance: the apple is the green one,
+// so the apple, the tomato and the strawberry are not three reds, and the reds that remain sit on squares
+// of different tints (pale red, pink, rose). The tints are light, so the soil still frames each tile.
 Art ArtOf(BlockType type) {
     switch (type) {
         case BlockType::Apple:
-            return {"🍎", "A", Color::Hex(0xe0393e)};
+            return {"🍏", "A", Color::Hex(0x6cc04a), Color::Hex(0xcdeeb0)};
         case BlockType::Carrot:
-            return {"🥕", "C", Color::Hex(0xf28c28)};
+            return {"🥕", "C", Color::Hex(0xf28c28), Color::Hex(0xffd6a8)};
         case BlockType::Corn:
-            return {"🌽", "Co", Color::Hex(0xf5d142)};
+            return {"🌽", "Co", Color::Hex(0xf5d142), Color::Hex(0xfff1a0)};
         case BlockType::Pineapple:
-            return {"🍍", "Pi", Color::Hex(0xe8b730)};
+            return {"🍍", "Pi", Color::Hex(0xe8b730), Color::Hex(0xe9d6a6)};
         case BlockType::Pumpkin:
-            return {"🎃", "Pu", Color::Hex(0xd9661f)};
+            return {"🎃", "Pu", Color::Hex(0xd9661f), Color::Hex(0xffc48a)};
         case BlockType::Strawberry:
-            return {"🍓", "S", Color::Hex(0xe8345a)};
+            return {"🍓", "S", Color::Hex(0xe8345a), Color::Hex(0xffcce8)};
         case BlockType::Tomato:
-            return {"🍅", "T", Color::Hex(0xd8322a)};
+            return {"🍅", "T", Color::Hex(0xd8322a), Color::Hex(0xffaf9f)};
         case BlockType::Eggplant:
-            return {"🍆", "E", Color::Hex(0x7b3fa0)};
+            return {"🍆", "E", Color::Hex(0x7b3fa0), Color::Hex(0xc7adec)};
         case BlockType::Chili:
-            return {"🌶", "Ch", Color::Hex(0xc21d1d)};
+            return {"🌶", "Ch", Color::Hex(0xc21d1d), Color::Hex(0xee8fae)};
         case BlockType::Purpleonion:
-            return {"🧅", "O", Color::Hex(0x9b59b6), Color{0.72f, 0.45f, 1, 1}};
+            return {"🧅", "O", Color::Hex(0x9b59b6), Color::Hex(0xe4d2f7), Color{0.72f, 0.45f, 1, 1}};
         case BlockType::Sun:
-            return {"☀", "Su", Palette::AccentGold};
+            return {"☀", "Su", Palette::AccentGold, Color::Hex(0xffd64d)};
         case BlockType::Bird:
-            return {"🐦", "B", Color::Hex(0x45a6e6)};
+            return {"🐦", "B", Color::Hex(0x45a6e6), Color::Hex(0xbfe6ff)};
         case BlockType::Bunny:
-            return {"🐰", "Bu", Color::Hex(0xe8e1dc)};
+            return {"🐰", "Bu", Color::Hex(0xe8e1dc), Color::Hex(0xf4ece6)};
         case BlockType::Puppy:
-            return {"🐶", "Pp", Color::Hex(0xb07a4f)};
+            return {"🐶", "Pp", Color::Hex(0xb07a4f), Color::Hex(0xe6cba8)};
     }
-    return {"?", "?", Color::White()};
+    return {"?", "?", Color::White(), Color::White()};
 }
 
 // SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square lights
@@ -166,8 +170,8 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
 
     auto& square = root.scene().CreateObject("Cell", &root);
     auto& squareSprite = square.AddComponent<engine::SpriteRenderer>();
-    squareSprite.sprite = engine::Sprite::Box(Color::Hex(0xa9795a), 0.28f);
-    squareSprite.color = Color{1, 1, 1, 0.9f};
+    squareSprite.sprite = engine::Sprite::Box(art.square, 0.28f);
+    squareSprite.color = Color{1, 1, 1, 0.92f};
     squareSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     squareSprite.sortingOrder = CellOrder;
     if (outlined) AddOutline(root, squareSprite);
