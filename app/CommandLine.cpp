@@ -141,7 +141,8 @@ Options:
 Keys:
   Enter, Space           press the default button of the dialog on top (Continue, OK, Quit)
   Escape                 close the popup or dialog on top (on the pause panel: go on playing);
-                         with none open, the back key: pause the round once, or ask to leave the game
+                         with none open, the back key: pause the round once, or ask to leave the
+                         game; on the result screen it does nothing (Enter presses OK)
   M                      mute or unmute all sound for this run
   F11, Alt+Enter         fullscreen on or off
 The round pauses by itself when the window loses the focus or is minimised; sound waits with it.

@@ -193,17 +193,22 @@ TEST_F(PauseTest, EscapeEnterOrSpaceOnThePausePanelGoOnWithTheRound) {
     EXPECT_TRUE(InState(GameState::PLAYING));
 }
 
-TEST_F(PauseTest, TheBackKeyOnTheResultScreenClosesTheResultAndPausesNothing) {
+TEST_F(PauseTest, TheBackKeyOnTheResultScreenDoesNothingAndEnterPressesOk) {
     StartRound();
     board.Lay({"TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT"});
     LoadTime::instance->timeOver = 1;
     ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 10));
+    game.Step(30);
     engine::Log::Clear();
     game.PressBack();
-    // Escape dismisses the top-most popup as its OK does: on to the menu through the loading screen.
-    EXPECT_EQ(game.scene().name(), "Loading");
+    game.Step(10);
+    EXPECT_TRUE(InState(GameState::RESULT));
+    EXPECT_EQ(game.scene().name(), "GamePlay");
     EXPECT_FALSE(engine::Log::Contains("Game State: PAUSE"));
     EXPECT_FALSE(engine::Log::Contains("ad shownnnnnnnnnnn  "));
+    // Enter presses the popup's OK: on to the menu through the loading screen.
+    game.PressKey(engine::Key::Confirm);
+    EXPECT_EQ(game.scene().name(), "Loading");
 }
 
 TEST_F(PauseTest, AHeldPathIsKeptAcrossThePauseAndContinuesReleaseIsNotAFailedPath) {

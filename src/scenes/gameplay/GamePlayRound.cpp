@@ -243,9 +243,9 @@ PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* 
     auto& ok = PanelButton(scene, buttonName, box, {okX, size.y / 2 - 80}, "OK", [handle] {
         if (handle) handle->Close();
     });
-    auto& keys = panel.AddComponent<engine::Dialog>();
-    keys.defaultButton = ok;
-    keys.cancelButton = ok;
+    // Enter and Space press OK; Escape is left to the back key, which does nothing on the result screen:
+    // the round has been settled and OK is the only way on.
+    panel.AddComponent<engine::Dialog>().defaultButton = ok;
     panel.SetActive(false);
     return {&popup, &box};
 }
