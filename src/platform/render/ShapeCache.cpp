@@ -32,25 +32,70 @@ float Coverage(float distance, float softness) {
     return t * t * (3 - 2 * t);
 }
 
+// The columns [first, last] of row y that lie so deep inside the shape that they are fully covered
+// whatever the edge's blur; first > last when there are none. Only the pixels outside this span need
+// their distance to the edge worked out, which is most of the cost of a large panel.
+void SolidSpan(ShapeCache::Outline outline, int w, int h, int y, float radius, float softness, int& first,
+               int& last) {
+    const float hx = w / 2.f, hy = h / 2.f;
+    const float py = y + 0.5f - hy;
+    // Deeper than this inside the outline, the coverage is 1 (see Coverage), with a pixel to spare.
+    const float depth = std::max(softness, 1.f) + 1;
+    first = 0;
+    last = -1;
+    float half = 0;  // the solid half-width about the centre, in pixels
+    if (outline == ShapeCache::Outline::Ellipse) {
+        const float k = 1 - depth / std::min(hx, hy);
+        const float ny = py / hy;
+        if (k <= 0 || ny * ny >= k * k) return;
+        half = hx * std::sqrt(k * k - ny * ny) - 1;
+    } else {
+        const float r = std::min(radius, std::min(hx, hy));
+        const float margin = std::max(r, depth) + 1;
+        if (std::fabs(py) > hy - margin) return;
+        half = hx - margin;
+    }
+    if (half <= 0) return;
+    first = std::max(0, static_cast<int>(std::ceil(hx - half - 0.5f)));
+    last = std::min(w - 1, static_cast<int>(std::floor(hx + half - 0.5f)));
+}
+
 SDL_Texture* Generate(SDL_Renderer* renderer, ShapeCache::Outline outline, int w, int h, float radius,
                       float softness) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    const float hx = w / 2.f, hy = h / 2.f;
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < w; ++x) {
-            const float d = Distance(outline, x + 0.5f - hx, y + 0.5f - hy, hx, hy, radius);
-            const auto alpha = static_cast<uint32_t>(std::lround(Coverage(d, softness) * 255));
-            row[x] = (alpha << 24) | 0x00ffffffu;
-        }
-    }
+    ShapeCache::Rasterise(outline, w, h, radius, softness, static_cast<uint32_t*>(surface->pixels),
+                          surface->pitch);
     SDL_Texture* texture = Textures::FromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     return texture;
 }
 
 }  // namespace
+
+uint32_t ShapeCache::PixelAt(Outline outline, int w, int h, float radius, float softness, int x, int y) {
+    const float hx = w / 2.f, hy = h / 2.f;
+    const float d = Distance(outline, x + 0.5f - hx, y + 0.5f - hy, hx, hy, radius);
+    const auto alpha = static_cast<uint32_t>(std::lround(Coverage(d, softness) * 255));
+    return (alpha << 24) | 0x00ffffffu;
+}
+
+void ShapeCache::Rasterise(Outline outline, int w, int h, float radius, float softness, uint32_t* pixels,
+                           int pitch) {
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
+        int first = 0, last = -1;
+        SolidSpan(outline, w, h, y, radius, softness, first, last);
+        for (int x = 0; x < w; ++x) {
+            if (x == first && first <= last) {
+                std::fill(row + first, row + last + 1, 0xffffffffu);
+                x = last;
+                continue;
+            }
+            row[x] = PixelAt(outline, w, h, radius, softness, x, y);
+        }
+    }
+}
 
 int ShapeCache::Bucket(float pixels) {
     const int n = std::clamp(static_cast<int>(std::ceil(pixels)), 1, MaxSide);

@@ -33,6 +33,13 @@ public:
     // The pixel size a texture is generated at for a drawn size: exact up to 32, then 16 steps per octave.
     static int Bucket(float pixels);
 
+    // Pixel (x, y) of a w x h shape texture: white, with the shape's anti-aliased coverage as alpha.
+    static uint32_t PixelAt(Outline outline, int w, int h, float radius, float softness, int x, int y);
+    // Every pixel of such a texture, rows `pitch` bytes apart: the same pixels as PixelAt, but the fully
+    // covered middle of the shape is filled without working each of its pixels out.
+    static void Rasterise(Outline outline, int w, int h, float radius, float softness, uint32_t* pixels,
+                          int pitch);
+
 private:
     struct Entry {
         SDL_Texture* texture;
