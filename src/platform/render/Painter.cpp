@@ -27,6 +27,7 @@ void Painter::Clear() {
 }
 
 void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad) {
+    if (hashing_) return;
     if (!texture || color.a <= 0 || quad.fill <= 0 || quad.w <= 0 || quad.h <= 0) return;
     SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(texture, Byte(color.a));
@@ -105,7 +106,6 @@ void Painter::DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, boo
         Fold(tint);
         FoldQuad(quad);
         Fold(greyed);
-        return;
     }
     switch (sprite.kind) {
         case Sprite::Kind::None:
@@ -142,7 +142,6 @@ void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float s
         FoldQuad(quad);
         Fold(radiusPixels);
         Fold(softPixels);
-        return;
     }
     Copy(shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels, softPixels,
                      frame_),
@@ -180,7 +179,6 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad
         Fold(style.align);
         Fold(style.bold);
         FoldQuad(box);
-        return;
     }
     const int size = static_cast<int>(std::lround(style.pixelSize));
     const int outline = static_cast<int>(std::lround(style.outlinePixels));

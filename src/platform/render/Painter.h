@@ -45,9 +45,11 @@ public:
     void BeginFrame() { ++frame_; }
 
     // Fingerprinting instead of drawing: between BeginHash and EndHash every Draw call folds what it
-    // would draw (sprite, colour, rectangle, text and style) into a hash of the frame and touches
-    // neither the renderer nor the caches. Two frames with the same hash look the same, so a frame
-    // whose hash did not change needs no drawing.
+    // would draw (sprite, colour, rectangle, text and style) into a hash of the frame and draws nothing.
+    // Two frames with the same hash look the same, so a frame whose hash did not change needs no
+    // drawing. The textures the frame needs are made on the way (shapes, emoji, texts), so the drawing
+    // that follows never makes one between its draws: on a GL renderer each texture made mid-frame
+    // waits for the draws before it to be finished.
     void BeginHash();
     uint64_t EndHash();
     bool hashing() const { return hashing_; }
