@@ -21,6 +21,9 @@ void Painter::Bind(SDL_Renderer* renderer) {
 }
 
 void Painter::Clear() {
+    if (layer_) SDL_DestroyTexture(layer_);
+    layer_ = nullptr;
+    layerPlan_ = {};
     shapes_.Clear();
     texts_.Clear();
     glyphs_.Clear();
@@ -52,6 +55,8 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
 void Painter::BeginHash() {
     hashing_ = true;
     hash_ = 14695981039346656037ull;  // FNV-1a
+    prints_.clear();
+    command_ = 0;
 }
 
 void Painter::RestartHash() {
@@ -62,6 +67,84 @@ void Painter::RestartHash() {
 uint64_t Painter::EndHash() {
     hashing_ = false;
     return hash_;
+}
+
+bool Painter::BeginCommand() {
+    if (depth_++ > 0 || hashing_) return false;
+    if (layerPlan_.mode == FrameLayer::Mode::Build && command_ == layerPlan_.commands) CopyLayerOntoTarget();
+    return layerPlan_.mode == FrameLayer::Mode::Use && command_ < layerPlan_.commands;
+}
+
+void Painter::EndCommand() {
+    if (--depth_ > 0) return;
+    if (hashing_) prints_.push_back(hash_);
+    ++command_;
+}
+
+bool Painter::PlanLayer(FrameLayer::Plan plan) {
+    layerPlan_ = {};
+    int w = 0, h = 0, lw = 0, lh = 0;
+    if (plan.mode == FrameLayer::Mode::None || !renderer_ ||
+        SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
+        return plan.mode == FrameLayer::Mode::None;
+    if (layer_ && (SDL_QueryTexture(layer_, nullptr, nullptr, &lw, &lh) != 0 || lw != w || lh != h)) {
+        SDL_DestroyTexture(layer_);
+        layer_ = nullptr;
+    }
+    if (plan.mode == FrameLayer::Mode::Use && !layer_) return false;
+    if (!layer_) {
+        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!layer_) return false;
+        // Copied 1:1 as an opaque picture: what it holds was already blended onto the background.
+        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
+    }
+    layerPlan_ = plan;
+    return true;
+}
+
+void Painter::StartFrame(Color background) {
+    if (hashing_) {
+        Fold(background);
+        return;
+    }
+    BeginFrame();
+    command_ = 0;
+    layerCopied_ = false;
+    const bool build = layerPlan_.mode == FrameLayer::Mode::Build;
+    SDL_SetRenderTarget(renderer_, build ? layer_ : nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (layerPlan_.mode == FrameLayer::Mode::Use) {
+        CopyLayerOntoTarget();
+        return;
+    }
+    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(background.r * 255),
+                           static_cast<Uint8>(background.g * 255), static_cast<Uint8>(background.b * 255),
+                           255);
+    SDL_RenderClear(renderer_);
+}
+
+void Painter::SetClip(const SDL_Rect& clip) {
+    if (hashing_) {
+        Fold(clip);
+        return;
+    }
+    clip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+}
+
+void Painter::EndFrame() {
+    if (!hashing_ && layerPlan_.mode == FrameLayer::Mode::Build) CopyLayerOntoTarget();
+    layerPlan_ = {};
+}
+
+void Painter::CopyLayerOntoTarget() {
+    if (layerCopied_) return;
+    layerCopied_ = true;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    if (command_ > 0) SDL_RenderSetClipRect(renderer_, &clip_);  // the clip the next command was set up with
 }
 
 void Painter::FoldBytes(const void* data, size_t size) {
@@ -100,6 +183,8 @@ Color Painter::Greyed(Color c) {
 }
 
 void Painter::DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, bool greyed) {
+    const Command command(*this);
+    if (command.skip) return;
     if (hashing_) {
         Fold('S');
         FoldSprite(sprite);
@@ -136,6 +221,8 @@ void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
 }
 
 void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float softPixels) {
+    const Command command(*this);
+    if (command.skip) return;
     if (hashing_) {
         Fold('B');
         Fold(color);
@@ -169,6 +256,8 @@ void Painter::DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad) {
 }
 
 void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad& box) {
+    const Command command(*this);
+    if (command.skip) return;
     if (hashing_) {
         Fold('T');
         FoldText(text);

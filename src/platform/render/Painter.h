@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/FrameLayer.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/Sprite.h"
@@ -61,6 +63,20 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         FoldBytes(&value, sizeof value);
     }
+    // The running hash after each command (top-level Draw call) of the last hashed frame.
+    const std::vector<uint64_t>& prints() const { return prints_; }
+
+    // The frame's still bottom (see FrameLayer), for the next frame drawn: Build draws its first
+    // `commands` commands into a texture of the target's size and then copies that onto the target;
+    // Use copies the texture made before and skips those commands. False (and nothing planned) for Use
+    // when there is no such texture for this target.
+    bool PlanLayer(FrameLayer::Plan plan);
+
+    // The frame's start: the whole target cleared to `background` (or the kept layer copied onto it),
+    // with no clip. Then SetClip limits the draws that follow; EndFrame ends the frame.
+    void StartFrame(Color background);
+    void SetClip(const SDL_Rect& clip);
+    void EndFrame();
 
     // Shapes and emoji, tinted (a shape's fill and the tint multiply). Greyed, the result is washed out
     // and dimmed, as a control that cannot be pressed is drawn.
@@ -78,6 +94,17 @@ public:
     GlyphAtlas& glyphs() { return glyphs_; }
 
 private:
+    // Brackets one top-level command: counts it, records its print, and says whether to skip it (it is
+    // in the layer being copied).
+    bool BeginCommand();
+    void EndCommand();
+    struct Command {
+        explicit Command(Painter& p) : painter(p), skip(p.BeginCommand()) {}
+        ~Command() { painter.EndCommand(); }
+        Painter& painter;
+        const bool skip;
+    };
+    void CopyLayerOntoTarget();
     void FoldBytes(const void* data, size_t size);
     void FoldText(std::string_view text);
     void FoldSprite(const Sprite& sprite);
@@ -93,6 +120,13 @@ private:
     uint64_t frame_ = 0;
     uint64_t hash_ = 0;
     bool hashing_ = false;
+    std::vector<uint64_t> prints_;  // reused, so a steady frame allocates nothing
+    int depth_ = 0;                 // nesting of Draw calls (a sprite drawn as a box is one command)
+    size_t command_ = 0;            // the current command's number in the frame
+    FrameLayer::Plan layerPlan_;
+    SDL_Texture* layer_ = nullptr;  // the kept bottom of the frame, the target's size
+    bool layerCopied_ = false;      // this frame's layer is on the target
+    SDL_Rect clip_{};
 };
 
 }  // namespace engine

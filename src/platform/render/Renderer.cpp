@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/render/FrameLayer.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
@@ -29,6 +31,9 @@ struct RenderState {
     bool trusted = false;  // the target shows the frame whose fingerprint is `shown`
     uint64_t shown = 0;
     uint64_t drawn = 0;
+    std::vector<uint64_t> lastPrints;  // the running hashes of the last fingerprinted frame
+    FrameLayer::Kept layer;
+    FrameLayer::Plan lastPlan;  // how the last frame of the draw system was drawn
 };
 
 RenderState& R() {
@@ -106,7 +111,7 @@ void Renderer::DrawFrame(Scene& scene) {
     if (!target) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target, &w, &h) != 0) return;
-    R().drawer.Draw(scene, Letterbox::Fit(w, h), PainterFor(target), target);
+    R().drawer.Draw(scene, Letterbox::Fit(w, h), PainterFor(target));
     R().fresh = true;
     R().unshown = true;
     R().trusted = false;  // drawn outside the draw system (a capture): its fingerprint is not known
@@ -118,12 +123,21 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     SDL_Renderer* target = Target();
     int w = 0, h = 0;
     if (!target || SDL_GetRendererOutputSize(target, &w, &h) != 0) return false;
-    const uint64_t print = r.drawer.Fingerprint(scene, Letterbox::Fit(w, h), PainterFor(target));
-    if (r.trusted && print == r.shown) return false;
-    DrawFrame(scene);
-    r.shown = print;
-    r.trusted = true;
-    return true;
+    Painter& painter = PainterFor(target);
+    const uint64_t print = r.drawer.Fingerprint(scene, Letterbox::Fit(w, h), painter);
+    const bool same = r.trusted && print == r.shown;
+    if (!same) {
+        const FrameLayer::Plan plan =
+            r.trusted ? FrameLayer::Choose(painter.prints(), r.lastPrints, r.layer) : FrameLayer::Plan{};
+        const bool planned = painter.PlanLayer(plan);
+        r.layer = planned ? FrameLayer::After(plan, painter.prints(), r.layer) : FrameLayer::Kept{};
+        r.lastPlan = planned ? plan : FrameLayer::Plan{};
+        DrawFrame(scene);
+        r.shown = print;
+        r.trusted = true;
+    }
+    r.lastPrints.assign(painter.prints().begin(), painter.prints().end());
+    return !same;
 }
 
 void Renderer::Invalidate() {
@@ -188,6 +202,10 @@ void Renderer::Shutdown() {
 
 void Renderer::InstallSystem() {
     Engine::AddSystem(Engine::Phase::Draw, "render", [](Scene& scene) { DrawFrameIfChanged(scene); });
+}
+
+FrameLayer::Plan Renderer::lastLayerPlan() {
+    return R().lastPlan;
 }
 
 uint64_t Renderer::framesDrawn() {

@@ -15,6 +15,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/render/FrameLayer.h"
+
 struct SDL_Renderer;
 
 namespace engine {
@@ -63,6 +65,8 @@ public:
 
     // Frames drawn since start (tests check that a headless run draws only what it was asked to).
     static uint64_t framesDrawn();
+    // How the draw system's last frame used the kept still layer (see FrameLayer).
+    static FrameLayer::Plan lastLayerPlan();
     // The caches of the current target, for tests and tools; nullptr before anything is drawn.
     static Painter* painter();
 };

@@ -36,26 +36,17 @@ uint64_t SceneDrawer::Fingerprint(Scene& scene, const Letterbox& box, Painter& p
     painter.BeginHash();
     painter.Fold(box.targetWidth);
     painter.Fold(box.targetHeight);
-    Draw(scene, box, painter, nullptr);
+    Draw(scene, box, painter);
     return painter.EndHash();
 }
 
-void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL_Renderer* renderer) {
+void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter) {
     const Camera* camera = Camera::main();
     // Without a camera (a menu of canvases only) the sky colour the camera would have by default.
     const Color bg = camera ? camera->background : Color::Black();
-    if (renderer) {
-        painter.BeginFrame();
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(bg.r * 255), static_cast<Uint8>(bg.g * 255),
-                               static_cast<Uint8>(bg.b * 255), 255);
-        SDL_RenderClear(renderer);
-    } else {
-        painter.Fold(bg);
-    }
+    painter.StartFrame(bg);
     const Letterbox::PixelRect v = box.Viewport();
     viewport_ = SDL_Rect{v.x, v.y, v.w, v.h};
-    renderer_ = renderer;
     painter_ = &painter;
     clipSet_ = false;  // cleared just above
     SetClip(nullptr, box);
@@ -70,7 +61,7 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL
         if (!canvas->worldSpace || camera) DrawCanvas(*canvas, view, painter);
     SetClip(nullptr, box);
     DrawProblems(box, painter);
-    renderer_ = nullptr;
+    painter.EndFrame();
     painter_ = nullptr;
 }
 
@@ -103,10 +94,7 @@ void SceneDrawer::SetClip(const CanvasRect* clip, const Letterbox& box) {
     if (clipSet_ && SDL_RectEquals(&want, &clip_)) return;
     clip_ = want;
     clipSet_ = true;
-    if (renderer_)
-        SDL_RenderSetClipRect(renderer_, &clip_);
-    else
-        painter_->Fold(clip_);
+    painter_->SetClip(clip_);
 }
 
 void SceneDrawer::DrawSprites(const Scene& scene, const View& view, Painter& painter) {

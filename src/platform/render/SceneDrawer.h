@@ -28,7 +28,8 @@ class SpriteRenderer;
 
 class SceneDrawer final {
 public:
-    void Draw(Scene& scene, const Letterbox& box, Painter& painter, SDL_Renderer* renderer);
+    // Draws with the renderer the painter is bound to.
+    void Draw(Scene& scene, const Letterbox& box, Painter& painter);
     // What Draw would draw, as a hash (see Painter::BeginHash); nothing is drawn.
     uint64_t Fingerprint(Scene& scene, const Letterbox& box, Painter& painter);
 
@@ -59,8 +60,7 @@ private:
     std::vector<Ordered> sprites_;  // reused every frame, so a steady frame allocates nothing
     std::vector<const class ParticleEmitter*> emitters_;
     std::vector<Canvas*> canvases_;
-    SDL_Renderer* renderer_ = nullptr;  // while Draw runs; null while fingerprinting
-    Painter* painter_ = nullptr;        // while Draw runs
+    Painter* painter_ = nullptr;  // while Draw runs
     SDL_Rect viewport_{};
     SDL_Rect clip_{};
     bool clipSet_ = false;

@@ -196,6 +196,51 @@ TEST_F(RenderTest, UnderAPopupsShadeOnlyThePopupAsksForARedraw) {
     EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
 }
 
+TEST_F(RenderTest, AFrameDrawnOverItsKeptStillBottomLooksExactlyAsOneDrawnWhole) {
+    Engine::RegisterScene("Layered", [](Scene& s) {
+        s.CreateObject("Main Camera").AddComponent<Camera>().background = Color::Hex(0x8fd3ff);
+        for (int i = 0; i < 12; ++i) {
+            auto& tile = s.CreateObject("Tile");
+            tile.localPosition = {-3 + 0.5f * i, -2 + 0.3f * i, 0};
+            auto& r = tile.AddComponent<SpriteRenderer>();
+            r.sprite = i % 3 ? Sprite::Box(Color::Hex(0x8a5a3b), 0.2f) : Sprite::Disc(Color::Hex(0xffe27a));
+            r.color.a = 0.8f;  // blended onto what is below
+            r.sortingOrder = i;
+        }
+        auto& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto& score = s.CreateObject("Score", &canvas);
+        score.localPosition = {360, 200, 0};
+        auto& label = score.AddComponent<Label>();
+        label.size = {600, 100};
+        label.outlineWidth = 3;
+    });
+    Engine::LoadScene("Layered");
+    Engine::Tick();
+    Scene& scene = *Engine::ActiveScene();
+    Label& score = *scene.Find("Score")->GetComponent<Label>();
+    const auto text = [](int frame) { return "Score " + std::to_string(100 * frame); };
+    std::vector<std::vector<uint8_t>> layered;
+    std::vector<FrameLayer::Mode> modes;
+    int w = 0, h = 0;
+    for (int frame = 0; frame < 4; ++frame) {
+        score.SetText(text(frame));
+        ASSERT_TRUE(Renderer::DrawFrameIfChanged(scene));
+        modes.push_back(Renderer::lastLayerPlan().mode);
+        ASSERT_TRUE(Renderer::CaptureRgb(layered.emplace_back(), w, h));
+    }
+    using M = FrameLayer::Mode;
+    EXPECT_EQ(modes, (std::vector<M>{M::None, M::Build, M::Use, M::Use}));
+    EXPECT_GE(Renderer::lastLayerPlan().commands, 12u);
+    for (int frame = 0; frame < 4; ++frame) {
+        score.SetText(text(frame));
+        Renderer::DrawFrame(scene);
+        std::vector<uint8_t> whole;
+        ASSERT_TRUE(Renderer::CaptureRgb(whole, w, h));
+        EXPECT_TRUE(layered[frame] == whole) << "frame " << frame;
+    }
+}
+
 TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
     TUMBLETON_NEEDS_EMOJI_FONT();
     RunAndDrawLast(1);
