@@ -67,7 +67,9 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter) {
 
 void SceneDrawer::DrawProblems(const Letterbox& box, Painter& painter) {
     const auto& problems = Log::ProblemsOnScreen();
-    constexpr float Width = 680, Height = 60, Gap = 8, Bottom = 24;
+    // Above the bottom 150 units of the canvas, where screens keep their navigation bar (the main menu's
+    // captions would otherwise be hidden), and below the round's board.
+    constexpr float Width = 680, Height = 60, Gap = 8, Bottom = 150;
     float centreY = CanvasHeight - Bottom - Height / 2;
     for (auto it = problems.rbegin(); it != problems.rend(); ++it, centreY -= Height + Gap) {
         const Vector2 at = box.ToTarget({CanvasWidth / 2, centreY});
