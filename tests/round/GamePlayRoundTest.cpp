@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -160,4 +161,38 @@ TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
     // A fresh profile: the first round is always a new high score, told after a level-up if one came.
     EXPECT_TRUE(game.scene().Find("HighScorePopup") || game.scene().Find("LevelUpPopup"));
     EXPECT_NE(game.scene().Find("ResultBackGround"), nullptr);
+}
+
+TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsWindow) {
+    game.Boot("GamePlay");
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
+    ASSERT_TRUE(game.StepUntilStill());
+    auto* body = game.scene().FindIncludingInactive("ComboMeter")->Find("Body");
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->activeSelf()) << "no run yet";
+
+    // Carrots and tomatoes in a checker, three apples at the foot: each round of the loop clears them.
+    const std::vector<std::string> rows{"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT",
+                                        "CTCTCTC", "TCTCTCT", "AAATCTC"};
+    std::vector<std::string> shown;
+    for (int clear = 0; clear < 6; ++clear) {
+        board.Lay(rows);
+        board.DragCells({{0, 0}, {0, 1}, {0, 2}});
+        ASSERT_TRUE(game.StepUntilStill());
+        game.Step();
+        ASSERT_TRUE(body->activeSelf());
+        shown.push_back(Shown("Multiplier"));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"×1", "×1", "×1", "×1", "×1", "×2"}))
+        << "the multiplier the last clear scored with: the sixth of a run scores double";
+    if (const char* folder = std::getenv("TUMBLETON_PICTURES")) {
+        EXPECT_TRUE(game.Screenshot(std::string(folder) + "/combo-meter.png"));
+    }
+
+    auto* window = game.scene().FindIncludingInactive("Window")->GetComponent<engine::Image>();
+    const float before = window->fillAmount;
+    game.StepSeconds(1.5f);
+    EXPECT_NEAR(window->fillAmount, before - 0.5f, 0.05f) << "half of the three seconds went by";
+    game.StepSeconds(1.6f);
+    EXPECT_FALSE(body->activeSelf()) << "the window lapsed: the run is over";
 }

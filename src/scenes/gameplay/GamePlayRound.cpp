@@ -17,6 +17,7 @@
 #include "round/BackGroundController.h"
 #include "round/BonusText.h"
 #include "round/ComboManager.h"
+#include "round/ComboMeter.h"
 #include "round/CountDown.h"
 #include "round/DogMove.h"
 #include "round/EndGameEffect.h"
@@ -85,6 +86,23 @@ SceneObject& BuildItemPanel(engine::Scene& scene, SceneObject& hud, HUDControlle
     return panel;
 }
 
+// Beside the score: the multiplier of the run going on and the share of its window left.
+void BuildComboMeter(engine::Scene& scene, SceneObject& hud) {
+    auto& meter = Element(scene, "ComboMeter", hud, {272, -585});
+    auto& component = meter.AddComponent<ComboMeter>();
+    auto& body = Element(scene, "Body", meter, {0, 0});
+    component.body = body;
+    component.multiplier = BoxedText(scene, "Multiplier", body, {0, -6}, {120, 60}, "", 50, OnArt);
+    auto& track = Element(scene, "WindowTrack", body, {0, 34});
+    Panel(track, {104, 16}, Palette::Soil);
+    auto& window = Element(scene, "Window", track, {0, 0}).AddComponent<engine::Image>();
+    window.size = {98, 10};
+    window.sprite = engine::Sprite::RoundBar(Color::White());
+    window.color = Palette::AccentGold;
+    component.window = window;
+    body.SetActive(false);
+}
+
 Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
     auto& hud = Element(scene, "HUD", canvas, {0, 0});
     auto& controller = hud.AddComponent<HUDController>();
@@ -98,6 +116,7 @@ Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
     controller.avatar = avatar;
 
     controller.score = BoxedText(scene, "Score", hud, {20, -578}, {420, 80}, "0", 64, OnArt);
+    BuildComboMeter(scene, hud);
 
     // The bar's track, the filled bar on it, and the dog that runs along it.
     auto& track = Element(scene, "TimeTrack", hud, {TimeBarCentreX, -500});
