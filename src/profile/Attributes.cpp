@@ -61,6 +61,7 @@ std::span<const Attributes::StoredField> Attributes::KeyTable() {
         {&vibrate, Strings::DATA_VIBRATE, Store::Settings, IS_ON},
         {&notification, Strings::DATA_NOTIFICATION, Store::Settings, IS_OFF},
         {&isLoggedFacebook, Strings::DATA_LOGGED_FACEBOOK, Store::Settings, 0},
+        {&tipsSeen, Strings::DATA_TIPS_SEEN, Store::Data, 0},
     };
     return table;
 }
@@ -91,6 +92,16 @@ bool Attributes::IsPlayed() {
 void Attributes::SetPlayed() {
     isPlayed = 1;
     SettingsStore::SetInt(Strings::DATA_IS_PLAYED, 1);
+}
+
+bool Attributes::TipSeen(int tip) {
+    return (static_cast<int>(tipsSeen) & tip) != 0;
+}
+
+void Attributes::SetTipSeen(int tip) {
+    if (TipSeen(tip)) return;
+    tipsSeen = static_cast<int>(tipsSeen) | tip;
+    Data().AddInt(Strings::DATA_TIPS_SEEN, tipsSeen);
 }
 
 // ---- balances ----

@@ -36,6 +36,7 @@ public:
     static inline ProfileField vibrate;
     static inline ProfileField notification;
     static inline ProfileField isLoggedFacebook;
+    static inline ProfileField tipsSeen;  // one bit for each tip of the first visit shown once
 
     // The key table: where each field is kept and what it reads as when its key is missing. Data-store
     // keys are caller keys (the store adds "_intdata"). In the order LoadInitData reads them.
@@ -106,6 +107,10 @@ public:
     static void SetNotification(int notif);
 
     static bool IsLogginFacebook();
+
+    // The first visit's guidance and tips, each shown once per profile: `tip` is a bit (1 << n).
+    static bool TipSeen(int tip);
+    static void SetTipSeen(int tip);
 
     // Loads the fields unless they are loaded; every field and operation calls it first.
     static void EnsureLoaded();

@@ -11,6 +11,7 @@
 #include "profile/Avatar.h"
 #include "profile/Item.h"
 #include "profile/Strings.h"
+#include "round/FirstVisitGuide.h"
 #include "round/GameManager.h"
 #include "round/RoundArt.h"
 #include "round/ScoreCalculator.h"
@@ -50,6 +51,7 @@ void HUDController::LoadItem() {
     if (itemDescription)
         itemDescription->SetText(RoundArt::WrapWords(record->description, descriptionLineLength));
     if (itemPopup) itemPopup->SetActive(true);
+    if (FirstVisitGuide::instance) FirstVisitGuide::instance->ShowItemTip(*record);
 }
 
 void HUDController::Update() {

@@ -1,7 +1,7 @@
 #pragma once
 // The "GamePlay" scene is built in parts, one per subsystem, in this order: the round's state machine
 // first (the countdown's creation needs it), then the board, then the round's clock, score and HUD,
-// then the effects and items.
+// then the effects and items, then the first visit's guidance.
 // Each part adds its objects and wires its references; the parts meet through this context.
 
 namespace engine {
@@ -26,3 +26,5 @@ void BuildGamePlayBoard(GamePlayContext& context);
 void BuildGamePlayRound(GamePlayContext& context);
 // Animal effects, the item handler and its four items, and the finger trail.
 void BuildGamePlayEffects(GamePlayContext& context);
+// The first visit's lesson and tips.
+void BuildGamePlayGuide(GamePlayContext& context);

@@ -10,5 +10,6 @@ void RegisterGamePlayScene() {
         BuildGamePlayBoard(context);
         BuildGamePlayRound(context);
         BuildGamePlayEffects(context);
+        BuildGamePlayGuide(context);
     });
 }
