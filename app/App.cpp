@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -32,6 +33,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
 #include "platform/sdl/SdlWindow.h"
+#include "platform/sdl/WebLoop.h"
 #include "profile/SaveCommand.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
@@ -141,22 +143,28 @@ long FrameLimit(const CommandLine& o) {
 }
 
 // Runs the game on the chosen backend; returns the frames run, or -1 when it could not start.
+// The window, its sound and the first scene; false (with the message) when no window can open.
+bool OpenWindow(const std::string& scene, std::ostream& err) {
+    engine::SdlWindow::SetIdentity({"Tumbleton", TUMBLETON_APP_ID, AppIcon::Surface});
+    std::string why;
+    if (!engine::SdlLoop::Open(why)) {
+        engine::SdlLoop::Close();
+        NoWindow(why, err);
+        return false;
+    }
+    // Only a sound card plays the clips' samples; it gets them made beside the first frames.
+    if (engine::AudioDevice::Current().name() == "mixer") SoundBank::WarmUp();
+    engine::Engine::LoadScene(scene);
+    return true;
+}
+
 long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& err) {
     if (o.headless) {
         engine::HeadlessLoop::Prepare();
         engine::Engine::LoadScene(scene);
         return engine::HeadlessLoop::Run(FrameLimit(o), o.screenshot.has_value());
     }
-    engine::SdlWindow::SetIdentity({"Tumbleton", TUMBLETON_APP_ID, AppIcon::Surface});
-    std::string why;
-    if (!engine::SdlLoop::Open(why)) {
-        engine::SdlLoop::Close();
-        NoWindow(why, err);
-        return -1;
-    }
-    // Only a sound card plays the clips' samples; it gets them made beside the first frames.
-    if (engine::AudioDevice::Current().name() == "mixer") SoundBank::WarmUp();
-    engine::Engine::LoadScene(scene);
+    if (!OpenWindow(scene, err)) return -1;
     return engine::SdlLoop::Run(FrameLimit(o));
 }
 
@@ -260,6 +268,28 @@ int Finish(const CommandLine& o, long frames, std::ostream& err) {
     return Done;
 }
 
+// After the loop: the verdict, the summary and the teardown. Returns the exit code.
+int EndRun(const CommandLine& o, long frames, uint64_t seed, std::ostream& out, std::ostream& err) {
+    const int code = Finish(o, frames, err);
+    if (code == Done && o.json) PrintSummary(o, frames, seed, out);
+    SoundBank::FinishWarmUp();
+    TearDown(o);
+    return code;
+}
+
+#ifdef __EMSCRIPTEN__
+// In a browser page the frames come after main has returned, so the run is ended by its last frame, and
+// what it needs until then (the log above all) goes with it.
+int RunInBrowser(const CommandLine& o, const std::string& scene, uint64_t seed, std::shared_ptr<LogSink> log,
+                 std::ostream& out, std::ostream& err) {
+    if (!OpenWindow(scene, err)) return EndRun(o, -1, seed, out, err);
+    engine::WebLoop::Start(FrameLimit(o), [o, seed, log, &out, &err] {
+        EndRun(o, engine::SdlLoop::ticksRun(), seed, out, err);
+    });
+    return Done;
+}
+#endif
+
 int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     if (std::string why; !o.headless && !engine::SdlLoop::DisplayAvailable(why)) return NoWindow(why, err);
     // Each run tells its own problems.
@@ -269,25 +299,23 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     engine::AudioDevice::SetPaused(false);
     engine::Accessibility::Reset();
     engine::Accessibility::ForceForRun(o.reducedMotion, o.highContrast);
-    LogSink log;
-    if (const int code = log.Open(o, err); code != Done) return code;
+    auto log = std::make_shared<LogSink>();
+    if (const int code = log->Open(o, err); code != Done) return code;
     const uint64_t seed = SetUp(o);
     const std::string scene = StartSceneOf(o);
-    int code = Done;
     if (!engine::Engine::HasScene(scene)) {
         err << "tumbleton: "
             << (o.scene ? "unknown scene '" + scene + "'"
                         : "the start scene \"" + scene + "\" is not in this build yet")
             << " (scenes in this build: " << ScenesInBuild() << ")\n";
-        code = o.scene ? BadUsage : CouldNotRun;
-    } else {
-        const long frames = RunBackend(o, scene, err);
-        code = Finish(o, frames, err);
-        if (code == Done && o.json) PrintSummary(o, frames, seed, out);
+        SoundBank::FinishWarmUp();
+        TearDown(o);
+        return o.scene ? BadUsage : CouldNotRun;
     }
-    SoundBank::FinishWarmUp();
-    TearDown(o);
-    return code;
+#ifdef __EMSCRIPTEN__
+    if (!o.headless) return RunInBrowser(o, scene, seed, std::move(log), out, err);
+#endif
+    return EndRun(o, RunBackend(o, scene, err), seed, out, err);
 }
 
 }  // namespace

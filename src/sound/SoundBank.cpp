@@ -52,6 +52,13 @@ struct WarmUpWork {
     std::atomic<bool> stop{false};
 };
 
+// A browser build without threads has no warm-up: each clip is made when it is first played.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 WarmUpWork& Work() {
     static WarmUpWork work;
     return work;
@@ -92,6 +99,7 @@ SoundBank::SoundBank() {
 }
 
 void SoundBank::WarmUp() {
+    if (!kThreads) return;
     WarmUpWork& work = Work();
     std::lock_guard<std::mutex> hold(work.lock);
     if (!work.workers.empty()) return;

@@ -16,10 +16,11 @@
 // tick), WaitForSeconds(s) (scaled), WaitForSecondsRealtime(s), WaitUntil(pred), and another Routine
 // (the caller resumes when the inner one ends). Destroying or deactivating the owner ends its routines.
 
-#include <coroutine>
 #include <exception>
 #include <functional>
 #include <utility>
+
+#include "platform/core/Coroutine.h"
 
 namespace engine {
 
@@ -35,22 +36,22 @@ public:
         long serial = 0;  // resume point it suspended at, to tell "this phase" from "the next one"
         long frame = 0;   // tick it suspended in: timed waits resume in a later tick
         std::function<bool()> until;
-        std::coroutine_handle<promise_type> parent;  // resumed when this one ends
-        std::coroutine_handle<promise_type> child;   // what this one waits for
+        co::coroutine_handle<promise_type> parent;  // resumed when this one ends
+        co::coroutine_handle<promise_type> child;   // what this one waits for
         bool finished = false;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept {
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept {
             finished = true;
             return {};
         }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : handle_(h) {}

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/device/WebStorage.h"
 
 namespace engine {
 namespace {
@@ -58,8 +59,10 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes a rename itself durable; a folder that cannot be synced is no reason to fail the write.
+// Makes a rename itself durable; a folder that cannot be synced is no reason to fail the write. In the
+// browser, durable means written back to IndexedDB.
 void SyncFolder(const fs::path& folder) {
+    WebStorage::Persist();
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
@@ -78,6 +81,11 @@ fs::path WriteTarget(const fs::path& path) {
 mode_t ModeFor(const fs::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
+#ifdef __EMSCRIPTEN__
+    // Emscripten's umask answers 0777 at first, which would leave a new file unreadable; a page's files
+    // have no other users to keep out anyway.
+    return 0644;
+#endif
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0644 & ~mask;
@@ -195,7 +203,7 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
     const fs::path temp = WriteTemporary(target, bytes);
     if (temp.empty()) return false;
     if (auto& hook = BeforeRenameHook()) hook(temp);
-    if (std::rename(temp.c_str(), target.c_str()) != 0) {
+    if (WebStorage::ReplaceFile(temp, target) != 0) {
         Log::Error("cannot replace " + target.string() + ": " + LastError());
         ::unlink(temp.c_str());
         return false;

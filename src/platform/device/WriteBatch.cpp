@@ -13,6 +13,7 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Checksum.h"
 #include "platform/device/SaveHealth.h"
+#include "platform/device/WebStorage.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,7 @@ std::optional<size_t> Number(std::string_view text) {
 
 void RemoveJournal(const fs::path& journal) {
     if (::unlink(journal.c_str()) != 0) return;
+    WebStorage::Persist();
     const int fd = ::open(journal.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 #include "profile/utils/Utf8.h"
 
@@ -208,7 +209,7 @@ private:
         const char* last = first + token.size();
         if (token.find('.') != std::string_view::npos) {
             double value = 0;
-            auto [end, ec] = std::from_chars(first, last, value);
+            auto [end, ec] = engine::FloatText::FromChars(first, last, value);
             if (ec == std::errc() && end == last) return value;
         } else {
             std::int64_t value = 0;

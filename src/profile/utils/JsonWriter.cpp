@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/FloatText.h"
 #include "profile/utils/Utf8.h"
 
 namespace Tessel::Utils {
@@ -55,7 +56,7 @@ void AppendCodePoint(std::string& out, char32_t c) {
 
 template <class Number>
 std::string_view Digits(char (&buffer)[512], Number value) {
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    auto result = engine::FloatText::ToFixed(buffer, buffer + sizeof buffer, value);
     return {buffer, static_cast<size_t>(result.ptr - buffer)};
 }
 
@@ -74,7 +75,7 @@ void AppendFloating(std::string& out, Number value) {
         // The file is read back as a 64-bit float and narrowed; keep the shortest digits only when that
         // gives the same 32-bit value, else write the exact double.
         double back = 0;
-        std::from_chars(text.data(), text.data() + text.size(), back);
+        engine::FloatText::FromChars(text.data(), text.data() + text.size(), back);
         if (static_cast<float>(back) != value) text = Digits(buffer, static_cast<double>(value));
     }
     out += text;

@@ -61,6 +61,22 @@ TEST_F(AtomicFileTest, WritesAndReplacesTheWholeFile) {
     EXPECT_EQ(Files(), std::vector<std::string>{"save.txt"});
 }
 
+// Emscripten's in-memory file system (the browser build's) kept a replaced file's entry and brought the
+// old content back when the name was later moved or removed: what is replaced must stay gone.
+TEST_F(AtomicFileTest, AReplacedVersionNeverComesBack) {
+    const auto file = folder.File("save.txt");
+    for (const char* text : {"one", "two", "three"}) ASSERT_TRUE(AtomicFile::Write(file, text));
+    ASSERT_TRUE(AtomicFile::MoveAside(file));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+    const auto aside = AtomicFile::CopiesAside(file);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(AtomicFile::Read(aside.front()), "three");
+    ASSERT_TRUE(AtomicFile::Write(file, "four"));
+    ASSERT_TRUE(AtomicFile::Write(file, "five"));
+    fs::remove(file);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(file)));
+}
+
 TEST_F(AtomicFileTest, AWriteInterruptedBeforeTheRenameLeavesTheOldFile) {
     const auto file = folder.File("game_data.xml");
     ASSERT_TRUE(AtomicFile::Write(file, "old content"));
@@ -119,7 +135,7 @@ TEST_F(AtomicFileTest, ReadsTellAMissingFileFromDamageAndFromARefusal) {
     const auto file = folder.File("save");
     fs::create_directory(folder.File("folder"));
     fs::create_symlink(folder.File("nowhere"), folder.File("dangling"));
-    fs::create_symlink("/dev/zero", folder.File("zeros"));
+    fs::create_symlink("/dev/urandom", folder.File("zeros"));  // endless; the browser build has no /dev/zero
     folder.Write("huge", "");
     fs::resize_file(folder.File("huge"), AtomicFile::MaxReadSize + 1);
     folder.Write("limit", "");

@@ -43,6 +43,10 @@ protected:
 };
 
 TEST_F(DataFolderTest, TheRunHoldsTheFoldersLockAndASecondGameDoesNotWrite) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "a page runs one game, and the page keeps a second tab waiting (web/pre.js); "
+                    "Emscripten's flock does not lock";
+#endif
     EXPECT_TRUE(DataFolder::Writable());
     EXPECT_FALSE(OtherGame(other.Path()).locked);  // held by this run
 

@@ -224,10 +224,11 @@ TEST_F(DataManagerTest, FilesThatAreNoSaveAreMovedAsideAsTheyAre) {
     Store().AddInt("current_level", 2);
     EXPECT_EQ(File(), R"({"current_level_intdata":2})");
 
-    // A link to a device is moved aside as the link; nothing reads from the device.
+    // A link to a device is moved aside as the link; nothing reads from the endless device. (The
+    // browser build has no /dev/zero, so the test takes /dev/urandom, which both builds have.)
     Restart();
     std::filesystem::remove(folder->File(kFile));
-    std::filesystem::create_symlink("/dev/zero", folder->File(kFile));
+    std::filesystem::create_symlink("/dev/urandom", folder->File(kFile));
     EXPECT_EQ(Store().GetInt("current_level", 1), 1);
     EXPECT_TRUE(engine::Log::Contains("game_data.xml is not a regular file; moving it aside"));
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder->File(kFile))));

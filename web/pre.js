@@ -1,0 +1,70 @@
+// The page's data folder: SDL_GetPrefPath gives /libsdl/Tessel/Tumbleton/, and /libsdl is kept in the
+// browser's IndexedDB. It is loaded before the game starts; the game asks for it to be written back
+// after every save (Module.persistDataFolder), and it is written once more when the page is hidden.
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  const folder = "/libsdl";
+  FS.mkdir(folder);
+  FS.mount(IDBFS, {}, folder);
+
+  // A write starts after the game's frame (so it sees the frame's files as they are left, with no
+  // temporary or journal file half way), one at a time; a change during a write brings one more, and a
+  // write that failed is tried again a moment later.
+  let writing = false;
+  let again = false;
+  let scheduled = false;
+  function write() {
+    scheduled = false;
+    if (writing) {
+      again = true;
+      return;
+    }
+    writing = true;
+    FS.syncfs(false, function (error) {
+      writing = false;
+      if (error) {
+        console.error("Tumbleton: cannot keep the saves in this browser's storage yet (" + error + "); trying again");
+        setTimeout(write, 1000);
+      } else if (again) {
+        again = false;
+        write();
+      }
+    });
+  }
+  function writeSoon() {
+    if (!scheduled) {
+      scheduled = true;
+      setTimeout(write, 0);
+    }
+  }
+  Module["persistDataFolder"] = writeSoon;
+  window.addEventListener("pagehide", write);
+  document.addEventListener("visibilitychange", function () {
+    if (document.visibilityState === "hidden") write();
+  });
+
+  function load() {
+    FS.syncfs(true, function (error) {
+      if (error) console.error("Tumbleton: cannot read the saves from this browser's storage: " + error);
+      removeRunDependency("data folder");
+    });
+  }
+  // One game at a time per browser, as one per data folder on the desktop: a second tab would write
+  // its own copy of the saves over the first one's. The second waits, and loads the saves the first
+  // one left, once that one is closed.
+  addRunDependency("data folder");
+  if (!navigator.locks) {
+    load();
+    return;
+  }
+  const hold = function (lock) {
+    if (!lock) return null;
+    load();
+    return new Promise(function () {});  // held as long as the page lives
+  };
+  navigator.locks.request("tumbleton-saves", { ifAvailable: true }, hold).then(function (held) {
+    if (held !== null) return;
+    if (Module["anotherTab"]) Module["anotherTab"]();
+    navigator.locks.request("tumbleton-saves", hold);
+  });
+});
