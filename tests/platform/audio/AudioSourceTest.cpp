@@ -162,9 +162,6 @@ TEST_F(MixerDeviceTest, WithoutAUsableAudioDeviceTheGameFallsBackToSilenceAndSay
 }
 
 TEST_F(MixerDeviceTest, OnTheMixerASourcePlaysOnItsOwnChannelAndStops) {
-#ifdef __EMSCRIPTEN__
-    GTEST_SKIP() << "the web build's SDL has only the browser's audio, which node lacks";
-#endif
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(AudioDevice::UseMixer());
     EXPECT_EQ(AudioDevice::Current().name(), "mixer");
