@@ -269,30 +269,50 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad
         Fold(style.bold);
         FoldQuad(box);
     }
-    const int size = static_cast<int>(std::lround(style.pixelSize));
-    const int outline = static_cast<int>(std::lround(style.outlinePixels));
-    const TextCache::Text* made =
-        texts_.Get(renderer_, {text, size, outline, style.bold, style.align}, frame_);
-    if (!made) return;
-    // The text's own rectangle inside the box, found before turning; then turned about the box's centre.
-    float left = box.cx - made->width / 2.f;
-    if (style.align == TextAlign::Left) left = box.cx - box.w / 2;
-    if (style.align == TextAlign::Right) left = box.cx + box.w / 2 - made->width;
-    const float dx = left + made->width / 2.f - box.cx;
-    const float radians = box.angle * 3.14159265f / 180;
-    const float cx = box.cx + dx * std::cos(radians), cy = box.cy + dx * std::sin(radians);
-    // Whole pixels keep small text crisp when it is not turned.
-    auto snap = [&](float v, int extent) {
-        return box.angle == 0 ? std::round(v - extent / 2.f) + extent / 2.f : v;
-    };
-    if (made->outline) {
-        const int ow = made->width + 2 * made->outlinePixels, oh = made->height + 2 * made->outlinePixels;
-        Copy(made->outline, nullptr, style.outline,
-             Quad{snap(cx, ow), snap(cy, oh), float(ow), float(oh), box.angle, false, false, 1});
+    const int wanted = static_cast<int>(std::lround(style.pixelSize));
+    if (wanted <= 0 || text.empty()) return;
+    // Rendered at the size's bucket and drawn scaled down to the size wanted.
+    const int size = TextCache::Bucket(wanted);
+    const float scale = static_cast<float>(wanted) / static_cast<float>(size);
+    const int outline = static_cast<int>(std::lround(style.outlinePixels / scale));
+    const TextCache::Key key{text, size, outline, style.bold, style.align};
+    int width = 0, height = 0;
+    pieces_.clear();
+    if (TextCache::IsRun(text)) {
+        if (!texts_.Layout(renderer_, key, frame_, pieces_, width, height)) return;
+    } else if (const TextCache::Text* made = texts_.Get(renderer_, key, frame_)) {
+        pieces_.push_back({made, 0});
+        width = made->width;
+        height = made->height;
+    } else {
+        return;
     }
-    Copy(made->fill, nullptr, style.color,
-         Quad{snap(cx, made->width), snap(cy, made->height), float(made->width), float(made->height),
-              box.angle, false, false, 1});
+    // The text's own rectangle inside the box, found before turning; then turned about the box's centre.
+    const float drawnWidth = width * scale;
+    float left = box.cx - drawnWidth / 2.f;
+    if (style.align == TextAlign::Left) left = box.cx - box.w / 2;
+    if (style.align == TextAlign::Right) left = box.cx + box.w / 2 - drawnWidth;
+    const float radians = box.angle * 3.14159265f / 180;
+    const float cosine = std::cos(radians), sine = std::sin(radians);
+    // Whole pixels keep small text crisp when it is neither turned nor scaled.
+    const bool snapped = box.angle == 0 && scale == 1;
+    auto snap = [&](float v, int extent) {
+        return snapped ? std::round(v - extent / 2.f) + extent / 2.f : v;
+    };
+    // Every outline first, then every fill, so a character's outline never covers its neighbour's fill.
+    for (const bool outlines : {true, false}) {
+        for (const TextCache::Piece& piece : pieces_) {
+            const TextCache::Text& made = *piece.made;
+            SDL_Texture* texture = outlines ? made.outline : made.fill;
+            if (!texture) continue;
+            const int grow = outlines ? made.outlinePixels : 0;
+            const int w = made.width + 2 * grow, h = made.height + 2 * grow;
+            const float dx = left + (piece.x + made.width / 2.f) * scale - box.cx;
+            const float cx = box.cx + dx * cosine, cy = box.cy + dx * sine;
+            Copy(texture, nullptr, outlines ? style.outline : style.color,
+                 Quad{snap(cx, w), snap(cy, h), w * scale, h * scale, box.angle, false, false, 1});
+        }
+    }
 }
 
 }  // namespace engine

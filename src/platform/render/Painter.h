@@ -120,9 +120,10 @@ private:
     uint64_t frame_ = 0;
     uint64_t hash_ = 0;
     bool hashing_ = false;
-    std::vector<uint64_t> prints_;  // reused, so a steady frame allocates nothing
-    int depth_ = 0;                 // nesting of Draw calls (a sprite drawn as a box is one command)
-    size_t command_ = 0;            // the current command's number in the frame
+    std::vector<uint64_t> prints_;          // reused, so a steady frame allocates nothing
+    std::vector<TextCache::Piece> pieces_;  // the text being drawn, reused
+    int depth_ = 0;                         // nesting of Draw calls (a sprite drawn as a box is one command)
+    size_t command_ = 0;                    // the current command's number in the frame
     FrameLayer::Plan layerPlan_;
     SDL_Texture* layer_ = nullptr;  // the kept bottom of the frame, the target's size
     bool layerCopied_ = false;      // this frame's layer is on the target

@@ -1,6 +1,7 @@
 #include "platform/render/TextCache.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/core/Log.h"
 #include "platform/render/FontFiles.h"
@@ -42,6 +43,48 @@ auto Oldest(Map& map, Less less) {
 }
 
 }  // namespace
+
+// The characters a run is made of; each keys its own rendering by a view into this text.
+constexpr std::string_view RunCharacters = "0123456789 ,.:+-x%/!";
+
+int TextCache::Bucket(int pixelSize) {
+    if (pixelSize <= 48) return pixelSize;
+    const int step = 1 << (std::bit_width(static_cast<unsigned>(pixelSize / 16)) - 1);
+    return (pixelSize + step - 1) / step * step;
+}
+
+bool TextCache::IsRun(std::string_view text) {
+    if (text.empty() || text.size() > 24) return false;
+    return text.find_first_not_of(RunCharacters) == std::string_view::npos;
+}
+
+bool TextCache::Layout(SDL_Renderer* renderer, const Key& key, uint64_t frame, std::vector<Piece>& pieces,
+                       int& width, int& height) {
+    pieces.clear();
+    TTF_Font* font = FontFor(key.pixelSize, key.bold, frame);
+    if (!font) return false;
+    int pen = 0;
+    Uint32 previous = 0;
+    for (char c : key.text) {
+        const auto ch = static_cast<Uint32>(static_cast<unsigned char>(c));
+        if (previous) pen += TTF_GetFontKerningSizeGlyphs32(font, previous, ch);
+        previous = ch;
+        int advance = 0;
+        if (TTF_GlyphMetrics32(font, ch, nullptr, nullptr, nullptr, nullptr, &advance) != 0) return false;
+        if (c != ' ') {
+            const size_t at = RunCharacters.find(c);
+            const Key one{RunCharacters.substr(at, 1), key.pixelSize, key.outline, key.bold,
+                          TextAlign::Center};
+            const Text* made = Get(renderer, one, frame);
+            if (!made) return false;
+            pieces.push_back({made, pen});
+        }
+        pen += advance;
+    }
+    width = pen;
+    height = TTF_FontHeight(font);
+    return true;
+}
 
 void TextCache::Clear() {
     for (auto& [hash, entry] : entries_) Destroy(entry.made);

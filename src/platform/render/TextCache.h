@@ -3,6 +3,11 @@
 // outline behind it), tinted at draw time so a fading or recoloured label reuses its texture. Entries
 // are keyed by (text, pixel size, outline width, weight, alignment); the cache is bounded and drops the
 // least recently used entry first. Looking up a cached text allocates nothing.
+//
+// Two things keep a changing label from making textures every frame. Large sizes are rendered at a few
+// bucketed sizes and drawn scaled (a label whose size animates reuses them). And a run of digits and
+// number signs (a rolling score, the clock, "x3") is drawn a character at a time from renderings of each
+// character, laid out with the font's advances and kerning.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -46,6 +51,21 @@ public:
 
     // nullptr for empty text, or when no font can be opened (logged once).
     const Text* Get(SDL_Renderer* renderer, const Key& key, uint64_t frame);
+
+    // The size a text is rendered at for a wanted pixel size: exact up to 48, above it in 16 steps per
+    // octave, rounded up (so drawn at most about 4 % smaller than rendered).
+    static int Bucket(int pixelSize);
+    // Whether a text is drawn a character at a time: one line of digits and the signs of numbers.
+    static bool IsRun(std::string_view text);
+    // One character of a run: its rendering (key.text is that character) and its left edge in the run.
+    struct Piece {
+        const Text* made;
+        int x;
+    };
+    // Lays out a run (IsRun) of `key`: `pieces` gets one entry per character; `width` and `height` the
+    // run's size in rendered pixels. False when the font or a character's rendering is missing.
+    bool Layout(SDL_Renderer* renderer, const Key& key, uint64_t frame, std::vector<Piece>& pieces,
+                int& width, int& height);
     size_t size() const { return entries_.size(); }
 
 private:

@@ -290,6 +290,48 @@ TEST_F(RenderTest, TheTextCacheStaysBounded) {
     EXPECT_EQ(Renderer::painter()->texts().size(), before);
 }
 
+TEST_F(RenderTest, ARollingNumberAndAGrowingWordReuseAFewRenderings) {
+    Label* label = nullptr;
+    Engine::RegisterScene("Counter", [&](Scene& s) {
+        auto& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto& o = s.CreateObject("Score", &canvas);
+        o.localPosition = {360, 640, 0};
+        label = &o.AddComponent<Label>();
+        label->size = {700, 300};
+        label->outlineWidth = 4;
+    });
+    Engine::LoadScene("Counter");
+    Engine::Tick();
+    ASSERT_NE(label, nullptr);
+    for (int i = 0; i < 300; ++i) {  // the score rolling up, a new number every frame
+        label->SetText(std::to_string(1000 + 37 * i));
+        Renderer::DrawFrame(*Engine::ActiveScene());
+    }
+    EXPECT_LE(Renderer::painter()->texts().size(), 10u) << "one rendering per digit";
+
+    const size_t before = Renderer::painter()->texts().size();
+    label->SetText("Go!");
+    for (float size = 60; size <= 240; size += 1) {  // the countdown's word growing
+        label->fontSize = size;
+        Renderer::DrawFrame(*Engine::ActiveScene());
+    }
+    EXPECT_LE(Renderer::painter()->texts().size() - before, 40u) << "181 sizes drawn from a few renderings";
+}
+
+TEST(TextCacheTest, LargeSizesAreRenderedAtAFewSizesNeverSmallerThanWanted) {
+    for (int wanted = 1; wanted <= 600; ++wanted) {
+        const int bucket = TextCache::Bucket(wanted);
+        EXPECT_GE(bucket, wanted);
+        if (wanted <= 48) {
+            EXPECT_EQ(bucket, wanted);
+        } else {
+            EXPECT_LE(bucket, wanted * 1.07) << wanted;
+        }
+    }
+    EXPECT_EQ(TextCache::Bucket(65), TextCache::Bucket(68));
+}
+
 TEST_F(RenderTest, AWideTargetGetsBarsOfTheBackgroundColour) {
     Renderer::UseOffscreen(1280, 720);
     RunAndDrawLast(1);
