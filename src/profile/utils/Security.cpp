@@ -1,10 +1,13 @@
 #include "profile/utils/Security.h"
 
-#include <openssl/err.h>
-#include <openssl/evp.h>
+// OpenSSL's block functions for DES and MD5 rather than its EVP layer: the same bytes, and in the web
+// build some twenty kilobytes of code instead of the 1.4 MB the EVP layer's providers bring along.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/des.h>
+#include <openssl/md5.h>
 
 #include <array>
-#include <memory>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 
@@ -19,16 +22,6 @@ constexpr int kBlock = 8;
 struct CipherFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-// The most recent OpenSSL reason, for the error text.
-std::string OpenSslReason(const char* step) {
-    const unsigned long code = ERR_get_error();
-    ERR_clear_error();
-    if (code == 0) return std::string(step) + " failed.";
-    std::array<char, 256> text{};
-    ERR_error_string_n(code, text.data(), text.size());
-    return std::string(step) + " failed: " + text.data();
-}
 
 std::string ToAscii(std::string_view text) {
     std::string out;
@@ -50,35 +43,34 @@ std::string FromAscii(std::string bytes) {
 std::array<unsigned char, 16> DeriveKey(std::string_view strKey) {
     const std::string ascii = ToAscii(strKey);
     std::array<unsigned char, 16> key{};
-    unsigned int length = 0;
-    if (EVP_Digest(ascii.data(), ascii.size(), key.data(), &length, EVP_md5(), nullptr) != 1 ||
-        length != key.size())
-        throw CipherFailure(OpenSslReason("MD5"));
+    MD5(reinterpret_cast<const unsigned char*>(ascii.data()), ascii.size(), key.data());
     return key;
 }
 
-using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
+// Two-key TripleDES in ECB with PKCS #7 padding: encrypting adds 1 to 8 bytes of padding, decrypting
+// checks and removes them.
 std::string RunCipher(std::string_view input, std::string_view strKey, bool encrypt) {
     const auto key = DeriveKey(strKey);
-    Context context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), EVP_des_ede_ecb(), nullptr, key.data(), nullptr, encrypt) != 1)
-        throw CipherFailure(OpenSslReason("TripleDES set-up"));
-    std::string out(input.size() + kBlock, '\0');
-    int written = 0;
-    int finished = 0;
-    auto* outBytes = reinterpret_cast<unsigned char*>(out.data());
-    if (EVP_CipherUpdate(context.get(), outBytes, &written,
-                         reinterpret_cast<const unsigned char*>(input.data()),
-                         static_cast<int>(input.size())) != 1)
-        throw CipherFailure(OpenSslReason("TripleDES"));
-    if (EVP_CipherFinal_ex(context.get(), outBytes + written, &finished) != 1) {
-        ERR_clear_error();
-        throw CipherFailure(encrypt ? "TripleDES failed." : "Padding is invalid and cannot be removed.");
+    DES_cblock first, second;
+    std::memcpy(first, key.data(), kBlock);
+    std::memcpy(second, key.data() + kBlock, kBlock);
+    DES_key_schedule k1, k2;
+    DES_set_key_unchecked(&first, &k1);
+    DES_set_key_unchecked(&second, &k2);
+    std::string bytes(input);
+    if (encrypt)
+        bytes.append(kBlock - bytes.size() % kBlock, static_cast<char>(kBlock - bytes.size() % kBlock));
+    for (size_t at = 0; at < bytes.size(); at += kBlock) {
+        auto* block = reinterpret_cast<DES_cblock*>(bytes.data() + at);
+        DES_ecb2_encrypt(block, block, &k1, &k2, encrypt ? DES_ENCRYPT : DES_DECRYPT);
     }
-    out.resize(static_cast<size_t>(written + finished));
-    return out;
+    if (encrypt) return bytes;
+    const auto pad = static_cast<unsigned char>(bytes.back());
+    if (pad < 1 || pad > kBlock ||
+        bytes.find_first_not_of(static_cast<char>(pad), bytes.size() - pad) != std::string::npos)
+        throw CipherFailure("Padding is invalid and cannot be removed.");
+    bytes.resize(bytes.size() - pad);
+    return bytes;
 }
 
 std::string Failed(const std::exception& failure) {
