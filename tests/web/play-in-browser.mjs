@@ -25,7 +25,8 @@ if (!build || !out) {
 }
 mkdirSync(out, { recursive: true });
 
-const Width = 540, Height = 960;  // the page's viewport, the window size of the desktop game
+// The page's window: the desktop game's by default; WEB_WINDOW=1280x720 tries another.
+const [Width, Height] = (process.env.WEB_WINDOW || "540x960").split("x").map(Number);
 const States = { PLAYING: 0, GAMEOVER: 3, EFFECT: 4, RESULT: 6 };
 const log = [];  // the page's console, the game's log among it
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
