@@ -35,6 +35,7 @@ struct LoopRun {
     Uint64 lastTickPass = 0;  // 0 before the first pass that ran ticks
     FrameClock clock;
     FrameTimings timings;
+    bool presented = false;  // the last pass presented a frame
     bool over = false;
 };
 LoopRun run;
@@ -219,6 +220,7 @@ bool SdlLoop::Step() {
         }
         Engine::SetDrawing(false);
         const bool presented = Renderer::Present();
+        run.presented = presented;
         if (presented) SdlWindow::Presented();
         run.timings.Record(run.lastTickPass ? static_cast<double>(now - run.lastTickPass) / frequency : -1,
                            presented);
@@ -232,6 +234,13 @@ void SdlLoop::WaitForWork() {
     if (run.over) return;
     if (!SdlWindow::visible()) {
         SDL_WaitEventTimeout(nullptr, HiddenWaitMilliseconds);
+        return;
+    }
+    // A vsynced present has already waited for the display's refresh: waiting for the tick clock on top
+    // of it would put the two clocks in series, and every time they drift apart a frame is missed. Without
+    // vsync the present returns at once and the next pass, with no tick due, waits here.
+    if (run.presented) {
+        run.presented = false;
         return;
     }
     const int ms = run.clock.MillisecondsUntilDue();
