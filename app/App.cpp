@@ -169,7 +169,8 @@ long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& er
 }
 
 // The files the game's data folder holds; without them the shop, the round's tuning and the catalogues
-// fall back to built-in defaults, which a player would only find odd.
+// fall back to built-in defaults, which a player would only find odd. A folder not found at all has been
+// told under the same key, so it is not told twice.
 constexpr const char* GameDataFiles[] = {"avatars.json", "items.json", "board.json", "round.json"};
 
 void CheckGameData() {
@@ -184,6 +185,20 @@ void CheckGameData() {
                          "the game's data is incomplete: " + folder.string() + " lacks " + missing +
                              " (set TUMBLETON_ASSETS to the folder that holds them)",
                          "Game data missing: reinstall Tumbleton");
+}
+
+// The strip's words: why nothing is saved, in terms a player can act on (close the other game, look
+// at the file's permissions).
+const char* SaveProblemOnScreen(engine::SaveHealth::Reason reason) {
+    switch (reason) {
+        case engine::SaveHealth::Reason::InUse:
+            return "Another Tumbleton is open: not saving";
+        case engine::SaveHealth::Reason::CannotRead:
+            return "Your save cannot be read: not saving";
+        case engine::SaveHealth::Reason::CannotWrite:
+            break;
+    }
+    return "Progress is not being saved";
 }
 
 // Data folder, clock, seed, systems and scenes; the seed in force is returned.
@@ -201,7 +216,7 @@ uint64_t SetUp(const CommandLine& o) {
     // A failed save is said once on the terminal and stays on the screen, so nobody plays on in vain.
     engine::SaveHealth::SetListener([](const std::string& problem) {
         engine::Log::Problem("save", "progress is not being saved: " + problem,
-                             "Progress is not being saved");
+                             SaveProblemOnScreen(engine::SaveHealth::ProblemReason()));
     });
     engine::InstallSystems();
     RegisterScenes();
@@ -246,6 +261,7 @@ void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream
     if (o.screenshot) summary.Set("screenshot", o.screenshot->string());
     if (o.autoplay) AutoPlay::Report(summary);
     if (!o.headless) ReportFrameTimings(summary);
+    if (engine::SaveHealth::Problem()) summary.Set("saved", false);
     out << summary.ToJson() << '\n';
 }
 
@@ -263,15 +279,16 @@ int Finish(const CommandLine& o, long frames, std::ostream& err) {
         err << "tumbleton: cannot write the screenshot '" << o.screenshot->string() << "'\n";
         return CouldNotRun;
     }
-    // The problem's line was printed when it happened.
-    if (engine::SaveHealth::Problem()) return CouldNotRun;
     return Done;
 }
 
 // After the loop: the verdict, the summary and the teardown. Returns the exit code.
 int EndRun(const CommandLine& o, long frames, uint64_t seed, std::ostream& out, std::ostream& err) {
-    const int code = Finish(o, frames, err);
+    int code = Finish(o, frames, err);
     if (code == Done && o.json) PrintSummary(o, frames, seed, out);
+    // A run that played but could not keep its progress still ends in failure; the problem's line was
+    // printed when it happened, and the summary says "saved":false.
+    if (code == Done && engine::SaveHealth::Problem()) code = CouldNotRun;
     SoundBank::FinishWarmUp();
     TearDown(o);
     return code;

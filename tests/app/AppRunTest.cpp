@@ -235,15 +235,18 @@ TEST_F(AppRunTest, ProblemsAPlayerMustKnowAboutAreOneLineEachWithoutVerbose) {
         std::vector<std::string> words;
         const char* assets;  // TUMBLETON_ASSETS, or nullptr
         const char* line;
+        const char* onScreen;
     } cases[] = {
         {"saves that cannot be written",
          {"--data-dir", (dir / "a-file").string()},
          nullptr,
-         "tumbleton: progress is not being saved: cannot create the data folder"},
+         "tumbleton: progress is not being saved: cannot create the data folder",
+         "Progress is not being saved"},
         {"a data folder without the game's data",
          {"--data-dir", (dir / "data").string()},
          empty.c_str(),
-         "tumbleton: the game's data is incomplete: "},
+         "tumbleton: the game's data is incomplete: ",
+         "Game data missing: reinstall Tumbleton"},
     };
     for (const auto& c : cases) {
         WithoutEnv assets("TUMBLETON_ASSETS");
@@ -254,6 +257,7 @@ TEST_F(AppRunTest, ProblemsAPlayerMustKnowAboutAreOneLineEachWithoutVerbose) {
         const std::string said = ProblemLinesOf([&] { Run(words); });
         EXPECT_EQ(said.rfind(c.line, 0), 0u) << c.what << ": " << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+        EXPECT_EQ(engine::Log::ProblemsOnScreen(), std::vector<std::string>{c.onScreen}) << c.what;
         unsetenv("TUMBLETON_ASSETS");
         engine::AssetFolder::Reset();
     }
@@ -303,13 +307,18 @@ TEST_F(AppRunTest, ASecondGameOnTheSameSavesSaysSoWritesNothingAndExitsOne) {
         OtherGame first(dir / "data");
         int code = 0;
         const std::string said = ProblemLinesOf([&] {
-            code = Run(Headless({"--autoplay", "--seed", "11"}));
+            code = Run(Headless({"--autoplay", "--seed", "11", "--json"}));
         });
         EXPECT_EQ(code, 1);
         EXPECT_EQ(said.rfind("tumbleton: progress is not being saved: another Tumbleton is already using", 0),
                   0u)
             << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        // The screen says why, and the round it played is still summed up.
+        EXPECT_EQ(engine::Log::ProblemsOnScreen(),
+                  std::vector<std::string>{"Another Tumbleton is open: not saving"});
+        EXPECT_NE(out.str().find("\"rounds\":1,"), std::string::npos) << out.str();
+        EXPECT_NE(out.str().find("\"saved\":false}"), std::string::npos) << out.str();
         // The second game played its round and wrote nothing.
         for (const auto& entry : fs::directory_iterator(dir / "data"))
             EXPECT_EQ(entry.path().filename(), ".lock") << entry.path();
