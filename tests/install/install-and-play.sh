@@ -44,4 +44,11 @@ grep -q '"rounds":1,' "$work/summary.json" || fail "no round in $(cat "$work/sum
 grep -qx "Assets: $p/share/tumbleton" "$work/run.log" ||
     fail "the data was not read from the installed tree: $(grep Assets "$work/run.log" || echo none)"
 [ ! -s "$work/stderr.txt" ] || { cat "$work/stderr.txt" >&2; fail "the installed game reported problems"; }
+# Without its data the installed game still starts, and says so once.
+rm -rf "$p/share/tumbleton"
+env -u TUMBLETON_ASSETS "$p/bin/tumbleton" --headless --frames 5 --data-dir "$work/data" 2>"$work/stderr.txt" ||
+    { cat "$work/stderr.txt" >&2; fail "the installed game without its data did not run"; }
+grep -q "^tumbleton: the game's data is missing (looked in $p/share/tumbleton)" "$work/stderr.txt" &&
+    [ "$(wc -l <"$work/stderr.txt")" -eq 1 ] ||
+    { cat "$work/stderr.txt" >&2; fail "missing data was not said in one line"; }
 echo "install test: installed, moved and played a round from $p"

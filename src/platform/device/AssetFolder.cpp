@@ -58,7 +58,8 @@ std::filesystem::path Find() {
         Log::Debug("Assets: " + choice.folder->string());
         return *choice.folder;
     }
-    Log::Problem("assets",
+    // The same problem as a data folder that lacks files (the app's check): one line, one strip.
+    Log::Problem("game data",
                  "the game's data is missing (looked in " + Listed(choice.tried) +
                      "); set TUMBLETON_ASSETS to the folder that holds avatars.json",
                  "Game data missing: reinstall Tumbleton");
