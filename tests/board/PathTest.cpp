@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/BoardScene.h"
 #include "board/LineRender.h"
 #include "effects/ItemEffect.h"
@@ -96,6 +98,40 @@ TEST_F(PathTest, WithHighContrastAPathTileIsOutlinedWhileItIsLit) {
     Load();
     Play(Field);
     EXPECT_EQ(At(0, 0).gameObject().Find("Outline"), nullptr) << "no outline without high contrast";
+}
+
+TEST_F(PathTest, WithReducedMotionTilesNeitherBreatheNorPopButAPathStillLightsUp) {
+    // How far a tile's face strays from one size over `ticks` frames.
+    auto sway = [this](Cell cell, int ticks) {
+        float smallest = 10, largest = 0;
+        for (int i = 0; i < ticks; ++i) {
+            Tick();
+            const float scale = At(cell.row, cell.col).gameObject().Find("Face")->localScale.x;
+            smallest = std::min(smallest, scale);
+            largest = std::max(largest, scale);
+        }
+        return largest - smallest;
+    };
+    for (const bool reduced : {false, true}) {
+        engine::Accessibility::ForceForRun(reduced, false);
+        Play(Field);
+        const float breath = sway({3, 3}, 150);  // a tile at rest, over a breath
+        cells->PressCell({0, 0});
+        const float pop = sway({0, 0}, 12);  // the tile the finger wakes
+        const float light =
+            At(0, 0).gameObject().Find("Light")->GetComponent<engine::SpriteRenderer>()->color.a;
+        EXPECT_GT(light, 0.5f) << "reduced motion " << reduced;
+        if (reduced) {
+            EXPECT_EQ(breath, 0.f);
+            EXPECT_EQ(pop, 0.f);
+        } else {
+            EXPECT_GT(breath, 0.01f);
+            EXPECT_GT(pop, 0.05f);
+        }
+        game->Release();
+        Tick(2);
+    }
+    engine::Accessibility::Reset();
 }
 
 TEST_F(PathTest, ASunJoinsTwoKindsAndSuchAPathReportsToTheRound) {
