@@ -14,7 +14,8 @@ using engine::Sprite;
 // Drawn at least this large before shrinking.
 constexpr int DrawSide = 512;
 
-// The apple tile as the board draws it: its soil square, and the fruit a little smaller on it.
+// A red apple, the produce of the title screen and the story, a little smaller on a square of the board's
+// soil.
 void DrawTile(SDL_Renderer* renderer, int side) {
     engine::Painter painter;
     painter.Bind(renderer);

@@ -1,8 +1,8 @@
 #pragma once
-// The game's icon: a tile of the board — the apple on its soil-brown square — drawn by the game's own
-// painter from the emoji font, so the desktop icons and the window's icon are the art the player sees.
-// Drawn large and shrunk by averaging, so the small sizes stay smooth. Without the emoji font the
-// apple is the lettered shape the board would show.
+// The game's icon: the red apple of the title screen and the story on a square of the board's soil
+// brown, drawn by the game's own painter from the emoji font, so the desktop icons and the window's icon
+// are the art the player sees. Drawn large and shrunk by averaging, so the small sizes stay smooth.
+// Without the emoji font the apple is a lettered shape, as the game's emoji fall back to.
 //
 //   std::vector<uint8_t> png = AppIcon::Png(256);   // an RGBA PNG, for the icon theme
 //   SDL_Surface* icon = AppIcon::Surface(64);       // for SDL_SetWindowIcon; the caller frees it
