@@ -4,6 +4,7 @@
 import { createServer } from "node:http";
 import { createReadStream, statSync } from "node:fs";
 import { extname, join, normalize, resolve, sep } from "node:path";
+import { createGzip } from "node:zlib";
 
 const types = {
   ".html": "text/html; charset=utf-8",
@@ -42,12 +43,14 @@ export function serve(folder, port = 0) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
-    response.writeHead(200, {
-      "Content-Type": types[extname(file)] || "application/octet-stream",
-      "Content-Length": size,
-      "Cache-Control": "no-cache",
-    });
+    // Compressed for a browser that takes it, as a web server would send the page (about 1.5 MB in all).
+    const gzip = /\bgzip\b/.test(request.headers["accept-encoding"] || "");
+    const headers = { "Content-Type": types[extname(file)] || "application/octet-stream", "Cache-Control": "no-cache" };
+    if (gzip) headers["Content-Encoding"] = "gzip";
+    else headers["Content-Length"] = size;
+    response.writeHead(200, headers);
     if (request.method === "HEAD") response.end();
+    else if (gzip) createReadStream(file).pipe(createGzip()).pipe(response);
     else createReadStream(file).pipe(response);
   });
   return new Promise((ready, failed) => {
