@@ -314,6 +314,7 @@ async function main() {
     await toMainMenu(page, true);
     const sound = await page.evaluate("Module.SDL2?.audioContext?.state ?? 'none'");
     if (sound !== "running") fail(`sound did not start with the first tap (audio ${soundBefore}, then ${sound})`);
+    console.log(`web: the page's audio was ${soundBefore} before the first tap, ${sound} after it`);
 
     const paths = await playRound(page);
     await closeResult(page);
