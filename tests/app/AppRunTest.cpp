@@ -25,6 +25,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "profile/PersistentState.h"
 
 namespace fs = std::filesystem;
 
@@ -305,6 +306,9 @@ private:
 TEST_F(AppRunTest, ASecondGameOnTheSameSavesSaysSoWritesNothingAndExitsOne) {
     {
         OtherGame first(dir / "data");
+        // Damaged files are the first game's to set aside, not this one's.
+        { std::ofstream(dir / "data" / "game_data.xml") << "{\"current_level"; }
+        { std::ofstream(dir / "data" / "settings.txt") << "int\tsecured_data_gold\t13"; }
         int code = 0;
         const std::string said = ProblemLinesOf([&] {
             code = Run(Headless({"--autoplay", "--seed", "11", "--json"}));
@@ -319,13 +323,23 @@ TEST_F(AppRunTest, ASecondGameOnTheSameSavesSaysSoWritesNothingAndExitsOne) {
                   std::vector<std::string>{"Another Tumbleton is open: not saving"});
         EXPECT_NE(out.str().find("\"rounds\":1,"), std::string::npos) << out.str();
         EXPECT_NE(out.str().find("\"saved\":false}"), std::string::npos) << out.str();
-        // The second game played its round and wrote nothing.
+        // The second game played its round and wrote, moved or removed nothing.
+        std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir / "data"))
-            EXPECT_EQ(entry.path().filename(), ".lock") << entry.path();
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{".lock", "game_data.xml", "settings.txt"}));
+        std::ifstream in(dir / "data" / "game_data.xml");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"current_level");
     }
-    // Once the first game is gone, the folder is this run's.
+    // Once the first game is gone, the folder is the next game's: it sets the damaged files aside and saves.
+    ResetPersistentState();  // a new process
     EXPECT_EQ(Run(Headless({"--autoplay", "--seed", "11"})), 0) << err.str();
     EXPECT_TRUE(fs::exists(dir / "data" / "game_data.xml"));
+    int aside = 0;
+    for (const auto& entry : fs::directory_iterator(dir / "data"))
+        aside += entry.path().filename().string().find(".corrupt-") != std::string::npos;
+    EXPECT_EQ(aside, 2);
 }
 
 }  // namespace

@@ -34,7 +34,10 @@ void Keep(Loaded& loaded, const std::string& why) {
 }
 
 void SetAside(Loaded& loaded) {
-    if (AtomicFile::MoveAside(loaded.file))
+    // Only the game that holds the folder changes what is in it; another one leaves the file to it.
+    if (!DataFolder::Writable())
+        Keep(loaded, "this run may not change the data folder");
+    else if (AtomicFile::MoveAside(loaded.file))
         loaded.writeBack = true;
     else
         Keep(loaded, "it cannot be moved aside");

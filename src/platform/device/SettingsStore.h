@@ -8,7 +8,8 @@
 // in "settings.txt" in the data folder (format in SettingsFile.h), read on first use and rewritten
 // atomically on every change (or staged into an open WriteBatch), so a killed app loses nothing. A damaged
 // file is moved aside and its good lines are written back at once; a file that cannot be read (no
-// permission, an input/output error) is left as it is and this run saves no settings over it. Failures
+// permission, an input/output error), or a damaged one in a folder this run may not change (another
+// game holds it), is left as it is and this run saves no settings over it. Failures
 // are logged and go to SaveHealth; callers are told nothing. Main thread only.
 
 #include <filesystem>

@@ -232,7 +232,11 @@ void DataManager::KeepFile(const std::string& why) {
 
 // Keeps the file from being overwritten by the next write while nobody could read it.
 void DataManager::SetAside() {
-    if (!engine::AtomicFile::MoveAside(path)) KeepFile("it cannot be moved aside");
+    // Only the game that holds the folder changes what is in it; another one leaves the file to it.
+    if (!engine::DataFolder::Writable())
+        KeepFile("this run may not change the data folder");
+    else if (!engine::AtomicFile::MoveAside(path))
+        KeepFile("it cannot be moved aside");
 }
 
 void DataManager::ReplaceWithFileContent(const std::string& bytes) {

@@ -11,7 +11,8 @@
 //
 // A file that is not a save (damaged, not a regular file, too large) is moved aside under a name of its
 // own and the store starts empty; a file the system will not let us read, or that cannot be moved aside,
-// is left as it is and this run writes nothing over it. Writes are atomic, or staged into an open
+// or that lies in a folder this run may not change (another game holds it), is left as it is and this
+// run writes nothing over it. Writes are atomic, or staged into an open
 // engine::WriteBatch; failures are logged and reported to engine::SaveHealth. Main thread only.
 
 #include <cstdint>
