@@ -86,12 +86,17 @@ void Scene::Refresh(Component& c) {
 }
 
 void Scene::RefreshSubtree(SceneObject& object) {
-    // Copy: OnEnable/OnDisable may add components or children.
-    std::vector<Component*> list;
-    for (auto& c : object.components_) list.push_back(c.get());
-    for (auto* c : list) Refresh(*c);
-    auto children = object.children_;
-    for (auto* child : children) RefreshSubtree(*child);
+    // Each level walks a copy: OnEnable/OnDisable may add components or children, or move a child away.
+    // The copies are kept per depth of the walk and reused, so switching objects on and off allocates
+    // nothing once the lists have grown to the scene's size.
+    if (refreshDepth_ == refreshScratch_.size()) refreshScratch_.emplace_back();
+    RefreshScratch& copy = refreshScratch_[refreshDepth_++];
+    copy.components.clear();
+    for (auto& c : object.components_) copy.components.push_back(c.get());
+    for (auto* c : copy.components) Refresh(*c);
+    copy.children.assign(object.children_.begin(), object.children_.end());
+    for (auto* child : copy.children) RefreshSubtree(*child);
+    --refreshDepth_;
 }
 
 void Scene::QueueDestroy(SceneObject& object) {

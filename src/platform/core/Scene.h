@@ -9,6 +9,7 @@
 // to. So an engine system that walks its own type each frame pays for its own components, not for
 // every component of the scene.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -101,6 +102,14 @@ private:
     // Made on first lookup of a type and kept current from then on; each list stays where it is while
     // more are added (a lookup may run inside another type's walk).
     mutable std::vector<std::unique_ptr<TypeList>> lists_;
+    // RefreshSubtree's copies of a level's components and children, one per depth of the walk (a deque,
+    // so a deeper level added mid-walk leaves the shallower ones where they are).
+    struct RefreshScratch {
+        std::vector<Component*> components;
+        std::vector<SceneObject*> children;
+    };
+    std::deque<RefreshScratch> refreshScratch_;
+    size_t refreshDepth_ = 0;
     RoutineScheduler routines_;
     int buildDepth_ = 0;
     bool destroysPending_ = false;
