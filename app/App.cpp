@@ -13,6 +13,8 @@
 #include "AppIcon.h"
 #include "AutoPlay.h"
 #include "CommandLine.h"
+#include "Replay.h"
+#include "RoundLog.h"
 #include "RunSummary.h"
 #include "menus/Scenes.h"
 #include "platform/Systems.h"
@@ -34,6 +36,9 @@
 #include "platform/sdl/SdlLoop.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WebLoop.h"
+#include "platform/ui/UiSystem.h"
+#include "profile/Attributes.h"
+#include "profile/PersistentState.h"
 #include "profile/SaveCommand.h"
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
@@ -133,10 +138,39 @@ int NoWindow(const std::string& why, std::ostream& err) {
     return CouldNotRun;
 }
 
+// A fresh folder for a replay of its own, removed when the run ends.
+class ScratchFolder final {
+public:
+    ~ScratchFolder() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    // Empty when no folder could be made.
+    const std::filesystem::path& Make() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tumbleton-replay-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+        return path_;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+// What a run plays: its seed, hour and start scene, from the command line or from a recording.
+struct Run {
+    uint64_t seed = 0;
+    std::optional<int> hour;
+    std::string scene;
+    std::optional<Replay::Tape> tape;
+    std::string profile;                    // the profile's fingerprint as the run began
+    std::shared_ptr<ScratchFolder> folder;  // a replay's own folder, kept until the run ends
+};
+
 // How many ticks the run may take: --frames; else, for the bot, as many as its rounds take (it stops
 // the run itself, also when a round hangs); else one headless frame or, in a window, as long as the
 // player plays (0).
-long FrameLimit(const CommandLine& o) {
+long FrameLimit(const CommandLine& o, const Run& run) {
+    if (run.tape) return run.tape->frames;
     if (o.frames) return *o.frames;
     if (o.autoplay) return o.headless ? std::numeric_limits<long>::max() : 0;
     return o.headless ? 1 : 0;
@@ -158,14 +192,14 @@ bool OpenWindow(const std::string& scene, std::ostream& err) {
     return true;
 }
 
-long RunBackend(const CommandLine& o, const std::string& scene, std::ostream& err) {
+long RunBackend(const CommandLine& o, const Run& run, std::ostream& err) {
     if (o.headless) {
         engine::HeadlessLoop::Prepare();
-        engine::Engine::LoadScene(scene);
-        return engine::HeadlessLoop::Run(FrameLimit(o), o.screenshot.has_value());
+        engine::Engine::LoadScene(run.scene);
+        return engine::HeadlessLoop::Run(FrameLimit(o, run), o.screenshot.has_value());
     }
-    if (!OpenWindow(scene, err)) return -1;
-    return engine::SdlLoop::Run(FrameLimit(o));
+    if (!OpenWindow(run.scene, err)) return -1;
+    return engine::SdlLoop::Run(FrameLimit(o, run));
 }
 
 // The files the game's data folder holds; without them the shop, the round's tuning and the catalogues
@@ -201,16 +235,20 @@ const char* SaveProblemOnScreen(engine::SaveHealth::Reason reason) {
     return "Progress is not being saved";
 }
 
-// Data folder, clock, seed, systems and scenes; the seed in force is returned.
-uint64_t SetUp(const CommandLine& o) {
+// Data folder, clock, seed, systems and scenes.
+void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFolder) {
+    // This run's profile is the one in its own folder, and its touches its own, whatever an earlier run
+    // in this process left.
+    ResetPersistentState();
+    engine::UiSystem::Reset();
     // The folder is locked at once, so a second game says so before anything else.
-    if (o.dataDir)
-        engine::DataFolder::Set(*o.dataDir);
+    if (!dataFolder.empty())
+        engine::DataFolder::Set(dataFolder);
     else
         engine::DataFolder::Path();
-    if (o.hour) engine::LocalClock::PinHour(*o.hour);
-    const uint64_t seed = o.seed.value_or(FreshSeed());
-    engine::Random::Seed(seed);
+    // A recorded run keeps one hour throughout, so its replay sees the same one.
+    if (run.hour) engine::LocalClock::PinHour(*run.hour);
+    engine::Random::Seed(run.seed);
     engine::Device::ClearQuit();
     CheckGameData();
     // A failed save is said once on the terminal and stays on the screen, so nobody plays on in vain.
@@ -220,11 +258,18 @@ uint64_t SetUp(const CommandLine& o) {
     });
     engine::InstallSystems();
     RegisterScenes();
-    if (o.autoplay) AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses);
-    return seed;
+    if (o.autoplay)
+        AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses,
+                      BotPace::Named(o.botPace.value_or("person")).value());
+    if (o.autoplay || run.tape) RoundLog::Arm();
+    run.profile = Replay::Fingerprint();
+    if (o.record) Replay::Record();
+    if (run.tape) Replay::Play(*run.tape);
 }
 
 void TearDown(const CommandLine& o) {
+    Replay::Stop();
+    RoundLog::Disarm();
     if (o.autoplay) AutoPlay::Disarm();
     engine::SaveHealth::SetListener(nullptr);
     engine::Engine::Shutdown();
@@ -238,6 +283,28 @@ void TearDown(const CommandLine& o) {
 std::string StartSceneOf(const CommandLine& o) {
     if (o.scene) return *o.scene;
     return o.autoplay ? AutoPlay::Scene : StartScene;
+}
+
+// The run's seed, hour and scene; from the recording for a replay. False (and a line on `err`) when
+// the recording cannot be played.
+bool ChooseRun(const CommandLine& o, Run& run, std::ostream& err) {
+    if (!o.replay) {
+        run.seed = o.seed.value_or(FreshSeed());
+        run.hour = o.hour;
+        if (o.record && !run.hour) run.hour = engine::LocalClock::Hour();
+        run.scene = StartSceneOf(o);
+        return true;
+    }
+    std::string error;
+    run.tape = Replay::Load(*o.replay, error);
+    if (!run.tape) {
+        err << "tumbleton: " << error << "\n";
+        return false;
+    }
+    run.seed = run.tape->seed;
+    run.hour = run.tape->hour;
+    run.scene = run.tape->scene;
+    return true;
 }
 
 // How evenly the window kept its 60 Hz pace: intervals between the loop's passes that ran ticks.
@@ -260,6 +327,19 @@ void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream
     summary.Set("headless", o.headless);
     if (o.screenshot) summary.Set("screenshot", o.screenshot->string());
     if (o.autoplay) AutoPlay::Report(summary);
+    if (o.replay) {
+        std::vector<int> scores;
+        for (const RoundLog::Round& round : RoundLog::Rounds()) scores.push_back(round.score);
+        summary.Set("rounds", static_cast<int64_t>(scores.size()));
+        summary.Set("scores", scores);
+    }
+    if (o.autoplay || o.replay) {
+        summary.Set("gold", static_cast<int64_t>(Attributes::GetGold()));
+        summary.Set("gems", static_cast<int64_t>(Attributes::GetGem()));
+        summary.Set("level", static_cast<int64_t>(Attributes::GetCurrentLevel()));
+        summary.Set("exp", static_cast<int64_t>(Attributes::GetCurrentExp()));
+        RoundLog::Report(summary, seed);
+    }
     if (!o.headless) ReportFrameTimings(summary);
     if (engine::SaveHealth::Problem()) summary.Set("saved", false);
     out << summary.ToJson() << '\n';
@@ -282,9 +362,21 @@ int Finish(const CommandLine& o, long frames, std::ostream& err) {
     return Done;
 }
 
-// After the loop: the verdict, the summary and the teardown. Returns the exit code.
-int EndRun(const CommandLine& o, long frames, uint64_t seed, std::ostream& out, std::ostream& err) {
+// Writes the recording of a run that played; false (and a line on `err`) when it cannot.
+bool SaveRecording(const CommandLine& o, const Run& run, long frames, std::ostream& err) {
+    if (!o.record || frames <= 0) return true;
+    std::string error;
+    if (Replay::Save(*o.record, {run.seed, run.hour.value_or(12), run.scene, run.profile, frames, {}}, error))
+        return true;
+    err << "tumbleton: " << error << "\n";
+    return false;
+}
+
+// After the loop: the verdict, the recording, the summary and the teardown. Returns the exit code.
+int EndRun(const CommandLine& o, const Run& run, long frames, std::ostream& out, std::ostream& err) {
+    const uint64_t seed = run.seed;
     int code = Finish(o, frames, err);
+    if (!SaveRecording(o, run, frames, err) && code == Done) code = CouldNotRun;
     if (code == Done && o.json) PrintSummary(o, frames, seed, out);
     // A run that played but could not keep its progress still ends in failure; the problem's line was
     // printed when it happened, and the summary says "saved":false.
@@ -297,11 +389,11 @@ int EndRun(const CommandLine& o, long frames, uint64_t seed, std::ostream& out, 
 #ifdef __EMSCRIPTEN__
 // In a browser page the frames come after main has returned, so the run is ended by its last frame, and
 // what it needs until then (the log above all) goes with it.
-int RunInBrowser(const CommandLine& o, const std::string& scene, uint64_t seed, std::shared_ptr<LogSink> log,
-                 std::ostream& out, std::ostream& err) {
-    if (!OpenWindow(scene, err)) return EndRun(o, -1, seed, out, err);
-    engine::WebLoop::Start(FrameLimit(o), [o, seed, log, &out, &err] {
-        EndRun(o, engine::SdlLoop::ticksRun(), seed, out, err);
+int RunInBrowser(const CommandLine& o, const Run& run, std::shared_ptr<LogSink> log, std::ostream& out,
+                 std::ostream& err) {
+    if (!OpenWindow(run.scene, err)) return EndRun(o, run, -1, out, err);
+    engine::WebLoop::Start(FrameLimit(o, run), [o, run, log, &out, &err] {
+        EndRun(o, run, engine::SdlLoop::ticksRun(), out, err);
     });
     return Done;
 }
@@ -318,8 +410,27 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     engine::Accessibility::ForceForRun(o.reducedMotion, o.highContrast);
     auto log = std::make_shared<LogSink>();
     if (const int code = log->Open(o, err); code != Done) return code;
-    const uint64_t seed = SetUp(o);
-    const std::string scene = StartSceneOf(o);
+    Run run;
+    if (!ChooseRun(o, run, err)) return CouldNotRun;
+    // A replay plays in a folder of its own unless told otherwise, so it never touches a player's saves.
+    std::filesystem::path folder = o.dataDir.value_or(std::filesystem::path());
+    if (run.tape && folder.empty()) {
+        run.folder = std::make_shared<ScratchFolder>();
+        if ((folder = run.folder->Make()).empty()) {
+            err << "tumbleton: cannot make a folder for the replay in "
+                << std::filesystem::temp_directory_path() << "\n";
+            return CouldNotRun;
+        }
+    }
+    SetUp(o, run, folder);
+    const std::string& scene = run.scene;
+    if (run.tape && run.profile != run.tape->profile) {
+        err << "tumbleton: the replay began from another profile than this data folder holds; play it in a "
+               "fresh folder (leave out --data-dir) or in a copy of the one it was recorded in\n";
+        SoundBank::FinishWarmUp();
+        TearDown(o);
+        return CouldNotRun;
+    }
     if (!engine::Engine::HasScene(scene)) {
         err << "tumbleton: "
             << (o.scene ? "unknown scene '" + scene + "'"
@@ -330,9 +441,9 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
         return o.scene ? BadUsage : CouldNotRun;
     }
 #ifdef __EMSCRIPTEN__
-    if (!o.headless) return RunInBrowser(o, scene, seed, std::move(log), out, err);
+    if (!o.headless) return RunInBrowser(o, run, std::move(log), out, err);
 #endif
-    return EndRun(o, RunBackend(o, scene, err), seed, out, err);
+    return EndRun(o, run, RunBackend(o, run, err), out, err);
 }
 
 }  // namespace

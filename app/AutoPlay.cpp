@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "scenes/bot/AutoPlayer.h"
+#include "scenes/bot/MenuBot.h"
 #include "scenes/bot/RoundWatch.h"
 
 namespace {
@@ -27,10 +28,12 @@ void Watch(engine::Scene&) {
 
 }  // namespace
 
-void AutoPlay::Arm(int rounds, bool withPauses) {
+void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace) {
     AutoPlayer::stats = {};
     AutoPlayer::roundsWanted = rounds;
     AutoPlayer::randomPauses = withPauses;
+    AutoPlayer::pace = pace;
+    AutoPlayer::viaMenu = true;
     PauseMaker::pausedIn = {};
     randomPauses = withPauses;
     finished = false;
@@ -42,7 +45,8 @@ void AutoPlay::Arm(int rounds, bool withPauses) {
         engine::Device::RequestQuit();
     };
     engine::Engine::AddSceneLoadedHook(HookKey, [](engine::Scene& scene) {
-        if (scene.name() == Scene) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+        if (scene.name() == Scenes::GAME_PLAY) scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
+        if (scene.name() == Scenes::MAIN_MENU) scene.CreateObject("MenuBot").AddComponent<MenuBot>();
     });
     engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, "autoplay-watch", Watch);
 }
@@ -51,6 +55,8 @@ void AutoPlay::Disarm() {
     engine::Engine::AddSceneLoadedHook(HookKey, [](engine::Scene&) {});
     AutoPlayer::onFinished = nullptr;
     AutoPlayer::randomPauses = false;
+    AutoPlayer::viaMenu = false;
+    AutoPlayer::pace = BotPace::Fast();
     armed = false;
 }
 

@@ -1,23 +1,26 @@
 #pragma once
-// AutoPlay: `--autoplay [--rounds K] [--random-pauses]`. Puts the bot (scenes/bot/AutoPlayer) into every
-// "GamePlay" scene that loads; it plays through the real input path and asks the app to quit after its
-// K-th result. A round may take as long as it takes; a round that hangs (RoundWatch) ends the run, and
-// Hang() says where it hung.
+// AutoPlay: `--autoplay [--rounds K] [--random-pauses] [--bot-pace P]`. Puts the bot into every scene it
+// plays in: the AutoPlayer (scenes/bot) into every "GamePlay" scene, the MenuBot into every "MainMenu";
+// it plays through the real input path, goes from each result back to the menu, shops, presses Play,
+// and asks the app to quit once back in the menu after its K-th round. A round may take as long as it
+// takes; a round that hangs (RoundWatch) ends the run, and Hang() says where it hung.
 //
-//   AutoPlay::Arm(3, false);  ... run the loop until quit ...  AutoPlay::Report(summary); AutoPlay::Disarm();
+//   AutoPlay::Arm(3, false, BotPace::Person());  ... run until quit ...  AutoPlay::Report(summary);
+//   AutoPlay::Disarm();
 
 #include <string>
 
 #include "menus/Scenes.h"
+#include "scenes/bot/BotPace.h"
 
 class RunSummary;
 
 class AutoPlay final {
 public:
-    // The scene the bot plays in, and where an autoplay run starts unless --scene says otherwise.
-    static constexpr const char* Scene = Scenes::GAME_PLAY;
+    // Where an autoplay run starts unless --scene says otherwise: each round begins with the menu's Play.
+    static constexpr const char* Scene = Scenes::MAIN_MENU;
 
-    static void Arm(int rounds, bool randomPauses);
+    static void Arm(int rounds, bool randomPauses, BotPace pace);
     static void Disarm();
     // Whether the bot played every round it was asked to.
     static bool Finished();

@@ -65,6 +65,15 @@ engine::OptionTable Table(CommandLine& o) {
         .Value("--rounds", NumberInto<int>(o.rounds, 1, CommandLine::MaxRounds,
                                            "--rounds needs a whole number from 1 to 10000"))
         .Value("--log", TextInto(o.logFile))
+        .Value("--bot-pace",
+               [&o](std::string_view v) -> std::string {
+                   if (v != "person" && v != "fast")
+                       return "--bot-pace needs person or fast, not '" + std::string(v) + "'";
+                   o.botPace = std::string(v);
+                   return "";
+               })
+        .Value("--record", TextInto(o.record))
+        .Value("--replay", TextInto(o.replay))
         .Flag("--headless", [&o] { o.headless = true; })
         .Flag("--autoplay", [&o] { o.autoplay = true; })
         .Flag("--random-pauses", [&o] { o.randomPauses = true; })
@@ -79,6 +88,11 @@ engine::OptionTable Table(CommandLine& o) {
 std::string CheckCombination(const CommandLine& o) {
     if (o.rounds && !o.autoplay) return "--rounds only goes with --autoplay";
     if (o.randomPauses && !o.autoplay) return "--random-pauses only goes with --autoplay";
+    if (o.botPace && !o.autoplay) return "--bot-pace only goes with --autoplay";
+    if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames))
+        return "--replay plays a recording as it was: it takes no --autoplay, --record, --seed, --scene, "
+               "--hour "
+               "or --frames";
     if (o.logFile && o.verbose) return "--log FILE and --verbose both choose where the log goes; give one";
     return "";
 }
@@ -114,18 +128,35 @@ Options:
   --scene NAME           start in that scene instead of "Story"
   --frames N             stop after N frame ticks
   --screenshot FILE.png  after the run, write the last frame as a PNG (works headless)
-  --autoplay [--rounds K] [--random-pauses]
-                         the bot plays K rounds (default 1) through the real input path, starting
-                         in "GamePlay" unless --scene, and ends the run after the last result; a
-                         round that stops moving (no change of state and no tick of the clock for
-                         a minute of game time, or no result after an hour) ends the run with an
-                         error naming the round, its state and its clock; --json adds its rounds,
-                         paths, taps and scores
+  --autoplay [--rounds K] [--random-pauses] [--bot-pace person|fast]
+                         the bot plays K rounds (default 1) through the real input path as a
+                         person would: it starts each round with the main menu's Play (it starts
+                         in "MainMenu" unless --scene), taps its way through the result back to the
+                         menu, and between rounds buys the cheapest avatar and item it can afford
+                         and equips them; the run ends in the menu after the last round. In a
+                         window it can be watched. A round that stops moving (no change of state
+                         and no tick of the clock for a minute of game time, or no result after an
+                         hour) ends the run with an error naming the round, its state and its
+                         clock; --json adds its rounds, paths, taps and scores, and "perRound":
+                         one object per round (score, clears with each clear's tiles, kinds,
+                         multiplier and points, paths, taps, longest path, specials made, animals
+                         and items fired, rebuilds, seconds without a move, best multiplier,
+                         seconds added, gold, experience, levels gained, balances after shopping,
+                         frames)
+  --bot-pace PACE        person (the default): a think of half a second to a second and a half
+                         before each move, a finger's drag, paths of up to 7 tiles and now and then
+                         a shorter one; fast: a fifth of a second, a tile a frame, paths up to 12
   --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
                          pause panel and loses the window's focus for a moment at random moments
                          drawn from the seed, in every phase of the round; --json
                          adds the pauses by phase (countdown, play, clear, chain, item, time-over
                          chain, end animation)
+  --record FILE          keep the run's seed, hour, start scene, profile and every input event by
+                         tick in FILE, to be played again with --replay (with the bot or a player)
+  --replay FILE          play a recording again: the same ticks with the same input from the same
+                         seed, so the rounds end at the same scores and the profile the same; in a
+                         fresh folder of its own unless --data-dir, whose profile must be the one
+                         the recording began with
   --json                 print a one-object summary on standard output at the end; in a window
                          it adds the frame timing (frames presented, median, 99th percentile and
                          longest interval between frames, frames over 25 ms, catch-up ticks)

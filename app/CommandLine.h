@@ -24,6 +24,9 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<int> rounds;
     bool randomPauses = false;
+    std::optional<std::string> botPace;  // "person" (the default) or "fast"
+    std::optional<std::filesystem::path> record;
+    std::optional<std::filesystem::path> replay;
     bool json = false;
     std::optional<std::filesystem::path> logFile;
     bool verbose = false;

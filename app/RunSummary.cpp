@@ -47,6 +47,22 @@ std::string RunSummary::Quote(std::string_view text) {
     return out;
 }
 
+void RunSummary::Set(std::string_view key, const std::vector<std::string>& texts) {
+    std::string list = "[";
+    for (const std::string& text : texts) list += (list.size() > 1 ? "," : "") + Quote(text);
+    Put(key, list + ']');
+}
+
+void RunSummary::Set(std::string_view key, const RunSummary& object) {
+    Put(key, object.ToJson());
+}
+
+void RunSummary::Set(std::string_view key, const std::vector<RunSummary>& objects) {
+    std::string list = "[";
+    for (const RunSummary& object : objects) list += (list.size() > 1 ? "," : "") + object.ToJson();
+    Put(key, list + ']');
+}
+
 void RunSummary::Set(std::string_view key, const std::vector<int>& numbers) {
     std::string list = "[";
     for (int n : numbers) list += (list.size() > 1 ? "," : "") + std::to_string(n);

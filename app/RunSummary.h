@@ -19,6 +19,10 @@ public:
     void Set(std::string_view key, bool flag);
     void Set(std::string_view key, double number);  // with up to two decimals
     void Set(std::string_view key, const std::vector<int>& numbers);
+    void Set(std::string_view key, const std::vector<std::string>& texts);
+    // An object, or a list of objects, within this one.
+    void Set(std::string_view key, const RunSummary& object);
+    void Set(std::string_view key, const std::vector<RunSummary>& objects);
 
     std::string ToJson() const;
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "App.h"
+#include "harness/RunWideState.h"
 #include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -111,9 +112,11 @@ TEST_F(AppRunTest, BadUsageExitsTwoWithOneClearLine) {
 TEST_F(AppRunTest, TheBotPlaysARoundHeadlessAndEndsTheRunWithItsScores) {
     ASSERT_EQ(Run(Headless({"--autoplay", "--seed", "11", "--json"})), 0) << err.str();
     const std::string json = out.str();
-    EXPECT_NE(json.find("\"scene\":\"GamePlay\""), std::string::npos) << json;
+    // It starts with the menu's Play and ends back in the menu.
+    EXPECT_NE(json.find("\"scene\":\"MainMenu\""), std::string::npos) << json;
     EXPECT_NE(json.find("\"rounds\":1,"), std::string::npos) << json;
     EXPECT_NE(json.find("\"scores\":["), std::string::npos) << json;
+    EXPECT_NE(json.find("\"perRound\":[{\"seed\":11,\"score\":"), std::string::npos) << json;
 }
 
 TEST_F(AppRunTest, ReducedMotionAndHighContrastPlayTheSameSeededRound) {
@@ -124,6 +127,8 @@ TEST_F(AppRunTest, ReducedMotionAndHighContrastPlayTheSameSeededRound) {
             "--hour",     "10",         "--autoplay",
             "--seed",     "11",         "--json"};
         if (i == 1) words.insert(words.end(), {"--reduced-motion", "--high-contrast"});
+        // As a fresh process: the menu greets a player once per process.
+        harness::RunWideState::Reset();
         ASSERT_EQ(Run(words), 0) << err.str();
         summaries[i] = out.str();
     }
@@ -154,7 +159,7 @@ TEST_F(AppRunTest, TheBotPlaysARoundToItsEndHoweverLongItTakes) {
     config.replace(at, 15, "\"timePlay\": 360");
     std::ofstream(assets / "round.json") << config;
     engine::AssetFolder::Set(assets);
-    const int code = Run(Headless({"--autoplay", "--seed", "11", "--json"}));
+    const int code = Run(Headless({"--autoplay", "--bot-pace", "fast", "--seed", "11", "--json"}));
     engine::AssetFolder::Reset();
     ASSERT_EQ(code, 0) << err.str();
     const std::string json = out.str();

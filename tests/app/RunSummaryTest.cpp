@@ -16,4 +16,19 @@ TEST(RunSummary, FieldsKeepTheirFirstPlaceAndTextsAreEscaped) {
     EXPECT_EQ(RunSummary{}.ToJson(), "{}");
 }
 
+TEST(RunSummary, ObjectsAndListsOfObjectsNest) {
+    RunSummary clear;
+    clear.Set("tiles", int64_t{3});
+    clear.Set("kinds", std::vector<std::string>{"Apple", "S\"un"});
+    RunSummary round;
+    round.Set("clears", std::vector<RunSummary>{clear, clear});
+    round.Set("none", std::vector<RunSummary>{});
+    RunSummary run;
+    run.Set("round", round);
+    EXPECT_EQ(
+        run.ToJson(),
+        R"({"round":{"clears":[{"tiles":3,"kinds":["Apple","S\"un"]},{"tiles":3,"kinds":["Apple","S\"un"]}],)"
+        R"("none":[]}})");
+}
+
 }  // namespace

@@ -29,6 +29,8 @@ void ResetGame() {
     ButtonController::CheckLoad = true;
     AutoPlayer::roundsWanted = 1;
     AutoPlayer::randomPauses = false;
+    AutoPlayer::viaMenu = false;
+    AutoPlayer::pace = BotPace::Fast();
     AutoPlayer::stats = {};
     PauseMaker::pausedIn = {};
     AutoPlayer::onFinished = nullptr;

@@ -3,21 +3,14 @@
 namespace engine {
 namespace {
 
-enum class EventKind { Down, Move, Up, Key, Wheel, Focus };
-struct Event {
-    EventKind kind;
-    Vector2 point;
-    Key key = Key::Escape;
-    float notches = 0;
-    bool focused = false;
-};
+using EventKind = InputEvent::Kind;
 
 constexpr unsigned Bit(Key key) {
     return 1u << static_cast<unsigned>(key);
 }
 
 struct State {
-    std::vector<Event> queue;
+    std::vector<InputEvent> queue;
     std::vector<PointerSample> samples;  // this tick's; both lists keep their capacity between ticks
     bool held = false, down = false, up = false, overUi = false;
     unsigned keys = 0;  // this tick's presses, one bit per Key
@@ -29,6 +22,17 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+
+// Outside the state, so a Reset between tests leaves a run's tape in place.
+struct Tape {
+    std::function<void(const std::vector<InputEvent>&)> recorder;
+    std::function<void(std::vector<InputEvent>&)> player;
+};
+
+Tape& T() {
+    static Tape t;
+    return t;
 }
 
 PointerPhase PhaseOf(EventKind kind) {
@@ -100,8 +104,21 @@ void Input::QueueFocus(bool focused) {
     S().queue.push_back({EventKind::Focus, {}, Key::Escape, 0, focused});
 }
 
+void Input::SetRecorder(std::function<void(const std::vector<InputEvent>&)> recorder) {
+    T().recorder = std::move(recorder);
+}
+
+void Input::SetPlayer(std::function<void(std::vector<InputEvent>&)> player) {
+    T().player = std::move(player);
+}
+
 void Input::BeginTick() {
     auto& s = S();
+    if (T().player) {
+        s.queue.clear();
+        T().player(s.queue);
+    }
+    if (T().recorder) T().recorder(s.queue);
     s.down = s.up = false;
     s.keys = 0;
     s.focusLost = s.focusGained = false;

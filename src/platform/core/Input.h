@@ -13,6 +13,7 @@
 //       if (!s.overUi) Follow(s.from, s.position);
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -35,6 +36,16 @@ struct PointerSample {
     Vector2 position;
     bool held = false;
     bool overUi = false;
+};
+
+// One queued input event, as the backends queue it and a replay's tape keeps it.
+struct InputEvent {
+    enum class Kind { Down, Move, Up, Key, Wheel, Focus };
+    Kind kind = Kind::Move;
+    Vector2 point;  // pointer events
+    Key key = Key::Escape;
+    float notches = 0;     // Wheel
+    bool focused = false;  // Focus
 };
 
 class Input final {
@@ -67,6 +78,12 @@ public:
     static void QueueKey(Key key);
     static void QueueWheel(float notches);
     static void QueueFocus(bool focused);
+
+    // Taping (replays). A recorder is handed each tick's events as the tick begins, every tick, so it can
+    // count the ticks. A player fills each tick's events instead: what the backends queued is dropped,
+    // so a window's own pointer and keys do not disturb a replay. Empty functions take them away.
+    static void SetRecorder(std::function<void(const std::vector<InputEvent>&)> recorder);
+    static void SetPlayer(std::function<void(std::vector<InputEvent>&)> player);
 
     // Called by the engine at the start of a tick.
     static void BeginTick();

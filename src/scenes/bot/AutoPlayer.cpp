@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "round/GameManager.h"
 #include "round/ScoreCalculator.h"
+#include "scenes/bot/BotFinger.h"
 
 namespace {
 
@@ -24,13 +25,14 @@ struct Search {
     std::array<std::array<bool, Size>, Size> used{};
     std::vector<engine::Vector2> current, best;
     int budget = SearchBudget;
+    size_t maxPath = AutoPlayer::MaxPathLength;
 
     // A path grows like a finger draws it: each tile next to the last and the same kind as the last
     // (a Sun matches either side). Animals never join.
     void Walk(int row, int col) {
         if (--budget <= 0) return;
         if (current.size() > best.size()) best = current;
-        if (current.size() >= static_cast<size_t>(AutoPlayer::MaxPathLength)) return;
+        if (current.size() >= maxPath) return;
         const Block* last = cells[row][col];
         for (int dr = -1; dr <= 1; ++dr)
             for (int dc = -1; dc <= 1; ++dc) {
@@ -58,12 +60,15 @@ bool BoardStill() {
     return true;
 }
 
+// The OK buttons of the result's popups, the level-up's first.
+constexpr const char* ResultOks[] = {"LevelUpOK", "HighScoreOK", "ResultOK"};
 }  // namespace
 
-std::vector<engine::Vector2> AutoPlayer::FindPath(bool fireAnimals) {
+std::vector<engine::Vector2> AutoPlayer::FindPath(bool fireAnimals, int maxPath) {
     auto* board = BoardManager::instance.Get();
     if (!board) return {};
     Search search;
+    search.maxPath = static_cast<size_t>(std::clamp(maxPath, 1, MaxPathLength));
     for (int r = 0; r < Size; ++r)
         for (int c = 0; c < Size; ++c) search.cells[r][c] = board->GetBlock(r, c);
     // An animal on the board is worth more than any short path: fire it.
@@ -82,13 +87,22 @@ std::vector<engine::Vector2> AutoPlayer::FindPath(bool fireAnimals) {
     return search.best;
 }
 
-engine::Vector2 AutoPlayer::CanvasOfCell(int row, int col) {
+engine::Vector2 AutoPlayer::CanvasOfCell(engine::Vector2 cell) {
     auto* board = BoardManager::instance.Get();
     auto* camera = engine::Camera::main();
     if (!board || !camera) return {};
-    const engine::Vector3 origin = board->gameObject().position();
-    const engine::Vector2 local = board->ToScreen(row, col);
-    return camera->WorldToScreenPoint({origin.x + local.x, origin.y + local.y, 0});
+    return camera->WorldToScreenPoint(
+        board->CellPosition(static_cast<int>(cell.x), static_cast<int>(cell.y)));
+}
+
+void AutoPlayer::Start() {
+    dice_.emplace(
+        BotDice::SeedFor(engine::Random::SeedValue(), static_cast<uint64_t>(stats.roundsPlayed) + 1, 1));
+    wait_ = Think();
+}
+
+int AutoPlayer::Think() {
+    return dice_ ? dice_->Between(pace.thinkMinFrames, pace.thinkMaxFrames) : pace.thinkMinFrames;
 }
 
 bool AutoPlayer::PausesAllowPlay() {
@@ -96,7 +110,7 @@ bool AutoPlayer::PausesAllowPlay() {
     if (!pauses_) {
         // The bot's own draws, so that pausing does not change the tiles the game draws.
         const uint64_t round = static_cast<uint64_t>(stats.roundsPlayed) + 1;
-        pauses_.emplace(engine::Random::SeedValue() ^ (round * 0x9e3779b97f4a7c15ULL));
+        pauses_.emplace(BotDice::SeedFor(engine::Random::SeedValue(), round, 0));
     }
     if (GameManager::instance->IsPaused() && !plan_.empty()) {
         // The pause panel opened under the finger: it lifts, and the panel keeps that from the board.
@@ -104,7 +118,7 @@ bool AutoPlayer::PausesAllowPlay() {
         plan_.clear();
     }
     if (!pauses_->Step(lastMoveWasTap_)) return true;
-    wait_ = ThinkFrames;
+    wait_ = Think();
     return false;
 }
 
@@ -113,7 +127,63 @@ void AutoPlayer::Update() {
     if (!game) return;
     if (!PausesAllowPlay()) return;
     if (game->gameState == GameState::RESULT) {
-        if (roundCounted_) return;
+        AtResult();
+        return;
+    }
+    if (!plan_.empty()) {
+        Feed();
+        return;
+    }
+    if (game->gameState != GameState::PLAYING || !BoardStill()) {
+        wait_ = std::max(wait_, pace.thinkMinFrames);
+        return;
+    }
+    if (--wait_ > 0) return;
+    wait_ = Think();
+    Plan();
+}
+
+void AutoPlayer::Plan() {
+    plan_ = FindPath(!pauses_ || !pauses_->KeepsAnimals(), pace.maxPath);
+    // A person does not always see the best path: now and then a shorter stretch of it will do.
+    if (plan_.size() > 3 && dice_ && dice_->Percent(pace.shorterPathPercent))
+        plan_.resize(static_cast<size_t>(dice_->Between(3, static_cast<int>(plan_.size()) - 1)));
+    step_ = 0;
+    stepFrame_ = 0;
+    lastMoveWasTap_ = plan_.size() == 1;
+    if (plan_.size() == 1) ++stats.taps;
+    if (plan_.size() >= 3) ++stats.paths;
+    if (!plan_.empty()) Feed();
+}
+
+void AutoPlayer::Feed() {
+    if (step_ == 0) {
+        engine::Input::QueuePointerDown(CanvasOfCell(plan_[0]));
+        step_ = 1;
+        stepFrame_ = 0;
+        return;
+    }
+    if (step_ == plan_.size()) {
+        // The finger lifts a frame after arriving on the last tile, so that tile is entered first.
+        engine::Input::QueuePointerUp(engine::Input::mousePosition());
+        plan_.clear();
+        return;
+    }
+    // On its way from one tile to the next, a little further each tick.
+    ++stepFrame_;
+    const int frames = std::max(1, pace.framesPerTile);
+    const engine::Vector2 from = CanvasOfCell(plan_[step_ - 1]);
+    const engine::Vector2 to = CanvasOfCell(plan_[step_]);
+    const float t = static_cast<float>(stepFrame_) / static_cast<float>(frames);
+    engine::Input::QueuePointerMove({engine::Lerp(from.x, to.x, t), engine::Lerp(from.y, to.y, t)});
+    if (stepFrame_ >= frames) {
+        ++step_;
+        stepFrame_ = 0;
+    }
+}
+
+void AutoPlayer::AtResult() {
+    if (!roundCounted_) {
         roundCounted_ = true;
         const int score = ScoreCalculator::instance ? ScoreCalculator::instance->GetScore() : 0;
         ++stats.roundsPlayed;
@@ -122,42 +192,21 @@ void AutoPlayer::Update() {
         stats.scores.push_back(score);
         engine::Log::Debug("AutoPlayer: round " + std::to_string(stats.roundsPlayed) + " scored " +
                            std::to_string(score));
-        if (stats.roundsPlayed < roundsWanted)
-            engine::Engine::LoadScene(Scenes::GAME_PLAY);
-        else if (onFinished)
-            onFinished();
-        return;
+        if (!viaMenu) {
+            if (stats.roundsPlayed < roundsWanted)
+                engine::Engine::LoadScene(Scenes::GAME_PLAY);
+            else if (onFinished)
+                onFinished();
+            return;
+        }
     }
-    if (!plan_.empty()) {
-        Feed();
-        return;
-    }
-    if (game->gameState != GameState::PLAYING || !BoardStill()) {
-        wait_ = ThinkFrames;
-        return;
-    }
-    if (--wait_ > 0) return;
-    wait_ = ThinkFrames;
-    plan_ = FindPath(!pauses_ || !pauses_->KeepsAnimals());
-    step_ = 0;
-    lastMoveWasTap_ = plan_.size() == 1;
-    if (plan_.size() == 1) ++stats.taps;
-    if (plan_.size() >= 3) ++stats.paths;
-    if (!plan_.empty()) Feed();
-}
-
-void AutoPlayer::Feed() {
-    if (step_ == plan_.size()) {
-        // The finger lifts a frame after arriving on the last tile, so that tile is entered first.
-        engine::Input::QueuePointerUp(engine::Input::mousePosition());
-        plan_.clear();
-        return;
-    }
-    const engine::Vector2 cell = plan_[step_];
-    const engine::Vector2 at = CanvasOfCell(static_cast<int>(cell.x), static_cast<int>(cell.y));
-    if (step_ == 0)
-        engine::Input::QueuePointerDown(at);
-    else
-        engine::Input::QueuePointerMove(at);
-    ++step_;
+    if (!viaMenu) return;
+    // A look at the result, then its OK buttons one after another: they lead to the menu.
+    if (++resultFrames_ < pace.readResultFrames * (oksTapped_ + 1)) return;
+    for (const char* ok : ResultOks)
+        if (auto at = BotFinger::CentreOf(ok)) {
+            ++oksTapped_;
+            StartRoutine(BotFinger::Tap(*at));
+            return;
+        }
 }

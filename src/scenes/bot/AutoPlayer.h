@@ -1,10 +1,13 @@
 #pragma once
 // AutoPlayer: a bot that plays rounds through the real input path, as a finger would. While the round
-// is PLAYING and the board is still, it picks the longest path it can find (or taps an animal), then
-// presses on the first tile, moves through the others one frame each and releases. Between moves it
-// waits a short, human-like pause. When a round reaches RESULT it starts the next round, until its
-// round budget is spent; then it asks the app to quit. With `randomPauses` it also pauses the round and
-// continues it at random moments (PauseMaker), lifting its finger when the pause panel opens.
+// is PLAYING and the board is still, it looks at the board for a while (its pace's think time), picks
+// the longest path it can find up to its pace's length, now and then a shorter one, or taps an animal;
+// then it presses on the first tile, drags through the others at its pace's speed and lifts. When a
+// round reaches RESULT it reads the result for a moment and taps its OK buttons, which lead back to the
+// main menu (`viaMenu`, where the MenuBot shops and presses Play), or, without the menu, starts the next
+// round at once, until its round budget is spent; then it asks the app to quit. With `randomPauses` it
+// also pauses the round and continues it at random moments (PauseMaker), lifting its finger when the
+// pause panel opens.
 
 #include <functional>
 #include <optional>
@@ -12,6 +15,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "scenes/bot/BotPace.h"
 #include "scenes/bot/PauseMaker.h"
 
 class Block;
@@ -27,25 +31,33 @@ struct AutoPlayStats {
 
 class AutoPlayer final : public engine::Component {
 public:
-    static constexpr int ThinkFrames = 12;  // a fifth of a second between moves
-    static constexpr int MaxPathLength = 12;
+    static constexpr int MaxPathLength = 12;  // the longest path any pace looks for
 
-    // Shared over scene loads: the budget and what has been played so far.
+    // Shared over scene loads: the budget, the pace and what has been played so far.
     static inline int roundsWanted = 1;
     static inline bool randomPauses = false;
+    static inline BotPace pace = BotPace::Fast();
+    // Whether a round's result leads back to the main menu through its OK buttons (the app's bot) rather
+    // than straight into the next round (the tests' rounds).
+    static inline bool viaMenu = false;
     static inline AutoPlayStats stats;
-    // Called when the last round has reached its result.
+    // Called when the last round has reached its result (and, via the menu, once back in the menu).
     static inline std::function<void()> onFinished;
 
+    void Start() override;
     void Update() override;
 
-    // The cells of the longest path the bot can find on the current board (row, column pairs), or the
-    // first animal when tapping one is better and `fireAnimals`. Public for tests and benchmarks.
-    static std::vector<engine::Vector2> FindPath(bool fireAnimals = true);
+    // The cells of the longest path the bot can find on the current board (row, column pairs) of at most
+    // `maxPath` tiles, or the first animal when tapping one is better and `fireAnimals`. Public for tests
+    // and benchmarks.
+    static std::vector<engine::Vector2> FindPath(bool fireAnimals = true, int maxPath = MaxPathLength);
 
 private:
     void Feed();
-    static engine::Vector2 CanvasOfCell(int row, int col);
+    void Plan();
+    void AtResult();
+    int Think();
+    static engine::Vector2 CanvasOfCell(engine::Vector2 cell);
 
     // False while the round is paused or the pause maker holds the bot; lifts the finger for a pause.
     bool PausesAllowPlay();
@@ -53,7 +65,11 @@ private:
     std::vector<engine::Vector2> plan_;  // (row, col) of each step
     bool lastMoveWasTap_ = false;
     std::optional<PauseMaker> pauses_;
-    size_t step_ = 0;
-    int wait_ = ThinkFrames;
+    std::optional<BotDice> dice_;
+    size_t step_ = 0;    // the tile the finger is heading for
+    int stepFrame_ = 0;  // ticks of the way there so far
+    int wait_ = 0;
     bool roundCounted_ = false;
+    int resultFrames_ = 0;  // ticks since the result showed
+    int oksTapped_ = 0;
 };

@@ -1,0 +1,216 @@
+#include "Replay.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/device/AtomicFile.h"
+#include "profile/Attributes.h"
+
+namespace {
+
+using Kind = engine::InputEvent::Kind;
+constexpr std::uintmax_t LargestTape = std::uintmax_t{512} << 20;
+
+struct Tapes {
+    std::vector<Replay::Event> recorded;
+    long recordTick = 0;
+    Replay::Tape playing;
+    size_t next = 0;  // the first event of the tape not yet played
+    long playTick = 0;
+};
+
+Tapes& T() {
+    static Tapes t;
+    return t;
+}
+
+// Exactly the float written: nine significant digits bring every float back.
+std::string Number(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    return text;
+}
+
+const char* KeyName(engine::Key key) {
+    switch (key) {
+        case engine::Key::Escape:
+            return "Escape";
+        case engine::Key::Confirm:
+            return "Confirm";
+        case engine::Key::Mute:
+            return "Mute";
+    }
+    return "Escape";
+}
+
+std::optional<engine::Key> KeyNamed(const std::string& name) {
+    for (engine::Key key : {engine::Key::Escape, engine::Key::Confirm, engine::Key::Mute})
+        if (name == KeyName(key)) return key;
+    return std::nullopt;
+}
+
+std::string Line(const Replay::Event& e) {
+    const engine::InputEvent& in = e.input;
+    std::string out = std::to_string(e.tick) + ' ';
+    switch (in.kind) {
+        case Kind::Down:
+            return out + "down " + Number(in.point.x) + ' ' + Number(in.point.y);
+        case Kind::Move:
+            return out + "move " + Number(in.point.x) + ' ' + Number(in.point.y);
+        case Kind::Up:
+            return out + "up " + Number(in.point.x) + ' ' + Number(in.point.y);
+        case Kind::Key:
+            return out + "key " + KeyName(in.key);
+        case Kind::Wheel:
+            return out + "wheel " + Number(in.notches);
+        case Kind::Focus:
+            return out + "focus " + (in.focused ? "1" : "0");
+    }
+    return out;
+}
+
+// One event line; false when it is not one.
+bool ParseEvent(const std::string& line, long lastTick, Replay::Event& e) {
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> e.tick >> word) || e.tick < lastTick) return false;
+    engine::InputEvent& input = e.input;
+    input = {};
+    if (word == "down" || word == "move" || word == "up") {
+        input.kind = word == "down" ? Kind::Down : word == "move" ? Kind::Move : Kind::Up;
+        if (!(in >> input.point.x >> input.point.y)) return false;
+    } else if (word == "key") {
+        std::string name;
+        if (!(in >> name)) return false;
+        const auto key = KeyNamed(name);
+        if (!key) return false;
+        input.kind = Kind::Key;
+        input.key = *key;
+    } else if (word == "wheel") {
+        input.kind = Kind::Wheel;
+        if (!(in >> input.notches)) return false;
+    } else if (word == "focus") {
+        int focused = 0;
+        if (!(in >> focused) || (focused != 0 && focused != 1)) return false;
+        input.kind = Kind::Focus;
+        input.focused = focused == 1;
+    } else {
+        return false;
+    }
+    std::string rest;
+    return !(in >> rest);
+}
+
+// "name value" lines of the head; false when the line is not the one expected.
+template <class T>
+bool Fact(const std::string& line, const char* name, T& value) {
+    std::istringstream in(line);
+    std::string word;
+    if (!(in >> word) || word != name) return false;
+    if constexpr (std::is_same_v<T, std::string>) {
+        in >> std::ws;
+        std::getline(in, value);
+        return true;
+    } else {
+        return static_cast<bool>(in >> value);
+    }
+}
+
+}  // namespace
+
+void Replay::Record() {
+    T().recorded.clear();
+    T().recordTick = 0;
+    engine::Input::SetRecorder([](const std::vector<engine::InputEvent>& tick) {
+        Tapes& t = T();
+        for (const engine::InputEvent& e : tick) t.recorded.push_back({t.recordTick, e});
+        ++t.recordTick;
+    });
+}
+
+bool Replay::Save(const std::filesystem::path& file, Tape facts, std::string& error) {
+    std::string text = std::string(Header) + '\n';
+    text += "seed " + std::to_string(facts.seed) + '\n';
+    text += "hour " + std::to_string(facts.hour) + '\n';
+    text += "scene " + facts.scene + '\n';
+    text += "profile " + facts.profile + '\n';
+    text += "frames " + std::to_string(facts.frames) + '\n';
+    for (const Event& e : T().recorded) text += Line(e) + '\n';
+    text += "end\n";
+    if (engine::AtomicFile::Write(file, text)) return true;
+    error = "cannot write the recording '" + file.string() + "'";
+    return false;
+}
+
+std::optional<Replay::Tape> Replay::Load(const std::filesystem::path& file, std::string& error) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    std::ifstream in(file);
+    if (ec || !in) {
+        error = "cannot read the recording '" + file.string() + "'";
+        return std::nullopt;
+    }
+    const auto bad = [&](const std::string& why) {
+        error = "'" + file.string() + "' is not a recording this game can play: " + why;
+        return std::nullopt;
+    };
+    if (size > LargestTape) return bad("it is larger than 512 MiB");
+    Tape tape;
+    std::string line;
+    if (!std::getline(in, line) || line != Header)
+        return bad("its first line is not \"" + std::string(Header) + "\"");
+    const bool head = std::getline(in, line) && Fact(line, "seed", tape.seed) && std::getline(in, line) &&
+                      Fact(line, "hour", tape.hour) && std::getline(in, line) &&
+                      Fact(line, "scene", tape.scene) && std::getline(in, line) &&
+                      Fact(line, "profile", tape.profile) && std::getline(in, line) &&
+                      Fact(line, "frames", tape.frames);
+    if (!head) return bad("its head (seed, hour, scene, profile, frames) is incomplete");
+    if (tape.hour < 0 || tape.hour > 23 || tape.frames < 1 || tape.scene.empty())
+        return bad("its hour, frames or scene is out of range");
+    long lastTick = 0;
+    long number = 6;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line == "end") return tape;
+        Event e;
+        if (!ParseEvent(line, lastTick, e) || e.tick >= tape.frames)
+            return bad("line " + std::to_string(number) + " is not an input event in tick order");
+        lastTick = e.tick;
+        tape.events.push_back(e);
+    }
+    return bad("it ends before its \"end\" line (cut short?)");
+}
+
+void Replay::Play(Tape tape) {
+    T().playing = std::move(tape);
+    T().next = 0;
+    T().playTick = 0;
+    engine::Input::SetPlayer([](std::vector<engine::InputEvent>& tick) {
+        Tapes& t = T();
+        const std::vector<Event>& events = t.playing.events;
+        while (t.next < events.size() && events[t.next].tick == t.playTick)
+            tick.push_back(events[t.next++].input);
+        ++t.playTick;
+    });
+}
+
+void Replay::Stop() {
+    engine::Input::SetRecorder({});
+    engine::Input::SetPlayer({});
+}
+
+std::string Replay::Fingerprint() {
+    std::string out;
+    for (const Attributes::StoredField& entry : Attributes::KeyTable())
+        out += std::string(entry.key) + '=' + std::to_string(static_cast<int>(*entry.field)) + ';';
+    const auto list = [&out](const char* name, const std::vector<int>& ids) {
+        out += name;
+        out += '=';
+        for (size_t i = 0; i < ids.size(); ++i) out += (i ? "," : "") + std::to_string(ids[i]);
+        out += ';';
+    };
+    list("avatars", Attributes::GetPurchasedAvatarsId());
+    list("items", Attributes::GetPurchasedItemsId());
+    return out;
+}

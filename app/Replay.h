@@ -1,0 +1,50 @@
+#pragma once
+// Replay: `--record FILE` and `--replay FILE`. A recording holds what makes a run what it was: the seed,
+// the hour the round saw, the start scene, a fingerprint of the profile the run began with, every input
+// event by the tick it reached the game (the bot's finger and a player's alike), and how many ticks the
+// run took. A replay runs the same ticks again from the same seed, hour, scene and profile, with the
+// recorded events standing in for the live ones, so its rounds end at the same scores and the profile
+// ends the same. A file that is not a recording, or a profile other than the recorded one, is refused
+// with a clear message and nothing run.
+//
+//   Replay::Record();  ... run ...  Replay::Save(file, {seed, hour, scene, profile, frames}, error);
+//   auto tape = Replay::Load(file, error);  Replay::Play(*tape);  ... run tape->frames ticks ...
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Input.h"
+
+class Replay final {
+public:
+    struct Event {
+        long tick = 0;
+        engine::InputEvent input;
+    };
+    struct Tape {
+        uint64_t seed = 0;
+        int hour = 12;
+        std::string scene;
+        std::string profile;  // Fingerprint() when the run began
+        long frames = 0;
+        std::vector<Event> events;
+    };
+
+    // Starts keeping every tick's input events.
+    static void Record();
+    // Writes what was kept, with the run's facts, to `file` (atomically); false and `error` when not.
+    static bool Save(const std::filesystem::path& file, Tape facts, std::string& error);
+    static std::optional<Tape> Load(const std::filesystem::path& file, std::string& error);
+    // The tape's events stand in for the live input from the next tick on.
+    static void Play(Tape tape);
+    // Takes the recorder and the player away.
+    static void Stop();
+
+    // The profile as it is stored: every field of the key table and the purchase lists, as one line.
+    static std::string Fingerprint();
+
+    static constexpr const char* Header = "# Tumbleton replay 1";
+};

@@ -1,0 +1,180 @@
+#include "RoundLog.h"
+
+#include <algorithm>
+#include <string>
+
+#include "RunSummary.h"
+#include "board/Block.h"
+#include "board/BoardManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "profile/Attributes.h"
+#include "round/GameManager.h"
+#include "round/ScoreCalculator.h"
+#include "scenes/bot/AutoPlayer.h"
+
+namespace {
+
+constexpr const char* SystemKey = "round-log";
+constexpr int Side = 7;
+
+struct Watch {
+    bool armed = false;
+    std::vector<RoundLog::Round> rounds;
+    engine::Ref<GameManager> round;  // the round being watched
+    bool settled = false;            // its result is in
+    int levelAtStart = 0;
+    long frames = 0;
+    double stretch = 0;  // the current stretch of play without a move
+    RoundLog::Round current;
+};
+
+Watch& W() {
+    static Watch w;
+    return w;
+}
+
+bool BoardAtRest() {
+    const BoardManager* board = BoardManager::instance.Get();
+    if (!board) return false;
+    for (int r = 0; r < Side; ++r)
+        for (int c = 0; c < Side; ++c) {
+            const Block* block = board->GetBlock(r, c);
+            if (!block || block->isMoving) return false;
+        }
+    return true;
+}
+
+// A move: an animal to tap or three tiles a finger can join.
+bool BoardHasAMove() {
+    const auto move = AutoPlayer::FindPath(true, 3);
+    return move.size() == 1 || move.size() >= 3;
+}
+
+void Begin(GameManager& round) {
+    Watch& w = W();
+    // The balances once the trip after the last round was over.
+    if (!w.rounds.empty()) {
+        w.rounds.back().goldAfter = Attributes::GetGold();
+        w.rounds.back().gemsAfter = Attributes::GetGem();
+    }
+    w.round = round;
+    w.settled = false;
+    w.levelAtStart = Attributes::GetCurrentLevel();
+    w.frames = 0;
+    w.stretch = 0;
+    w.current = {};
+}
+
+void Settle(const GameManager& round) {
+    Watch& w = W();
+    w.settled = true;
+    RoundLog::Round& r = w.current;
+    r.tally = RoundTally::Current();
+    r.score = ScoreCalculator::instance ? ScoreCalculator::instance->GetScore() : 0;
+    const GameManager::Rewards rewards = round.CalRewards(r.score);
+    r.gold = rewards.gold;
+    r.exp = rewards.exp;
+    r.levelsGained = Attributes::GetCurrentLevel() - w.levelAtStart;
+    r.frames = w.frames;
+    r.goldAfter = Attributes::GetGold();
+    r.gemsAfter = Attributes::GetGem();
+    w.rounds.push_back(r);
+}
+
+void Step(engine::Scene&) {
+    Watch& w = W();
+    if (!w.armed) return;
+    GameManager* round = GameManager::instance.Get();
+    if (!round) return;
+    if (round != w.round.Get()) Begin(*round);
+    if (w.settled) return;
+    ++w.frames;
+    if (round->gameState == GameState::RESULT) {
+        Settle(*round);
+        return;
+    }
+    if (round->gameState != GameState::PLAYING || !BoardAtRest()) return;
+    if (BoardHasAMove()) {
+        w.stretch = 0;
+        return;
+    }
+    w.stretch += engine::Time::deltaTime;
+    w.current.secondsWithoutAMove += engine::Time::deltaTime;
+    w.current.longestWithoutAMove = std::max(w.current.longestWithoutAMove, w.stretch);
+}
+
+std::vector<int> ByKind(const std::array<int, RoundTally::Kinds>& counts,
+                        std::initializer_list<BlockType> kinds) {
+    std::vector<int> out;
+    for (BlockType kind : kinds) out.push_back(counts[static_cast<size_t>(kind)]);
+    return out;
+}
+
+RunSummary RoundObject(const RoundLog::Round& r, uint64_t seed) {
+    const RoundTally& t = r.tally;
+    RunSummary o;
+    o.Set("seed", seed);
+    o.Set("score", static_cast<int64_t>(r.score));
+    o.Set("clearCount", static_cast<int64_t>(t.clears.size()));
+    o.Set("paths", static_cast<int64_t>(t.paths));
+    o.Set("taps", static_cast<int64_t>(t.taps));
+    o.Set("longestPath", static_cast<int64_t>(t.longestPath));
+    // Specials made: Sun, Bunny, Puppy, Bird (paths of 5, 6, 7, 8+); animals fired: Bird, Bunny, Puppy.
+    o.Set("specialsMade",
+          ByKind(t.specialsMade, {BlockType::Sun, BlockType::Bunny, BlockType::Puppy, BlockType::Bird}));
+    o.Set("animalsFired", ByKind(t.animalsFired, {BlockType::Bird, BlockType::Bunny, BlockType::Puppy}));
+    o.Set("itemsFired", static_cast<int64_t>(t.itemsFired));
+    o.Set("rebuilds", static_cast<int64_t>(t.rebuilds));
+    o.Set("secondsWithoutAMove", r.secondsWithoutAMove);
+    o.Set("longestWithoutAMove", r.longestWithoutAMove);
+    o.Set("bestMultiplier", static_cast<int64_t>(t.bestMultiplier));
+    o.Set("secondsAdded", static_cast<int64_t>(t.secondsAdded));
+    o.Set("gold", static_cast<int64_t>(r.gold));
+    o.Set("exp", static_cast<int64_t>(r.exp));
+    o.Set("levelsGained", static_cast<int64_t>(r.levelsGained));
+    o.Set("goldAfterShopping", static_cast<int64_t>(r.goldAfter));
+    o.Set("gemsAfterShopping", static_cast<int64_t>(r.gemsAfter));
+    o.Set("frames", static_cast<int64_t>(r.frames));
+    std::vector<RunSummary> clears;
+    for (const ClearRecord& clear : t.clears) {
+        RunSummary c;
+        c.Set("tiles", static_cast<int64_t>(clear.tiles));
+        std::vector<std::string> kinds;
+        for (BlockType kind : clear.kinds) kinds.emplace_back(ToString(kind));
+        c.Set("kinds", kinds);
+        c.Set("multiplier", static_cast<int64_t>(clear.multiplier));
+        c.Set("points", static_cast<int64_t>(clear.points));
+        clears.push_back(std::move(c));
+    }
+    o.Set("clears", clears);
+    return o;
+}
+
+}  // namespace
+
+void RoundLog::Arm() {
+    W() = Watch{};
+    W().armed = true;
+    engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, SystemKey, Step);
+}
+
+void RoundLog::Disarm() {
+    W().armed = false;
+}
+
+const std::vector<RoundLog::Round>& RoundLog::Rounds() {
+    return W().rounds;
+}
+
+void RoundLog::Report(RunSummary& summary, uint64_t seed) {
+    std::vector<RoundLog::Round>& rounds = W().rounds;
+    // The last round's trip is over when the run ends.
+    if (!rounds.empty() && W().settled) {
+        rounds.back().goldAfter = Attributes::GetGold();
+        rounds.back().gemsAfter = Attributes::GetGem();
+    }
+    std::vector<RunSummary> objects;
+    for (const Round& round : rounds) objects.push_back(RoundObject(round, seed));
+    summary.Set("perRound", objects);
+}

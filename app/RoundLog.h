@@ -1,0 +1,40 @@
+#pragma once
+// RoundLog: each round of a run told in numbers, for `--json`'s "perRound" list: the seed, the
+// score, the clears (with a list of each clear's tiles, kinds, multiplier and points), paths, taps, the
+// longest path, the special tiles made and the animals fired by kind, the items fired, the rebuilds of
+// boards without a move, the seconds of play in which the board at rest held no move (in all, and the
+// longest stretch), the best multiplier, the seconds added, the gold, experience and levels the round
+// paid, the balances once the menu trip after it was over (shopping included), and its ticks.
+// Armed for the bot's runs and for replays, it looks at the loaded scene once a tick and changes nothing.
+//
+//   RoundLog::Arm();  ... run ...  RoundLog::Report(summary); RoundLog::Disarm();
+
+#include <cstdint>
+#include <vector>
+
+#include "round/RoundTally.h"
+
+class RunSummary;
+
+class RoundLog final {
+public:
+    struct Round {
+        RoundTally tally;
+        int score = 0;
+        int gold = 0;
+        int exp = 0;
+        int levelsGained = 0;
+        int goldAfter = 0;  // the balances when the next round began, or at the end of the run
+        int gemsAfter = 0;
+        double secondsWithoutAMove = 0;
+        double longestWithoutAMove = 0;
+        long frames = 0;  // from the round's scene to its result
+    };
+
+    static void Arm();
+    static void Disarm();
+    // The rounds that reached their result so far.
+    static const std::vector<Round>& Rounds();
+    // Adds "perRound": one object per round, with the run's seed.
+    static void Report(RunSummary& summary, uint64_t seed);
+};

@@ -1,0 +1,123 @@
+#include "scenes/bot/MenuBot.h"
+
+#include <climits>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/VerticalList.h"
+#include "profile/Attributes.h"
+#include "profile/Avatar.h"
+#include "profile/Item.h"
+#include "scenes/bot/AutoPlayer.h"
+#include "scenes/bot/BotFinger.h"
+#include "shop/InventoryAvatarEntry.h"
+#include "shop/InventoryItemEntry.h"
+#include "shop/ShopAvatarEntry.h"
+#include "shop/ShopItemEntry.h"
+
+namespace {
+
+engine::Scene& Here() {
+    return *engine::Engine::ActiveScene();
+}
+
+// The cheapest avatar sold for gold that the player can afford and does not own; nullptr when none.
+ShopAvatarEntry* CheapestAvatar() {
+    ShopAvatarEntry* best = nullptr;
+    for (ShopAvatarEntry* row : Here().FindObjectsOfType<ShopAvatarEntry>()) {
+        const Avatar* avatar = row->currentAvatar;
+        if (!avatar || row->IsOwned() || avatar->gold <= 0 || avatar->gold > Attributes::GetGold()) continue;
+        if (!best || avatar->gold < best->currentAvatar->gold) best = row;
+    }
+    return best;
+}
+
+ShopItemEntry* CheapestItem() {
+    ShopItemEntry* best = nullptr;
+    for (ShopItemEntry* row : Here().FindObjectsOfType<ShopItemEntry>()) {
+        const Item* item = row->item();
+        if (!item || row->IsOwned() || item->gem <= 0 || item->gem > Attributes::GetGem()) continue;
+        if (!best || item->gem < best->item()->gem) best = row;
+    }
+    return best;
+}
+
+// The inventory's row (not its equipped slot) of an owned avatar or item.
+template <class Entry, class Shown>
+engine::SceneObject* OwnedRow(int id, Shown shown) {
+    for (Entry* entry : Here().FindObjectsOfType<Entry>())
+        if (const auto* record = shown(*entry);
+            record && record->id == id && engine::VerticalList::Of(entry->gameObject()))
+            return &entry->gameObject();
+    return nullptr;
+}
+
+// Scrolls a row into view and taps one of its controls.
+engine::Routine TapInList(engine::Ref<engine::SceneObject> row, engine::Ref<engine::SceneObject> control) {
+    co_await BotFinger::ScrollIntoView(row, AutoPlayer::pace.framesPerTile * 2);
+    co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames / 2);
+    if (!control) co_return;
+    if (auto at = BotFinger::CentreOf(*control)) co_await BotFinger::Tap(*at);
+}
+
+}  // namespace
+
+void MenuBot::Start() {
+    StartRoutine(Trip());
+}
+
+engine::Routine MenuBot::TapNamed(const char* name) {
+    co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
+    if (auto at = BotFinger::CentreOf(name)) co_await BotFinger::Tap(*at);
+}
+
+engine::Routine MenuBot::Trip() {
+    co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
+    if (BotFinger::CentreOf("StartButton")) co_await TapNamed("StartButton");
+    if (AutoPlayer::stats.roundsPlayed >= AutoPlayer::roundsWanted) {
+        if (AutoPlayer::onFinished) AutoPlayer::onFinished();
+        co_return;
+    }
+    // Between two rounds, not before the first (nothing earned yet) nor after the last.
+    if (AutoPlayer::stats.roundsPlayed > 0) co_await Shop();
+    co_await TapNamed("Play");
+}
+
+engine::Routine MenuBot::Shop() {
+    co_await TapNamed("ShopButton");
+    co_await TapNamed("Avatars");
+    int avatarId = 0, itemId = 0;
+    if (ShopAvatarEntry* avatar = CheapestAvatar()) {
+        avatarId = avatar->currentAvatar->id;
+        engine::Ref<engine::SceneObject> side = avatar->goldButtonObject;
+        co_await TapInList(avatar->gameObject(), side);
+        engine::Log::Debug("MenuBot: bought avatar " + std::to_string(avatarId));
+    }
+    co_await TapNamed("Items");
+    co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
+    if (ShopItemEntry* item = CheapestItem()) {
+        itemId = item->item()->id;
+        engine::Ref<engine::SceneObject> price;
+        if (item->purchaseButton) price = item->purchaseButton->gameObject();
+        co_await TapInList(item->gameObject(), price);
+        engine::Log::Debug("MenuBot: bought item " + std::to_string(itemId));
+    }
+    if (avatarId || itemId) co_await Equip(avatarId, itemId);
+    co_await TapNamed("HomeButton");
+}
+
+engine::Routine MenuBot::Equip(int avatarId, int itemId) {
+    co_await TapNamed("InventoryButton");
+    co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
+    if (avatarId)
+        if (engine::SceneObject* row =
+                OwnedRow<InventoryAvatarEntry>(avatarId, [](InventoryAvatarEntry& e) { return e.shown(); }))
+            co_await TapInList(row, row);
+    if (itemId)
+        if (engine::SceneObject* row =
+                OwnedRow<InventoryItemEntry>(itemId, [](InventoryItemEntry& e) { return e.shown(); }))
+            co_await TapInList(row, row);
+}
