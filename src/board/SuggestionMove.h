@@ -4,8 +4,11 @@
 // the hint. A move is an animal tile (it can be tapped), or exactly three matching neighbours found by a
 // fixed greedy walk; a walk that reaches four tiles does not count.
 
+#include <array>
+#include <cstddef>
 #include <vector>
 
+#include "board/BlockTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
@@ -37,6 +40,19 @@ public:
     // The hint timer.
     void Update() override;
 
+    // What the search reads of a tile, copied once per search.
+    struct TileCopy {
+        Block* block = nullptr;
+        BlockType type{};
+        int x = 0, y = 0;
+    };
+    using Cells = std::array<std::array<TileCopy, 14>, 14>;  // a copy of BoardManager's grid of tiles
+
 private:
     bool InSearchPath(const Block& block) const;
+    // SearchPath without handing out a copy: the move found is left in searchPath.
+    void Search();
+    // The walk of the search on the copy (rows x cols of it): the tile after walk[length - 1], or nullptr.
+    static const TileCopy* NextOnWalk(const Cells& cells, int rows, int cols, const TileCopy* const* walk,
+                                      size_t length);
 };
