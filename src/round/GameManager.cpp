@@ -9,8 +9,6 @@
 #include "platform/core/Time.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
-#include "profile/Avatars.h"
-#include "profile/Items.h"
 #include "round/BackGroundController.h"
 #include "round/EndGameEffect.h"
 #include "round/PauseController.h"
@@ -18,6 +16,7 @@
 #include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
+#include "shop/Equipped.h"
 #include "sound/SoundManager.h"
 
 void GameManager::Awake() {
@@ -29,10 +28,11 @@ void GameManager::Awake() {
 void GameManager::Start() {
     if (ads) ads->RequestInterstitial();
     currentScore = 0;
-    const int avatarId = Attributes::selectedAvatar;
-    if (avatars && avatarId != 0) selectedAvatar = avatars->GetAvatarById(avatarId);
-    const int itemId = Attributes::selectedItem;
-    if (items && itemId != 0) selectedItem = items->GetItemById(itemId);
+    // An equipped id that the catalogue lacks (a stale or hand-edited save) is played as the default, and
+    // equipped as such, rather than as no avatar or as the catalogue's first item, whose panel the HUD
+    // would show while nothing of it worked.
+    if (avatars && Attributes::selectedAvatar != 0) selectedAvatar = Equipped::EquippedAvatar(*avatars);
+    if (items && Attributes::selectedItem != 0) selectedItem = Equipped::EquippedItem(*items);
     if (SoundManager::instance) SoundManager::instance->PlayBGM(BGM::GAME_DAY, BGM::GAME_NIGHT);
 }
 

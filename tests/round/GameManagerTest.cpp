@@ -269,6 +269,28 @@ TEST_F(GameManagerTest, ASelectedIdOfZeroOrAMissingCatalogueLeavesTheRecordEmpty
     EXPECT_EQ(r.manager->selectedItem, nullptr);
 }
 
+TEST_F(GameManagerTest, AnEquippedIdTheCatalogueLacksIsPlayedAsTheDefaultAndEquippedAsSuch) {
+    // A stale or hand-edited save; the item look-up alone would answer the catalogue's first item.
+    Attributes::ActiveAvatar(99);
+    Attributes::ActiveItem(99);
+    RoundScene& r = BuildRound(60, [](engine::Scene& scene) {
+        GameManager& manager = *scene.FindObjectOfType<GameManager>();
+        manager.avatars = &Avatars::Shared();
+        manager.items = &Items::Shared();
+    });
+    Step();
+    ASSERT_NE(r.manager->selectedAvatar, nullptr);
+    EXPECT_EQ(r.manager->selectedAvatar->id, 13);
+    ASSERT_NE(r.manager->selectedItem, nullptr);
+    EXPECT_EQ(r.manager->selectedItem->id, 5);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
+    EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 5);
+    EXPECT_TRUE(
+        engine::Log::Contains("Equipped avatar 99 is not in the catalogue; the default avatar is equipped"));
+    EXPECT_TRUE(
+        engine::Log::Contains("Equipped item 99 is not in the catalogue; the default item is equipped"));
+}
+
 TEST_F(GameManagerTest, AnInterstitialIsShownOnlyOnceItHasLoaded) {
     RoundScene& r = BuildWithPanels();
     Step();  // start: the first interstitial is requested
