@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/UiElement.h"
 #include "round/GameManager.h"
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/BotFinger.h"
@@ -106,20 +107,42 @@ int AutoPlayer::Think() {
 }
 
 bool AutoPlayer::PausesAllowPlay() {
-    if (!randomPauses) return true;
+    if (!randomPauses) return !AnswersPause();
     if (!pauses_) {
         // The bot's own draws, so that pausing does not change the tiles the game draws.
         const uint64_t round = static_cast<uint64_t>(stats.roundsPlayed) + 1;
         pauses_.emplace(BotDice::SeedFor(engine::Random::SeedValue(), round, 0));
     }
-    if (GameManager::instance->IsPaused() && !plan_.empty()) {
-        // The pause panel opened under the finger: it lifts, and the panel keeps that from the board.
-        engine::Input::QueuePointerUp(engine::Input::mousePosition());
-        plan_.clear();
-    }
+    LiftForPause();
     if (!pauses_->Step(lastMoveWasTap_)) return true;
     wait_ = Think();
     return false;
+}
+
+// A paused round waits for its player, and nothing else would tap Continue: left alone, a round paused
+// by a lost focus would stand still until the hang watch ended the run.
+bool AutoPlayer::AnswersPause() {
+    if (!GameManager::instance->IsPaused()) {
+        pausedFor_ = 0;
+        return false;
+    }
+    LiftForPause();
+    if (engine::Input::hasFocus() && ++pausedFor_ >= pace.thinkMinFrames) {
+        pausedFor_ = 0;
+        if (const engine::UiElement* button = ShownContinueButton()) {
+            const engine::Vector2 at = button->CanvasCenter();
+            engine::Input::QueuePointerDown(at);
+            engine::Input::QueuePointerUp(at);
+        }
+    }
+    return true;
+}
+
+void AutoPlayer::LiftForPause() {
+    if (!GameManager::instance->IsPaused() || plan_.empty()) return;
+    // The pause panel opened under the finger: it lifts, and the panel keeps that from the board.
+    engine::Input::QueuePointerUp(engine::Input::mousePosition());
+    plan_.clear();
 }
 
 void AutoPlayer::Update() {

@@ -7,7 +7,9 @@
 // main menu (`viaMenu`, where the MenuBot shops and presses Play), or, without the menu, starts the next
 // round at once, until its round budget is spent; then it asks the app to quit. With `randomPauses` it
 // also pauses the round and continues it at random moments (PauseMaker), lifting its finger when the
-// pause panel opens.
+// pause panel opens. Without them it still answers a pause that came from elsewhere (the window lost its
+// focus, someone pressed the back key in it): it lifts its finger and taps Continue once the window is
+// back, as a player would.
 
 #include <functional>
 #include <optional>
@@ -61,6 +63,10 @@ private:
 
     // False while the round is paused or the pause maker holds the bot; lifts the finger for a pause.
     bool PausesAllowPlay();
+    // Without random pauses: while the round is paused, true, and Continue is tapped once the window has
+    // its focus and a moment has passed.
+    bool AnswersPause();
+    void LiftForPause();
 
     std::vector<engine::Vector2> plan_;  // (row, col) of each step
     bool lastMoveWasTap_ = false;
@@ -72,4 +78,5 @@ private:
     bool roundCounted_ = false;
     int resultFrames_ = 0;  // ticks since the result showed
     int oksTapped_ = 0;
+    int pausedFor_ = 0;  // ticks the bot has looked at the pause panel with the window's focus
 };

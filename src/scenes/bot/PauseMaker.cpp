@@ -130,13 +130,16 @@ bool PauseMaker::KeepsAnimals() const {
            LoadTime::instance->timeOver <= LastSeconds;
 }
 
-void PauseMaker::TapContinue() {
+const engine::UiElement* ShownContinueButton() {
     const engine::Scene* scene = engine::Engine::ActiveScene();
     const auto* button = scene ? engine::FindControl<engine::UiElement>(*scene, "Continue") : nullptr;
-    if (!button) {
-        engine::Log::Debug("AutoPlayer: paused with no Continue to tap");
-        return;
-    }
+    if (!button) engine::Log::Debug("AutoPlayer: paused with no Continue to tap");
+    return button;
+}
+
+void PauseMaker::TapContinue() {
+    const engine::UiElement* button = ShownContinueButton();
+    if (!button) return;
     const engine::Vector2 at = button->CanvasCenter();
     engine::Input::QueuePointerDown(at);
     // A quick tap lifts within the same tick, a slower one on the next.

@@ -14,11 +14,17 @@
 #include <cstdint>
 #include <random>
 
+namespace engine {
+class UiElement;
+}
+
 enum class RoundPhase { Countdown, Play, Clear, Chain, Item, TimeOver, GameOver, Result };
 inline constexpr int PausablePhases = 7;  // every phase but Result
 const char* ToString(RoundPhase phase);
 // The phase of the loaded round now; `lastMoveWasTap` tells an animal's chain from a path's clear.
 RoundPhase CurrentPhase(bool lastMoveWasTap);
+// The pause panel's Continue button while it is shown; nullptr (and a log line) when it is not.
+const engine::UiElement* ShownContinueButton();
 
 class PauseMaker final {
 public:
