@@ -8,6 +8,7 @@
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/PopupController.h"
+#include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -77,11 +78,11 @@ void NavigationBar(MainMenuContext& context, SceneObject& bar) {
              if (menu) menu->OpenCommingSoom();
          }},
     };
-    const float step = 720.f / std::size(entries);
+    const float step = engine::CanvasWidth / std::size(entries);
     for (size_t i = 0; i < std::size(entries); ++i) {
         const Entry& e = entries[i];
-        MenuArt::IconButton(scene, e.name, bar, {-360 + step * (i + 0.5f), 0}, NavButton, e.emoji, e.caption,
-                            Color::Hex(0xffe39a), MenuArt::Tapped(menu, e.action));
+        MenuArt::IconButton(scene, e.name, bar, {-engine::CanvasWidth / 2 + step * (i + 0.5f), 0}, NavButton,
+                            e.emoji, e.caption, Color::Hex(0xffe39a), MenuArt::Tapped(menu, e.action));
     }
 }
 
@@ -103,7 +104,8 @@ void BuildHome(MainMenuContext& context) {
     home.SetActive(false);  // the menu opens it at start
 
     auto& nav = ScreenArt::Element(scene, "MenuPopup", *context.canvas, {0, NavY});
-    ScreenArt::Panel(nav, {720, 136}, Palette::PanelFill.WithAlpha(0.92f), Palette::PanelBorder, 0.1f)
+    ScreenArt::Panel(nav, {engine::CanvasWidth, 136}, Palette::PanelFill.WithAlpha(0.92f),
+                     Palette::PanelBorder, 0.1f)
         .raycastTarget = true;
     NavigationBar(context, nav);
 
