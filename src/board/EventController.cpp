@@ -15,6 +15,8 @@
 #include "platform/render/Camera.h"
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
+#include "round/ScoreCalculator.h"
+#include "social/RankingController.h"
 
 namespace {
 constexpr const char* BlockingTag = "BlockingMaterial";  // colliders laid over the board to swallow touches
@@ -24,6 +26,11 @@ constexpr const char* SpecialTag = "SpecialBlock";
 // crosses is stepped over, and a stroke along a diagonal does not graze the tiles beside it.
 constexpr float WalkStepInCells = 0.25f;
 }  // namespace
+
+void EventController::OnResult() {
+    if (ScoreCalculator::instance)
+        RankingController::instance().ReportScore(ScoreCalculator::instance->GetScore());
+}
 
 void EventController::Update() {
     if (!RoundState::IsPlaying()) return;

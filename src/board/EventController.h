@@ -25,6 +25,9 @@ public:
 
     // The input step.
     void Update() override;
+    // The finished round's score goes to the ranking (called by the result screen). Without a score
+    // calculator there is no round to report.
+    static void OnResult();
 
 private:
     // What the finger is over at one point. `swallowed`: nothing is done at that point, because the

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/ScreenArt.h"
+#include "board/EventController.h"
 #include "menus/LoadingScreen.h"
 #include "menus/Popup.h"
 #include "menus/Scenes.h"
@@ -103,8 +104,7 @@ void UIController::ShowResult(int score, int gold, int exp) {
         OpenFinalPopup(content, pictures);  // never leave the player without a way out
     }
 
-    // The score's report to the ranking (EventController.OnResult) is left out: there is no social ranking
-    // yet.
+    EventController::OnResult();
 }
 
 void UIController::PlayAgain() {

@@ -14,6 +14,7 @@
 #include "round/RoundTally.h"
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/PauseMaker.h"
+#include "social/RankingController.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ void ResetGame() {
     AutoPlayer::stats = {};
     PauseMaker::pausedIn = {};
     AutoPlayer::onFinished = nullptr;
+    RankingController::instance().Reset();
 }
 
 [[maybe_unused]] const bool registered = harness::RunWideState::Add("game", ResetGame);

@@ -1,5 +1,13 @@
 #include "platform/device/Network.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#else
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -8,14 +16,46 @@ std::optional<bool>& Override() {
     return reachable;
 }
 
+bool DeviceReachable() {
+#if defined(__EMSCRIPTEN__)
+    return EM_ASM_INT({ return (typeof navigator == = 'undefined' || navigator.onLine) ? 1 : 0; }) != 0;
+#else
+    ifaddrs* list = nullptr;
+    // A device that cannot list its interfaces is taken at its word that the network is there: the
+    // social screens then make up their rows as they do offline anyway.
+    if (getifaddrs(&list) != 0) return true;
+    const bool up = Network::AnyInterfaceUp(list);
+    freeifaddrs(list);
+    return up;
+#endif
+}
+
 }  // namespace
 
 bool Network::IsReachable() {
-    return Override().value_or(true);
+    if (Override()) return *Override();
+    return DeviceReachable();
 }
 
 void Network::SetReachable(std::optional<bool> override) {
     Override() = override;
+}
+
+bool Network::AnyInterfaceUp(const ifaddrs* interfaces) {
+#if defined(__EMSCRIPTEN__)
+    (void)interfaces;
+    return true;
+#else
+    for (const ifaddrs* i = interfaces; i; i = i->ifa_next) {
+        if (!i->ifa_addr) continue;
+        const int family = i->ifa_addr->sa_family;
+        if (family != AF_INET && family != AF_INET6) continue;
+        const unsigned flags = i->ifa_flags;
+        if ((flags & IFF_LOOPBACK) || !(flags & IFF_UP) || !(flags & IFF_RUNNING)) continue;
+        return true;
+    }
+    return false;
+#endif
 }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 // The small device services: data and asset folders, local clock, reachability, addresses, quit, clipboard.
 
 #include <gtest/gtest.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <cstdlib>
 #include <optional>
@@ -116,14 +120,52 @@ TEST(LocalClock, DayRunsFromSevenToJustBeforeSevenInTheEvening) {
     LocalClock::Unpin();
 }
 
-TEST(Network, ReachableUnlessToldOtherwise) {
-    EXPECT_TRUE(Network::IsReachable());
+TEST(Network, AFixedAnswerHoldsUntilItIsLifted) {
     Network::SetReachable(false);
     EXPECT_FALSE(Network::IsReachable());
     Network::SetReachable(true);
     EXPECT_TRUE(Network::IsReachable());
     Network::SetReachable(std::nullopt);
-    EXPECT_TRUE(Network::IsReachable());
+    ifaddrs* list = nullptr;
+    ASSERT_EQ(getifaddrs(&list), 0);
+    EXPECT_EQ(Network::IsReachable(), Network::AnyInterfaceUp(list)) << "the device's own answer";
+    freeifaddrs(list);
+}
+
+TEST(Network, OnlyAnInterfaceBesidesTheLoopbackThatIsUpRunningAndAddressedReaches) {
+    sockaddr_in ipv4{};
+    ipv4.sin_family = AF_INET;
+    sockaddr_in6 ipv6{};
+    ipv6.sin6_family = AF_INET6;
+    sockaddr link{};
+    link.sa_family = AF_PACKET;
+    const unsigned upRunning = IFF_UP | IFF_RUNNING;
+    const struct {
+        const char* what;
+        unsigned flags;
+        sockaddr* address;
+        bool reaches;
+    } cases[] = {
+        {"a wired or wireless network", upRunning, reinterpret_cast<sockaddr*>(&ipv4), true},
+        {"an IPv6-only network", upRunning, reinterpret_cast<sockaddr*>(&ipv6), true},
+        {"the loopback", upRunning | IFF_LOOPBACK, reinterpret_cast<sockaddr*>(&ipv4), false},
+        {"a card switched off", IFF_RUNNING, reinterpret_cast<sockaddr*>(&ipv4), false},
+        {"a cable pulled out", IFF_UP, reinterpret_cast<sockaddr*>(&ipv4), false},
+        {"a card without an address", upRunning, &link, false},
+        {"an entry without any address", upRunning, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        ifaddrs one{};
+        one.ifa_flags = c.flags;
+        one.ifa_addr = c.address;
+        EXPECT_EQ(Network::AnyInterfaceUp(&one), c.reaches) << c.what;
+        ifaddrs loopback{};
+        loopback.ifa_flags = upRunning | IFF_LOOPBACK;
+        loopback.ifa_addr = reinterpret_cast<sockaddr*>(&ipv4);
+        loopback.ifa_next = &one;
+        EXPECT_EQ(Network::AnyInterfaceUp(&loopback), c.reaches) << c.what << ", after the loopback";
+    }
+    EXPECT_FALSE(Network::AnyInterfaceUp(nullptr)) << "no interface at all";
 }
 
 TEST(Device, OpenURLAlwaysLogsTheAddress) {
