@@ -28,6 +28,7 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalClock.h"
+#include "platform/device/Network.h"
 #include "platform/device/SaveHealth.h"
 #include "platform/device/SettingsStore.h"
 #include "platform/device/WriteBatch.h"
@@ -43,6 +44,8 @@
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/advert/DesktopServices.h"
+#include "social/SocialConfig.h"
 #include "sound/SoundBank.h"
 
 #ifndef TUMBLETON_VERSION
@@ -205,7 +208,8 @@ long RunBackend(const CommandLine& o, const Run& run, std::ostream& err) {
 // The files the game's data folder holds; without them the shop, the round's tuning and the catalogues
 // fall back to built-in defaults, which a player would only find odd. A folder not found at all has been
 // told under the same key, so it is not told twice.
-constexpr const char* GameDataFiles[] = {"avatars.json", "items.json", "board.json", "round.json"};
+constexpr const char* GameDataFiles[] = {"avatars.json", "items.json", "board.json", "round.json",
+                                         "social.json"};
 
 void CheckGameData() {
     const std::filesystem::path folder = engine::AssetFolder::Path();
@@ -258,6 +262,9 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
     });
     engine::InstallSystems();
     RegisterScenes();
+    const SocialConfig& social = SocialConfig::Shared();
+    engine::Network::SetReachable(o.offline ? std::optional<bool>(false) : social.reachable);
+    DesktopServices::From(social.ads, o.noAds).Install();
     if (o.autoplay)
         AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses,
                       BotPace::Named(o.botPace.value_or("person")).value());

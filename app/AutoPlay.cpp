@@ -2,8 +2,11 @@
 
 #include "RunSummary.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/MenuBot.h"
 #include "scenes/bot/RoundWatch.h"
@@ -16,6 +19,24 @@ bool finished = false;
 bool randomPauses = false;
 std::string hang;
 RoundWatch watch;
+
+// While an advert covers the game, the bot looks at it for a second and closes it as a player does:
+// a tap on its close button.
+void CloseAdverts(engine::Scene& shown) {
+    static int looked = 0;
+    if (!armed || engine::Engine::Cover() != &shown) {
+        looked = 0;
+        return;
+    }
+    if (++looked < 60) return;
+    looked = 0;
+    auto* close = engine::FindControl<engine::Button>(shown, "CloseAdvert");
+    if (!close) return;
+    const engine::Vector2 at = close->CanvasCenter();
+    engine::Input::QueuePointerDown(at);
+    engine::Input::QueuePointerUp(at);
+    engine::Log::Debug("AutoPlayer: closes the advert");
+}
 
 // Once a tick while armed: a hung round ends the run.
 void Watch(engine::Scene&) {
@@ -49,6 +70,7 @@ void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace) {
         if (scene.name() == Scenes::MAIN_MENU) scene.CreateObject("MenuBot").AddComponent<MenuBot>();
     });
     engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, "autoplay-watch", Watch);
+    engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, "autoplay-adverts", CloseAdverts);
 }
 
 void AutoPlay::Disarm() {

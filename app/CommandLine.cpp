@@ -80,7 +80,9 @@ engine::OptionTable Table(CommandLine& o) {
         .Flag("--json", [&o] { o.json = true; })
         .Flag("--verbose", [&o] { o.verbose = true; })
         .Flag("--reduced-motion", [&o] { o.reducedMotion = true; })
-        .Flag("--high-contrast", [&o] { o.highContrast = true; });
+        .Flag("--high-contrast", [&o] { o.highContrast = true; })
+        .Flag("--no-ads", [&o] { o.noAds = true; })
+        .Flag("--offline", [&o] { o.offline = true; });
     return table;
 }
 
@@ -160,6 +162,10 @@ Options:
   --json                 print a one-object summary on standard output at the end; in a window
                          it adds the frame timing (frames presented, median, 99th percentile and
                          longest interval between frames, frames over 25 ms, catch-up ticks)
+  --no-ads               show no adverts: the game asks for them as always, none is shown (also
+                         "enabled": false under "ads" in social.json)
+  --offline              play as if the device had no network (the leaderboard is made up on the
+                         device either way; "network" in social.json can fix it too)
   --log FILE             write the debug log to FILE
   --verbose              write the debug log to standard error
   --reduced-motion       no decorative motion this run (breathing, dancing and popping tiles, the

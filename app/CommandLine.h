@@ -32,6 +32,8 @@ struct CommandLine {
     bool verbose = false;
     bool reducedMotion = false;  // for this run, whatever the settings say
     bool highContrast = false;
+    bool noAds = false;
+    bool offline = false;
 
     struct Parsed;
     // argv[0] is the program. Options take their value as the next argument or after '='

@@ -12,11 +12,11 @@
 #include "round/BackGroundController.h"
 #include "round/EndGameEffect.h"
 #include "round/PauseController.h"
-#include "round/RoundAds.h"
 #include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 #include "shop/Equipped.h"
+#include "social/AdsAdapter.h"
 #include "sound/SoundManager.h"
 
 void GameManager::Awake() {
@@ -26,7 +26,8 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (ads) ads->RequestInterstitial();
+    if (AdsAdapter::Instance) AdsAdapter::Instance->RequestInterstitial();
+    engine::Log::Debug("ad loadedddddddddd  ");
     currentScore = 0;
     // An equipped id that the catalogue lacks (a stale or hand-edited save) is played as the default, and
     // equipped as such, rather than as no avatar or as the catalogue's first item, whose panel the HUD
@@ -117,9 +118,11 @@ void GameManager::CheckGameStateChange() {
 }
 
 void GameManager::ShowAdvertisement() {
-    if (!ads) return;
-    ads->ShowInterstitial();
-    ads->RequestInterstitial();
+    // Nothing in the round waits for the advertisement; without an adapter there is none to show.
+    if (AdsAdapter::Instance) AdsAdapter::Instance->ShowInterstitial();
+    engine::Log::Debug("ad shownnnnnnnnnnn  ");
+    if (AdsAdapter::Instance) AdsAdapter::Instance->RequestInterstitial();
+    engine::Log::Debug("ad loadedddddddddd  ");
 }
 
 void GameManager::ShowResult() {

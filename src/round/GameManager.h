@@ -18,7 +18,6 @@ class EndGameEffect;
 class Item;
 class Items;
 class PauseController;
-class RoundAds;
 
 class GameManager final : public engine::Component, public BlockObserver {
 public:
@@ -36,7 +35,6 @@ public:
     engine::Ref<EndGameEffect> endGame;
     bool paused = false;  // set by the first back key of the scene, never cleared: it pauses once
     engine::Ref<PauseController> pauseControl;
-    engine::Ref<RoundAds> ads;  // the interstitial steps; skipped when absent
 
     // Stores the state, logs "Game State: <NAME>" and runs its reaction. No transition is refused;
     // setting the current state again runs its reaction again. Re-entrant; the last call wins.

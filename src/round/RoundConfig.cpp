@@ -53,7 +53,5 @@ RoundConfig RoundConfig::Load(const std::filesystem::path& file) {
     ReadSeconds(*top, "countdownStepSeconds", 10, false, config.countdownStepSeconds);
     ReadSeconds(*top, "messageSeconds", 10, false, config.messageSeconds);
     ReadSeconds(*top, "endAnimationSeconds", 10, false, config.endAnimationSeconds);
-    if (const JsonValue* unit = top->Find("interstitialUnit"))
-        if (const auto* text = unit->As<std::string>()) config.interstitialUnit = *text;
     return config;
 }

@@ -7,14 +7,12 @@
 //   clock.timePlay = config.timePlay;
 
 #include <filesystem>
-#include <string>
 
 struct RoundConfig final {
     float timePlay = 60;                // round length, whole seconds
     float countdownStepSeconds = 0.7f;  // one countdown picture
     float messageSeconds = 0.8f;        // a combo or time message rises and fades
     float endAnimationSeconds = 1.5f;   // "Time's up!" before the result
-    std::string interstitialUnit = "tumbleton-round-interstitial";
 
     static RoundConfig Load(const std::filesystem::path& file);
 };

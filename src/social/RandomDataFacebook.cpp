@@ -26,7 +26,7 @@ int BelowDownToHalf(int value) {
 
 }  // namespace
 
-void RandomDataFacebook::Start() {
+void RandomDataFacebook::Awake() {
     listUserInfo.clear();
     if (ConnectInternet::IsInternetConnection()) {
         isConnection = Attributes::IsLogginFacebook();

@@ -21,8 +21,9 @@ public:
     UserRows listUserInfo;             // empty until made
     std::shared_ptr<UserInfo> meInfo;  // the player's own row; absent until made
 
-    // Makes the player's row and the first ranked list, unless real data is to be used.
-    void Start() override;
+    // Makes the player's row and the first ranked list, unless real data is to be used. On waking, not at
+    // the first tick: the tabs that read the rows may start in the same tick as the generator would.
+    void Awake() override;
 
     // A new row for the player: 3 to 6 rows to be better, the profile's level and high score.
     std::shared_ptr<UserInfo> GetMeInfo() const;

@@ -36,7 +36,7 @@ TEST(CommandLine, NoArgumentsPlaysInAWindowFromTheStartScene) {
 TEST(CommandLine, EveryOptionIsReadWithItsValue) {
     const auto parsed = ParseWords({"--data-dir", "/tmp/saves", "--seed", "18446744073709551615", "--hour",
                                     "23", "--headless", "--scene", "GamePlay", "--frames=600", "--screenshot",
-                                    "out/Shot.PNG", "--json", "--log", "run.log"});
+                                    "out/Shot.PNG", "--json", "--log", "run.log", "--no-ads", "--offline"});
     ASSERT_EQ(parsed.error, "");
     const CommandLine& o = parsed.options;
     EXPECT_EQ(o.dataDir->string(), "/tmp/saves");
@@ -49,6 +49,8 @@ TEST(CommandLine, EveryOptionIsReadWithItsValue) {
     EXPECT_TRUE(o.json);
     EXPECT_EQ(o.logFile->string(), "run.log");
     EXPECT_FALSE(o.verbose);
+    EXPECT_TRUE(o.noAds);
+    EXPECT_TRUE(o.offline);
 }
 
 TEST(CommandLine, AutoplayTakesRounds) {
@@ -133,7 +135,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();
     for (const char* option :
          {"--data-dir", "--seed", "--hour", "--headless", "--scene", "--frames", "--screenshot", "--autoplay",
-          "--rounds", "--json", "--log", "--verbose", "--help", "--version", "save"})
+          "--rounds", "--json", "--log", "--verbose", "--no-ads", "--offline", "--help", "--version", "save"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

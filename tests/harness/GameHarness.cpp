@@ -123,7 +123,9 @@ void GameHarness::DragInOneFrame(const std::vector<engine::Vector3>& points) {
 }
 
 bool GameHarness::TapControl(std::string_view name) {
-    auto* object = scene().Find(name);
+    // What the player sees: an advert covering the game, else the game.
+    engine::Scene* shown = engine::Engine::ShownScene();
+    auto* object = shown ? shown->Find(name) : nullptr;
     auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
     if (!element) return false;
     const engine::Vector2 at = element->CanvasCenter();

@@ -51,7 +51,8 @@ public:
     // The whole drag of Drag within one frame: a stroke faster than a frame, or a slow frame.
     void DragInOneFrame(const std::vector<engine::Vector3>& points);
 
-    // Taps the control (button, toggle, any UI element) of that name at its centre; false when absent.
+    // Taps the control (button, toggle, any UI element) of that name at its centre, on the screen the
+    // player sees (an advert's cover while one is up); false when absent.
     bool TapControl(std::string_view name);
     void PressBack();
     // A key as the keyboard gives it (Enter or Space: Key::Confirm), and one tick.

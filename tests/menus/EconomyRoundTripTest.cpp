@@ -39,7 +39,8 @@ protected:
 
     // Closes the result popups one after another until the menu shows again.
     void BackToTheMenu() {
-        ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 200));
+        // A round lasts as long as the clears it earns time with keep it going.
+        ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 900));
         for (int i = 0; i < 6 && menus_test::ShowingScene() == "GamePlay"; ++i) {
             for (const char* ok : {"LevelUpOK", "HighScoreOK", "ResultOK"}) menu.Tap(ok);
             game.Step();

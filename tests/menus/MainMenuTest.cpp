@@ -33,12 +33,12 @@ protected:
     harness::GameHarness game;
 };
 
-TEST_F(MainMenuTest, PlayLoadsTheRoundDirectly) {
+TEST_F(MainMenuTest, PlayGoesToTheRoundThroughTheLoadingScreen) {
     OpenMenu();
     ASSERT_TRUE(game.TapControl("StartButton"));
     ASSERT_TRUE(game.TapControl("Play"));
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 600));
-    EXPECT_EQ(LoadedScenes(), (Scenes{"MainMenu", "GamePlay"})) << "no loading screen on the way";
+    EXPECT_EQ(LoadedScenes(), (Scenes{"MainMenu", "Loading", "GamePlay"}));
 }
 
 TEST_F(MainMenuTest, TheStartOverlayTakesTheTapsMeantForPlay) {

@@ -11,6 +11,7 @@
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
 #include "menus/ButtonController.h"
+#include "menus/MainMenu.h"
 #include "menus/PopupController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -46,7 +47,6 @@ const Way Ways[] = {
     {"ShopButton", "ShopPopup", "CloseShop"},
     {"InventoryButton", "InventoryPopup", "CloseInventory"},
     {"SettingsButton", "SettingPopup", "CloseSettings"},
-    {"FriendsButton", "ComingSoon", "CloseComingSoon"},
 };
 
 class MenuPopupWay : public MenuPopupsTest, public ::testing::WithParamInterface<Way> {};
@@ -73,13 +73,28 @@ TEST_F(MenuPopupsTest, OpeningOnePopupFromAnotherLeavesOnlyTheNewOneAndTheNotice
         ASSERT_TRUE(menu.Tap(w.button)) << w.button;
         EXPECT_EQ(Open(), Names{w.popup});
     }
-    // The coming-soon notice, opened last, lies on a shade: the navigation bar waits for its OK.
+    // The coming-soon notice (no button of the menu opens it today) lies on a shade: the navigation bar
+    // waits for its OK.
+    MainMenu::instance->OpenCommingSoom();
+    game.Step();
+    EXPECT_EQ(Open(), Names{"ComingSoon"});
     ASSERT_TRUE(menu.Tap("HomeButton"));
     EXPECT_EQ(Open(), Names{"ComingSoon"});
     ASSERT_TRUE(menu.Tap("CloseComingSoon"));
     ASSERT_TRUE(menu.Tap("ShopButton"));
     ASSERT_TRUE(menu.Tap("HomeButton"));
     EXPECT_EQ(Open(), Names{"SocialPopup"});
+}
+
+TEST_F(MenuPopupsTest, TheFriendsButtonOpensHomeOnTheFriendsTab) {
+    menu.Open();
+    ASSERT_TRUE(menu.Tap("ShopButton"));
+    ASSERT_TRUE(menu.Tap("FriendsButton"));
+    EXPECT_EQ(Open(), Names{"SocialPopup"});
+    EXPECT_TRUE(menu.Showing("FriendsTab"));
+    EXPECT_FALSE(menu.Showing("TopTab"));
+    ASSERT_TRUE(menu.Tap("HomeButton"));
+    EXPECT_TRUE(menu.Showing("TopTab")) << "home opens on the leaderboard";
 }
 
 TEST_F(MenuPopupsTest, CloseIventoryLeavesTheSocialPanelHiddenWhileCloseShopShowsIt) {

@@ -3,6 +3,7 @@
 
 #include "RoundTest.h"
 #include "menus/LoadingScreen.h"
+#include "platform/ads/AdClient.h"
 #include "platform/anim/Animator.h"
 #include "profile/Avatar.h"
 #include "profile/Avatars.h"
@@ -14,8 +15,8 @@
 #include "round/EndGameEffect.h"
 #include "round/GameManager.h"
 #include "round/PauseController.h"
-#include "round/RoundAds.h"
 #include "round/UIController.h"
+#include "social/AdsAdapter.h"
 
 class GameManagerTest : public RoundTest {
 protected:
@@ -36,7 +37,7 @@ protected:
                 GameManager& manager = *scene.FindObjectOfType<GameManager>();
                 manager.pauseControl = *pause;
                 manager.endGame = *endGame;
-                manager.ads = scene.CreateObject("Ads").AddComponent<RoundAds>();
+                scene.CreateObject("Ads").AddComponent<AdsAdapter>();
             },
             sceneName);
     }
@@ -247,7 +248,7 @@ TEST_F(GameManagerTest, AtStartTheRoundsAvatarAndItemAreLookedUpAndAnInterstitia
         GameManager& manager = *scene.FindObjectOfType<GameManager>();
         manager.avatars = &avatars;
         manager.items = &items;
-        manager.ads = scene.CreateObject("Ads").AddComponent<RoundAds>();
+        scene.CreateObject("Ads").AddComponent<AdsAdapter>();
     });
     Step();
     ASSERT_NE(r.manager->selectedAvatar, nullptr);
@@ -292,12 +293,14 @@ TEST_F(GameManagerTest, AnEquippedIdTheCatalogueLacksIsPlayedAsTheDefaultAndEqui
 }
 
 TEST_F(GameManagerTest, AnInterstitialIsShownOnlyOnceItHasLoaded) {
+    engine::AdClient::Install(engine::MakeDesktopAdClient({.enabled = true, .loadSeconds = 0.5f}));
     RoundScene& r = BuildWithPanels();
     Step();  // start: the first interstitial is requested
     r.manager->SetGameState(GameState::PAUSE);
-    EXPECT_FALSE(engine::Log::Contains("Ads: interstitial shown"));
+    EXPECT_FALSE(engine::Log::Contains("Ad client: interstitial shown"));
+    EXPECT_TRUE(engine::Log::Contains("Interstitial is not ready yet"));
     EXPECT_EQ(r.manager->gameState, GameState::PAUSE) << "the round does not wait for an advertisement";
     Step(60);
     r.manager->SetGameState(GameState::GAMEOVER);
-    EXPECT_EQ(engine::Log::Count("Ads: interstitial shown"), 1);
+    EXPECT_EQ(engine::Log::Count("Ad client: interstitial shown"), 1);
 }

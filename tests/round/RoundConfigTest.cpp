@@ -21,13 +21,12 @@ TEST_F(RoundConfigTest, TheShippedRoundLastsSixtySeconds) {
 }
 
 TEST_F(RoundConfigTest, AuthoredNumbersAreRead) {
-    const RoundConfig config = RoundConfig::Load(Write(
-        R"({"timePlay": 90, "countdownStepSeconds": 0.5, "messageSeconds": 1, "interstitialUnit": "x"})"));
+    const RoundConfig config =
+        RoundConfig::Load(Write(R"({"timePlay": 90, "countdownStepSeconds": 0.5, "messageSeconds": 1})"));
     EXPECT_EQ(config.timePlay, 90);
     EXPECT_FLOAT_EQ(config.countdownStepSeconds, 0.5f);
     EXPECT_FLOAT_EQ(config.messageSeconds, 1);
     EXPECT_FLOAT_EQ(config.endAnimationSeconds, 1.5f);
-    EXPECT_EQ(config.interstitialUnit, "x");
 }
 
 TEST_F(RoundConfigTest, ValuesOutOfFormKeepTheDefaultsAndAreLogged) {

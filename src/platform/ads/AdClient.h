@@ -1,15 +1,27 @@
 #pragma once
 // The advertising client the game's advertising adapter talks to: a banner and full-screen
-// interstitials. Loading happens "in the background": the client reports back through the listener,
-// always on the main thread (delivered during a later tick), and nothing in the game waits for it.
-// The desktop client shows nothing; it logs what it was asked and reports a load as done a few ticks
-// later, so the adapter's ready/not-ready paths behave as on a phone.
+// interstitials. Loading happens in the background: the client reports back through the listener,
+// always on the main thread and during a later tick, and nothing in the game waits for it.
+//
+//   auto ad = AdClient::Get().CreateInterstitial("unit");
+//   ad->listener.onLoaded = [] { ... };
+//   ad->Load();                // some ticks later: onLoaded, or onFailedToLoad with a message
+//   if (ad->IsLoaded()) ad->Show();   // onOpened; onClosed once the player dismisses it
+//
+// The desktop client stands in for a phone's advertising service. It has no banner to show (a strip at
+// the window's edge would cover the menu's navigation bar), so a banner request is logged and nothing
+// more. An interstitial loads after a short delay of game time and shows as a full-screen card that
+// the scene layer draws (the house advert), as an engine cover: the game stands still under it until
+// the player closes it. Turned off (--no-ads), it takes every call the same way, shows nothing and
+// reports every load as failed.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace engine {
+
+class Scene;
 
 enum class AdSize { SmartBanner, Banner320x50, MRect300x250, Banner468x60, LeaderBoard728x90 };
 enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
@@ -27,6 +39,7 @@ public:
     virtual ~Interstitial() = default;
     virtual void Load() = 0;
     virtual bool IsLoaded() const = 0;
+    // Shows a loaded interstitial once; does nothing for one not loaded.
     virtual void Show() = 0;
     AdListener listener;
 };
@@ -42,7 +55,14 @@ public:
     static void Install(std::unique_ptr<AdClient> client);
 };
 
-// The desktop stand-in: logs requests, "loads" an interstitial after `loadTicks` frame ticks.
-std::unique_ptr<AdClient> MakeDesktopAdClient(int loadTicks = 30);
+struct DesktopAdSettings {
+    bool enabled = true;      // off: the same calls, nothing shown, every load fails
+    float loadSeconds = 2.f;  // game time from a request to its interstitial being ready
+    // Builds the card an interstitial shows as, into the cover's scene; `close` takes it away (the close
+    // button and the back key call it). Without a card, a shown interstitial opens and closes at once.
+    std::function<void(Scene& cover, std::function<void()> close)> card;
+};
+
+std::unique_ptr<AdClient> MakeDesktopAdClient(DesktopAdSettings settings = {});
 
 }  // namespace engine

@@ -1,54 +1,136 @@
+#include <algorithm>
+#include <cstdio>
+#include <vector>
 
 #include "platform/ads/AdClient.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
 namespace engine {
 namespace {
 
+constexpr const char* StepKey = "desktop-ads";
+constexpr const char* OffMessage = "advertising is turned off";
+
+class DesktopInterstitial;
+
+// What a pending load and a card on screen need of their interstitial, kept apart from it so that a card
+// outliving its interstitial (the adapter made a new one) closes without reaching a gone object.
+struct Pending {
+    DesktopInterstitial* owner;  // cleared when the interstitial goes
+    std::string unitId;
+    bool requested = false;
+    bool loaded = false;
+    bool failing = false;  // the client is off: the next step reports the load failed
+    double readyAt = 0;    // unscaled game time
+};
+
+std::vector<std::weak_ptr<Pending>>& Loads() {
+    static std::vector<std::weak_ptr<Pending>> loads;
+    return loads;
+}
+
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
+}
+
 class DesktopInterstitial final : public Interstitial {
 public:
-    DesktopInterstitial(std::string unitId, int loadTicks)
-        : unitId_(std::move(unitId)), loadTicks_(loadTicks) {}
+    DesktopInterstitial(std::string unitId, std::shared_ptr<const DesktopAdSettings> settings)
+        : pending_(std::make_shared<Pending>(Pending{this, std::move(unitId)})),
+          settings_(std::move(settings)) {
+        Loads().push_back(pending_);
+    }
+    ~DesktopInterstitial() override { pending_->owner = nullptr; }
 
     void Load() override {
-        Log::Debug("Ads: interstitial requested for unit " + unitId_);
-        requestedAt_ = Time::frameCount;
-        requested_ = true;
+        Pending& p = *pending_;
+        p.requested = true;
+        p.loaded = false;
+        if (!settings_->enabled) {
+            Log::Debug("Ad client: off; the interstitial for unit " + p.unitId + " is not loaded");
+            p.failing = true;
+            return;
+        }
+        p.readyAt = Time::unscaledTime + settings_->loadSeconds;
+        Log::Debug("Ad client: interstitial requested for unit " + p.unitId + ", ready in " +
+                   Seconds(settings_->loadSeconds));
     }
-    bool IsLoaded() const override { return requested_ && Time::frameCount - requestedAt_ >= loadTicks_; }
+    bool IsLoaded() const override { return pending_->loaded; }
     void Show() override {
-        if (!IsLoaded()) return;
-        Log::Debug("Ads: interstitial shown for unit " + unitId_);
-        requested_ = false;  // an interstitial is shown once
+        Pending& p = *pending_;
+        if (!p.loaded) return;
+        p.loaded = false;  // an interstitial is shown once
+        p.requested = false;
+        Log::Debug("Ad client: interstitial shown for unit " + p.unitId);
         if (listener.onOpened) listener.onOpened();
-        if (listener.onClosed) listener.onClosed();
+        if (!settings_->card) {
+            Closed(pending_);
+            return;
+        }
+        std::weak_ptr<Pending> weak = pending_;
+        auto close = [weak] {
+            if (!Engine::Cover()) return;  // closed already (the button and the back key in one tick)
+            Engine::LowerCover();
+            Closed(weak.lock());
+        };
+        Engine::RaiseCover("Advert", [card = settings_->card, close](Scene& cover) { card(cover, close); });
+    }
+
+    // Fires the notifications that are due (once a tick).
+    static void Step() {
+        auto& loads = Loads();
+        std::erase_if(loads, [](const std::weak_ptr<Pending>& w) { return w.expired(); });
+        // A copy: a notification may make or drop interstitials.
+        const std::vector<std::weak_ptr<Pending>> now = loads;
+        for (const auto& weak : now) {
+            const std::shared_ptr<Pending> p = weak.lock();
+            if (!p || !p->owner || !p->requested || p->loaded) continue;
+            if (p->failing) {
+                p->failing = false;
+                p->requested = false;
+                if (p->owner->listener.onFailedToLoad) p->owner->listener.onFailedToLoad(OffMessage);
+            } else if (Time::unscaledTime + 1e-6 >= p->readyAt) {
+                p->loaded = true;
+                Log::Debug("Ad client: interstitial for unit " + p->unitId + " loaded");
+                if (p->owner->listener.onLoaded) p->owner->listener.onLoaded();
+            }
+        }
     }
 
 private:
-    std::string unitId_;
-    long requestedAt_ = 0;
-    int loadTicks_;
-    bool requested_ = false;
+    static void Closed(const std::shared_ptr<Pending>& p) {
+        Log::Debug("Ad client: interstitial closed");
+        if (p && p->owner && p->owner->listener.onClosed) p->owner->listener.onClosed();
+    }
+
+    std::shared_ptr<Pending> pending_;
+    std::shared_ptr<const DesktopAdSettings> settings_;  // the client's
 };
 
 class DesktopAdClient final : public AdClient {
 public:
-    explicit DesktopAdClient(int loadTicks) : loadTicks_(loadTicks) {}
+    explicit DesktopAdClient(DesktopAdSettings settings)
+        : settings_(std::make_shared<const DesktopAdSettings>(std::move(settings))) {}
     void RequestBanner(const std::string& unitId, AdSize size, AdPosition position) override {
-        Log::Debug("Ads: banner requested for unit " + unitId + " (size " +
+        Log::Debug(std::string("Ad client: ") + (settings_->enabled ? "" : "off; ") +
+                   "banner requested for unit " + unitId + " (size " +
                    std::to_string(static_cast<int>(size)) + ", position " +
-                   std::to_string(static_cast<int>(position)) + ")");
+                   std::to_string(static_cast<int>(position)) + "); the desktop shows no banner");
     }
     std::unique_ptr<Interstitial> CreateInterstitial(const std::string& unitId) override {
-        return std::make_unique<DesktopInterstitial>(unitId, loadTicks_);
+        Engine::AddSystem(Engine::Phase::AfterRoutines, StepKey, [](Scene&) { DesktopInterstitial::Step(); });
+        return std::make_unique<DesktopInterstitial>(unitId, settings_);
     }
 
 private:
-    int loadTicks_;
+    std::shared_ptr<const DesktopAdSettings> settings_;
 };
 
-std::unique_ptr<AdClient>& Slot() {
+std::unique_ptr<AdClient>& Installed() {
     static std::unique_ptr<AdClient> client;
     return client;
 }
@@ -56,16 +138,16 @@ std::unique_ptr<AdClient>& Slot() {
 }  // namespace
 
 AdClient& AdClient::Get() {
-    if (!Slot()) Slot() = MakeDesktopAdClient();
-    return *Slot();
+    if (!Installed()) Installed() = MakeDesktopAdClient();
+    return *Installed();
 }
 
 void AdClient::Install(std::unique_ptr<AdClient> client) {
-    Slot() = std::move(client);
+    Installed() = std::move(client);
 }
 
-std::unique_ptr<AdClient> MakeDesktopAdClient(int loadTicks) {
-    return std::make_unique<DesktopAdClient>(loadTicks);
+std::unique_ptr<AdClient> MakeDesktopAdClient(DesktopAdSettings settings) {
+    return std::make_unique<DesktopAdClient>(std::move(settings));
 }
 
 }  // namespace engine

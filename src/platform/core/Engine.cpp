@@ -33,6 +33,8 @@ struct EngineState {
     std::unique_ptr<Scene> scene;
     std::string pending;
     std::unique_ptr<AsyncLoad> async;
+    std::unique_ptr<Scene> cover;
+    bool lowerCover = false;
     bool drawing = false;
 };
 
@@ -86,6 +88,28 @@ void StepAsync() {
     }
 }
 
+void DropCover() {
+    auto& e = E();
+    e.lowerCover = false;
+    if (!e.cover) return;
+    e.cover->Unload();
+    e.cover.reset();
+}
+
+// A tick while a cover is up: the game's scene and clock stand still; the cover gets the tick.
+void TickCover() {
+    auto& e = E();
+    Input::BeginTick();
+    Scene& cover = *e.cover;
+    RunSystems(Engine::Phase::AfterInput, cover);
+    cover.RunStarts();
+    cover.RunUpdates();
+    RunSystems(Engine::Phase::AfterRoutines, cover);
+    if (e.drawing) RunSystems(Engine::Phase::Draw, cover);
+    cover.FlushDestroys();
+    if (e.lowerCover) DropCover();
+}
+
 }  // namespace
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
@@ -130,6 +154,10 @@ const std::string& Engine::PendingScene() {
 
 void Engine::Tick() {
     auto& e = E();
+    if (e.cover && !e.lowerCover) {
+        TickCover();
+        return;
+    }
     Time::BeginTick();
     Input::BeginTick();
     if (!e.scene) return;
@@ -140,15 +168,45 @@ void Engine::Tick() {
     scene.routines().RunTimed();
     scene.RunTimedDestroys();
     RunSystems(Phase::AfterRoutines, scene);
-    if (e.drawing) RunSystems(Phase::Draw, scene);
+    if (e.drawing) RunSystems(Phase::Draw, *ShownScene());
     scene.routines().RunEndOfFrame();
     scene.FlushDestroys();
+    if (e.lowerCover) DropCover();
     StepAsync();
     if (!e.pending.empty()) {
         std::string name = std::move(e.pending);
         e.pending.clear();
         SwitchTo(name);
     }
+}
+
+Scene& Engine::RaiseCover(std::string name, SceneBuilder builder) {
+    auto& e = E();
+    DropCover();
+    e.cover = std::make_unique<Scene>(std::move(name));
+    {
+        BuildScope bracket(*e.cover);
+        builder(*e.cover);
+    }
+    Log::Debug("Cover raised: " + e.cover->name());
+    return *e.cover;
+}
+
+void Engine::LowerCover() {
+    auto& e = E();
+    if (!e.cover || e.lowerCover) return;
+    e.lowerCover = true;
+    Log::Debug("Cover lowered: " + e.cover->name());
+}
+
+Scene* Engine::Cover() {
+    auto& e = E();
+    return e.lowerCover ? nullptr : e.cover.get();
+}
+
+Scene* Engine::ShownScene() {
+    if (Scene* cover = Cover()) return cover;
+    return ActiveScene();
 }
 
 void Engine::AddSystem(Phase phase, std::string key, System system) {
@@ -182,6 +240,7 @@ bool Engine::drawing() {
 
 void Engine::Shutdown(bool everything) {
     auto& e = E();
+    DropCover();
     if (e.scene) e.scene->Unload();
     e.scene.reset();
     e.pending.clear();

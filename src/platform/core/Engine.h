@@ -48,6 +48,20 @@ public:
 
     static void Tick();
 
+    // A cover: a screen of its own laid over the game while something outside the game has the screen,
+    // as a full-screen advertisement has on a phone. While a cover is up the game stands still, as an app
+    // sent to the background does: its scene gets no tick, game time does not pass and no scene switch
+    // happens; the cover's scene takes the input, runs its components and its UI, and is what is drawn.
+    //   Engine::RaiseCover("Advert", [](Scene& cover) { ... a canvas with a close button ... });
+    //   Engine::LowerCover();   // from the close button: the game goes on from the next tick
+    // Raising replaces a cover that is up. The cover is made at once, and drawn from the tick it is
+    // raised in; it goes at the end of the tick it is lowered in.
+    static Scene& RaiseCover(std::string name, SceneBuilder builder);
+    static void LowerCover();
+    static Scene* Cover();
+    // What the player sees: the cover while one is up, else the active scene.
+    static Scene* ShownScene();
+
     // Called after every scene switch, once the new scene is built (the bot and tools add objects here).
     static void AddSceneLoadedHook(std::string key, std::function<void(Scene&)> hook);
 

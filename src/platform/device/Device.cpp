@@ -5,6 +5,7 @@
 #include <array>
 
 #include "platform/core/Log.h"
+#include "platform/device/Spawn.h"
 
 namespace engine {
 namespace {
@@ -40,8 +41,13 @@ void Device::OpenURL(std::string_view url) {
         Log::Error("not opening an address of an unknown kind: " + std::string(url));
         return;
     }
+#if defined(__linux__)
+    // The desktop's opener, started directly with the address as its one argument: no shell ever reads it.
+    Spawn::Detached("xdg-open", {std::string(url)});
+#else
     if (SDL_OpenURL(std::string(url).c_str()) != 0)
         Log::Error(std::string("cannot open address: ") + SDL_GetError());
+#endif
 }
 
 void Device::SetHeadless(bool headless) {

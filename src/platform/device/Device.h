@@ -15,7 +15,8 @@ namespace engine {
 class Device final {
 public:
     // Always logs "OpenURL: <url>". Hands http, https and market addresses to the system's opener when
-    // not headless; any other scheme is refused with a log line, so no text can start another program.
+    // not headless (on Linux xdg-open, started without a shell with the address as its one argument);
+    // any other scheme is refused with a log line, so no text can start another program.
     static void OpenURL(std::string_view url);
 
     static void SetHeadless(bool headless);

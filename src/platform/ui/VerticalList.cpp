@@ -38,6 +38,19 @@ void VerticalList::ScrollBy(float delta) {
     ScrollTo(scroll_ + delta);
 }
 
+void VerticalList::Centre(const SceneObject& row) {
+    float top = padding;
+    for (const SceneObject* r : gameObject().children()) {
+        if (!r->activeSelf()) continue;
+        const float height = RowHeight(*r);
+        if (r == &row) {
+            ScrollTo(top + height / 2 - size.y / 2);
+            return;
+        }
+        top += height + spacing;
+    }
+}
+
 void VerticalList::Layout() {
     scroll_ = std::clamp(scroll_, 0.f, maxScroll());
     // Positions are relative to the list's centre, y down.

@@ -35,6 +35,9 @@ public:
     // Both clamp to [0, maxScroll()] and place the rows at once.
     void ScrollTo(float offset);
     void ScrollBy(float delta);
+    // Scrolls so that `row`, one of the list's rows, sits in the middle of the view as far as the ends
+    // allow (a leaderboard opening on the player's own row); nothing for an object that is no row.
+    void Centre(const SceneObject& row);
 
     // Places the rows for the current scroll (clamped first, since rows may have come or gone).
     void Layout();

@@ -2,16 +2,15 @@
 #include "art/Sky.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
-#include "platform/device/AssetFolder.h"
 #include "platform/device/LocalClock.h"
 #include "profile/Avatars.h"
 #include "profile/Items.h"
 #include "round/BackGroundController.h"
 #include "round/BackGroundPopup.h"
 #include "round/GameManager.h"
-#include "round/RoundAds.h"
-#include "round/RoundConfig.h"
 #include "scenes/gameplay/GamePlayParts.h"
+#include "social/AdsAdapter.h"
+#include "social/SocialConfig.h"
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
@@ -56,8 +55,6 @@ void BuildGamePlayFrame(GamePlayContext& context) {
     manager.avatars = &Avatars::Shared();
     manager.items = &Items::Shared();
     manager.backGround = backGround;
-    auto& ads = managerObject.AddComponent<RoundAds>();
-    ads.unitId = RoundConfig::Load(engine::AssetFolder::Path() / "round.json").interstitialUnit;
-    manager.ads = ads;
+    AdsAdapter::Ensure(scene, SocialConfig::Shared().ads);
     context.gameManager = &manager;
 }

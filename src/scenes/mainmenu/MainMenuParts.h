@@ -33,7 +33,9 @@ struct MainMenuContext {
 
 // The status bar across the top: level, experience, gold, gems.
 void BuildStatusBar(MainMenuContext& context);
-// The home (social) popup with Play, and the navigation bar that opens the other popups.
+// The home: the social popup with its leaderboard, friends and chat tabs, the sharing buttons and Play.
+void BuildSocial(MainMenuContext& context);
+// The navigation bar that opens the other popups.
 void BuildHome(MainMenuContext& context);
 void BuildShop(MainMenuContext& context);
 void BuildInventory(MainMenuContext& context);

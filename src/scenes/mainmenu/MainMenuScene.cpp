@@ -16,6 +16,8 @@
 #include "profile/Items.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/mainmenu/MainMenuParts.h"
+#include "social/AdsAdapter.h"
+#include "social/SocialConfig.h"
 #include "sound/SoundManagerFactory.h"
 
 namespace {
@@ -42,6 +44,8 @@ void BuildMainMenu(engine::Scene& scene) {
     context.status = &ScreenArt::Layer(scene, "StatusCanvas", 17);
     context.dialogs = &ScreenArt::Layer(scene, "DialogCanvas", 20);
 
+    AdsAdapter::Ensure(scene, SocialConfig::Shared().ads);
+    BuildSocial(context);
     BuildHome(context);
     BuildStatusBar(context);
     BuildShop(context);

@@ -56,6 +56,16 @@ engine::Button& IconButton(engine::Scene& scene, const char* name, SceneObject& 
     return button;
 }
 
+void IconRow(engine::Scene& scene, SceneObject& parent, Vector2 centre, float step, Vector2 size,
+             engine::Ref<MainMenu> menu, const std::vector<IconEntry>& entries) {
+    const float first = centre.x - step * (static_cast<float>(entries.size()) - 1) / 2;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const IconEntry& e = entries[i];
+        IconButton(scene, e.name, parent, {first + step * static_cast<float>(i), centre.y}, size, e.emoji,
+                   e.caption, Color::Hex(0xffe39a), Tapped(menu, e.action));
+    }
+}
+
 engine::Label& LeftText(engine::Scene& scene, const char* name, SceneObject& parent, float left, float y,
                         const std::string& text, float fontSize, float width) {
     auto& label = ScreenArt::Text(scene, name, parent, {left + width / 2, y}, text, fontSize,

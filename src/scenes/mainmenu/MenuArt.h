@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "art/ScreenArt.h"
 #include "platform/core/Math.h"
@@ -41,6 +42,17 @@ engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& popup, co
 engine::Button& IconButton(engine::Scene& scene, const char* name, engine::SceneObject& parent,
                            engine::Vector2 position, engine::Vector2 size, const char* emoji,
                            const std::string& caption, engine::Color fill, std::function<void()> onClick);
+
+// A row of icon buttons side by side, `step` apart and centred on `centre`, each tap with the click
+// sound first.
+struct IconEntry {
+    const char* name;
+    const char* emoji;
+    const char* caption;
+    std::function<void()> action;
+};
+void IconRow(engine::Scene& scene, engine::SceneObject& parent, engine::Vector2 centre, float step,
+             engine::Vector2 size, engine::Ref<MainMenu> menu, const std::vector<IconEntry>& entries);
 
 // A text aligned to the left edge of its box; `left` is where the text starts.
 engine::Label& LeftText(engine::Scene& scene, const char* name, engine::SceneObject& parent, float left,

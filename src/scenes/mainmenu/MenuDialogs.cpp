@@ -52,8 +52,8 @@ void ComingSoon(MainMenuContext& context) {
     auto& controller = notice.AddComponent<ComingSoonController>();
     engine::Ref<ComingSoonController> handle = controller;
     ScreenArt::Emoji(scene, "Sign", box, {0, -60}, 150, "🚧", "!", Palette::AccentGold);
-    auto& line = ScreenArt::Text(scene, "Line", box, {0, 85}, "Friends and leaderboards\nare on their way.",
-                                 34, ScreenArt::OnPanel, 520);
+    auto& line = ScreenArt::Text(scene, "Line", box, {0, 85}, "This corner of the farm\nis on its way.", 34,
+                                 ScreenArt::OnPanel, 520);
     line.size.y = 100;
     auto& ok = ScreenArt::Button(scene, "CloseComingSoon", box, {0, 200}, {260, 90}, "OK", 42,
                                  MenuArt::Tapped(menu, [handle] {

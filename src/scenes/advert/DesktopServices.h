@@ -1,0 +1,16 @@
+#pragma once
+// The desktop's stand-ins for a phone's services, as the game uses them: the advertising client showing
+// the house advert (or turned off: --no-ads, or "enabled": false in social.json) and the Android bridge
+// that saves shared pictures in the pictures folder and tells the player on screen.
+
+struct AdsConfig;
+
+struct DesktopServices {
+    bool adsOn = true;
+    float adSeconds = 2.f;  // an interstitial's load
+    bool savePictures = true;
+
+    // From the social settings, with the command line's word on adverts.
+    static DesktopServices From(const AdsConfig& ads, bool noAds);
+    void Install() const;
+};

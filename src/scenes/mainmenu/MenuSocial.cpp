@@ -1,0 +1,244 @@
+// The social popup, the menu's home: three tabs (the leaderboard of ten around the player, the friends
+// list, the farm chat still to come), the sharing buttons and the big Play button. The leaderboard and
+// friends rows are one template each, drawn with the Top pictures below.
+
+#include <string>
+
+#include "art/ScreenArt.h"
+#include "menus/ButtonController.h"
+#include "menus/MainMenu.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "platform/ui/VerticalList.h"
+#include "scenes/mainmenu/MainMenuParts.h"
+#include "scenes/mainmenu/MenuArt.h"
+#include "social/ConnectInternet.h"
+#include "social/FriendController.h"
+#include "social/MenuFriendEntry.h"
+#include "social/MenuTopEntry.h"
+#include "social/NativeFacebook.h"
+#include "social/RandomDataFacebook.h"
+#include "social/ShareApp.h"
+#include "social/SocialConfig.h"
+#include "social/SocialMenu.h"
+#include "social/Top.h"
+#include "social/TopController.h"
+
+namespace {
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr float TabY = -462;
+constexpr Vector2 TabSize{226, 76};
+constexpr Vector2 CardCentre{0, -92};
+constexpr Vector2 CardSize{670, 664};
+constexpr Vector2 RowSize{630, 96};
+constexpr float ShareY = 306;
+constexpr Vector2 ShareButton{150, 104};
+constexpr float PlayY = 428;
+
+constexpr Color OwnRow = Palette::Highlight;
+constexpr Color OtherRow = Color::Hex(0xfffdf7);
+constexpr Color FriendRow = Color::Hex(0xe6f5d8);
+constexpr Color PlaceBadge = Color::Hex(0xf2b85c);
+constexpr Color YouText = Color::Hex(0x2f7d32);
+
+// The row pictures: the player's own row stands out in gold with a medal, the others carry their place
+// on a plain badge.
+const Top& RowPictures() {
+    static const Top top{
+        {engine::Sprite::Box(OwnRow, 0.3f), engine::Sprite::Box(OtherRow, 0.3f),
+         engine::Sprite::Box(FriendRow, 0.3f)},
+        {engine::Sprite::Emoji("🏅", "Me", Palette::AccentGold), engine::Sprite::Disc(PlaceBadge)},
+    };
+    return top;
+}
+
+// A leaderboard or friends row: place badge, avatar, level on a star, the "You" mark and the score.
+template <class Entry>
+engine::Template LeaderRow(const char* name, const Avatars* avatars) {
+    return {
+        name, [avatars](SceneObject& root) {
+            engine::Scene& scene = root.scene();
+            auto& entry = root.AddComponent<Entry>();
+            auto& background = ScreenArt::Panel(root, RowSize, Color::White(), Palette::PanelBorder, 0.3f);
+            background.borderWidth = 2;
+            auto& badge = ScreenArt::Disc(scene, "Badge", root, {-262, 0}, 70, PlaceBadge);
+            auto& place = ScreenArt::Text(scene, "Place", root, {-262, 2}, "", 34, ScreenArt::OnPanel, 70);
+            ScreenArt::Disc(scene, "Backdrop", root, {-175, 0}, 80, Color::Hex(0xf6e7c8));
+            auto& avatar = ScreenArt::Picture(scene, "Avatar", root, {-175, 0}, 64, "🧑‍🌾");
+            ScreenArt::Emoji(scene, "Star", root, {-92, 0}, 70, "⭐", "L", Palette::AccentGold);
+            auto& level = ScreenArt::Text(scene, "Level", root, {-92, 4}, "", 28, ScreenArt::OnPanel, 64);
+            auto& you = ScreenArt::Element(scene, "You", root, {-6, 0});
+            ScreenArt::Text(scene, "Text", you, {0, 0}, "You", 32, ScreenArt::OnPanel, 90).color = YouText;
+            you.SetActive(false);
+            auto& score = ScreenArt::Text(scene, "Score", root, {150, 0}, "", 40, ScreenArt::OnPanel, 290);
+            score.align = engine::TextAlign::Right;
+            entry.backGround = background;
+            entry.medalImg = badge;
+            entry.txtMedal = place;
+            entry.avatarImg = avatar;
+            entry.txtLevel = level;
+            entry.txtScore = score;
+            entry.youMark = you;
+            entry.avr = avatars;
+            entry.top = &RowPictures();
+        }};
+}
+
+// The words shown over an empty list (real social data selected: nothing is made up).
+SceneObject& EmptyNotice(engine::Scene& scene, SceneObject& tab, float y) {
+    auto& notice = ScreenArt::Element(scene, "NoScores", tab, {0, y});
+    ScreenArt::Text(scene, "Line", notice, {0, 0}, "No scores to show yet", 36, ScreenArt::OnPanel, 560);
+    notice.SetActive(false);
+    return notice;
+}
+
+SceneObject& LeaderboardTab(MainMenuContext& context, SceneObject& popup, RandomDataFacebook& random) {
+    engine::Scene& scene = context.scene;
+    auto& tab = ScreenArt::Element(scene, "TopTab", popup, {0, 0});
+    auto& list = MenuArt::List(scene, "TopList", tab, CardCentre, CardSize);
+    list.spacing = 8;
+    auto& top = tab.AddComponent<TopController>();
+    top.avatars = context.avatars;
+    top.topContainer = list.gameObject();
+    top.menuTop = LeaderRow<MenuTopEntry>("TopRow", context.avatars);
+    top.random = random;
+    top.emptyNotice = EmptyNotice(scene, tab, CardCentre.y);
+    tab.SetActive(false);
+    return tab;
+}
+
+SceneObject& FriendsTab(MainMenuContext& context, SceneObject& popup, RandomDataFacebook& random,
+                        engine::Ref<ShareApp> share) {
+    engine::Scene& scene = context.scene;
+    auto& tab = ScreenArt::Element(scene, "FriendsTab", popup, {0, 0});
+    auto& card = ScreenArt::Element(scene, "Card", tab, CardCentre);
+    ScreenArt::Panel(card, CardSize, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
+    auto& list = MenuArt::List(scene, "FriendList", tab, {0, CardCentre.y - CardSize.y / 2 + 70}, {650, 124});
+    auto& friends = tab.AddComponent<FriendController>();
+    friends.avatars = context.avatars;
+    friends.topContainer = list.gameObject();
+    friends.menuTop = LeaderRow<MenuFriendEntry>("FriendRow", context.avatars);
+    friends.random = random;
+    friends.emptyNotice = EmptyNotice(scene, tab, CardCentre.y - CardSize.y / 2 + 70);
+
+    ScreenArt::Emoji(scene, "FriendsPicture", card, {0, -40}, 150, "🧑‍🤝‍🧑", "F",
+                     Palette::AccentGold);
+    auto& line = ScreenArt::Text(scene, "Line", card, {0, 100},
+                                 "Your farm friends will show here.\nInvite one to play!", 34,
+                                 ScreenArt::OnPanel, 600);
+    line.size.y = 100;
+    ScreenArt::Button(scene, "InviteFriend", card, {0, 232}, {340, 92}, "Invite a friend", 38,
+                      MenuArt::Tapped(context.menu, [share] {
+                          if (share) share->shareText();
+                      }));
+    tab.SetActive(false);
+    return tab;
+}
+
+// The discussion tab: nothing to discuss yet, said kindly.
+SceneObject& DiscussionTab(engine::Scene& scene, SceneObject& popup) {
+    auto& tab = ScreenArt::Element(scene, "DiscussionTab", popup, {0, 0});
+    auto& card = ScreenArt::Element(scene, "Card", tab, CardCentre);
+    ScreenArt::Panel(card, CardSize, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
+    ScreenArt::Emoji(scene, "ChatPicture", card, {0, -150}, 170, "💬", "C", Palette::AccentGold);
+    ScreenArt::Text(scene, "Title", card, {0, 20}, "Farm chat is coming soon!", 44, ScreenArt::OnPanel, 620);
+    auto& line = ScreenArt::Text(scene, "Line", card, {0, 130},
+                                 "Soon you can swap tips with other\nfarmers and show off your harvest.", 32,
+                                 ScreenArt::OnPanel, 620);
+    line.size.y = 100;
+    ScreenArt::Emoji(scene, "Sign", card, {0, 250}, 70, "🚧", "!", Palette::AccentGold);
+    tab.SetActive(false);
+    return tab;
+}
+
+// Share a picture of the screen (+100 gold), invite a friend, rate the game, the makers' other games.
+void ShareStrip(MainMenuContext& context, SceneObject& popup, engine::Ref<NativeFacebook> facebook,
+                engine::Ref<ShareApp> share) {
+    engine::Scene& scene = context.scene;
+    auto menu = context.menu;
+    const std::vector<MenuArt::IconEntry> entries = {
+        {"ShareButton", "📸", "Share",
+         [facebook] {
+             if (facebook) facebook->ShareScreenshot();
+         }},
+        {"InviteButton", "💌", "Invite",
+         [share] {
+             if (share) share->shareText();
+         }},
+        {"RateButton", "⭐", "Rate",
+         [share] {
+             if (share) share->rate();
+         }},
+        {"MoreGamesButton", "🎮", "Games",
+         [share] {
+             if (share) share->MoreGames();
+         }},
+    };
+    constexpr float step = 170;
+    MenuArt::IconRow(scene, popup, {0, ShareY}, step, ShareButton, menu, entries);
+    const float first = -step * (static_cast<float>(entries.size()) - 1) / 2;
+    // The share's reward, pinned to its button's corner.
+    auto& reward = ScreenArt::Element(scene, "ShareReward", popup, {first + 52, ShareY - 52});
+    ScreenArt::Panel(reward, {92, 40}, Palette::Grass, Color::Clear(), 0.5f);
+    ScreenArt::Text(scene, "Text", reward, {0, 0}, "+100", 28, ScreenArt::OnArt, 88);
+}
+
+}  // namespace
+
+void BuildSocial(MainMenuContext& context) {
+    engine::Scene& scene = context.scene;
+    // The generator comes first: the tabs read its rows when they are first shown.
+    auto& data = scene.CreateObject("SocialData");
+    auto& random = data.AddComponent<RandomDataFacebook>();
+    data.AddComponent<ConnectInternet>();
+
+    auto& home = ScreenArt::Element(scene, "SocialPopup", *context.canvas, {0, 0});
+    auto& social = home.AddComponent<SocialMenu>();
+    auto& facebook = home.AddComponent<NativeFacebook>();
+    facebook.pluginClass = SocialConfig::Shared().sharePlugin;
+    auto& share = home.AddComponent<ShareApp>();
+    engine::Ref<SocialMenu> socialHandle = social;
+    auto menu = context.menu;
+    auto buttons = context.buttons;
+
+    const ScreenArt::Tabs tabs = ScreenArt::MakeTabs(
+        scene, "Tabs", home, {0, TabY}, TabSize, {"Top 10", "Friends", "Chat"}, 0,
+        [menu, socialHandle, buttons](size_t tab) {
+            if (menu) menu->PlayButtonFX();
+            if (socialHandle)
+                tab == 0   ? socialHandle->OpenTop()
+                : tab == 1 ? socialHandle->OpenFriends()
+                           : socialHandle->OpenDiscussion();
+            if (buttons)
+                tab == 0 ? buttons->GoTop() : tab == 1 ? buttons->GoFriend() : buttons->GoDiscussion();
+        });
+    social.onTabShown = [toggles = tabs.tabs](int shown) {
+        for (size_t i = 0; i < toggles.size(); ++i)
+            if (toggles[i]) toggles[i]->SetIsOnWithoutNotify(static_cast<int>(i) == shown);
+    };
+
+    social.topTab = LeaderboardTab(context, home, random);
+    social.friendsTab = FriendsTab(context, home, random, share);
+    social.discussionTab = DiscussionTab(scene, home);
+    ShareStrip(context, home, facebook, share);
+    ScreenArt::Button(scene, "Play", home, {0, PlayY}, {420, 124}, "Play", 76,
+                      MenuArt::Tapped(menu, [socialHandle] {
+                          if (socialHandle) socialHandle->Play();
+                      }));
+    home.SetActive(false);  // the menu opens it at start
+
+    context.menu->social = social;
+    ButtonController& b = *context.buttons;
+    b.socialPopup = home;
+    b.topPopup = social.topTab;
+    b.friendPopup = social.friendsTab;
+    b.discussionPopup = social.discussionTab;
+}

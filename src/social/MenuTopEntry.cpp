@@ -1,0 +1,11 @@
+#include "social/MenuTopEntry.h"
+
+#include "social/UserInfo.h"
+
+void MenuTopEntry::LoadTop(const UserInfo& t) {
+    FillOther(t, 1);
+}
+
+void MenuTopEntry::LoadMe(const UserInfo& me) {
+    FillMe(me, me.highScore);
+}

@@ -1,0 +1,29 @@
+#include "social/ShareApp.h"
+
+#include "platform/android/AndroidBridge.h"
+#include "platform/core/Log.h"
+#include "platform/device/Device.h"
+#include "social/SocialConfig.h"
+
+ShareApp::ShareApp()
+    : body(SocialConfig::Shared().storePage), developerPage(SocialConfig::Shared().developerPage) {}
+
+void ShareApp::shareText() {
+    try {
+        engine::AndroidBridge::Get().SendText(subject, body);
+    } catch (const engine::AndroidBridgeError& e) {
+        engine::Log::Error(std::string("share: ") + e.what());
+    }
+}
+
+void ShareApp::rate() {
+    engine::Device::OpenURL(SocialConfig::Shared().storePage);
+}
+
+void ShareApp::MoreGames() {
+    engine::Device::OpenURL(developerPage);
+}
+
+void ShareApp::Quit() {
+    engine::Device::RequestQuit();
+}

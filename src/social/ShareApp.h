@@ -1,0 +1,25 @@
+#pragma once
+// ShareApp: telling others about the game and leaving it. shareText sends the subject and the store
+// address through the platform's send action (on the desktop: to the clipboard, and the player is told);
+// rate and MoreGames open the store's pages; Quit ends the app. Nothing waits for the outcome.
+//
+// Bound by the scene: buttons to shareText, rate, MoreGames and Quit.
+
+#include <string>
+
+#include "platform/core/Component.h"
+
+class ShareApp final : public engine::Component {
+public:
+    std::string subject = "Tumbleton";
+    std::string body;           // the store page of this app, when made
+    std::string developerPage;  // the makers' page in the store; authored
+
+    // The store addresses of the social settings (social.json).
+    ShareApp();
+
+    void shareText();
+    void rate();
+    void MoreGames();
+    void Quit();
+};

@@ -1,0 +1,142 @@
+#include "social/SocialConfig.h"
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <utility>
+
+#include "platform/core/Log.h"
+#include "platform/device/AssetFolder.h"
+#include "platform/device/AtomicFile.h"
+#include "profile/utils/FileText.h"
+#include "profile/utils/JsonReader.h"
+#include "profile/utils/JsonValue.h"
+
+using Tessel::Utils::JsonObject;
+using Tessel::Utils::JsonValue;
+
+namespace {
+
+constexpr const char* File = "social.json";
+
+void OutOfForm(std::string_view name) {
+    engine::Log::Error(std::string(File) + ": \"" + std::string(name) +
+                       "\" is out of form; keeping the default");
+}
+
+// Only web addresses and store links: the address is handed to the system's opener.
+bool IsAddress(std::string_view text) {
+    for (std::string_view scheme : {"https://", "http://", "market://"})
+        if (text.size() > scheme.size() && text.substr(0, scheme.size()) == scheme) return true;
+    return false;
+}
+
+void ReadText(const JsonObject& top, std::string_view name, std::string& target, bool address = false) {
+    const JsonValue* value = top.Find(name);
+    if (!value) return;
+    const auto* text = value->As<std::string>();
+    if (text && !text->empty() && (!address || IsAddress(*text)))
+        target = *text;
+    else
+        OutOfForm(name);
+}
+
+void ReadBool(const JsonObject& top, std::string_view name, bool& target) {
+    const JsonValue* value = top.Find(name);
+    if (!value) return;
+    if (const auto* flag = value->As<bool>())
+        target = *flag;
+    else
+        OutOfForm(name);
+}
+
+void ReadNetwork(const JsonObject& top, std::optional<bool>& target) {
+    const JsonValue* value = top.Find("network");
+    if (!value) return;
+    const auto* text = value->As<std::string>();
+    if (text && *text == "device")
+        target.reset();
+    else if (text && *text == "online")
+        target = true;
+    else if (text && *text == "offline")
+        target = false;
+    else
+        OutOfForm("network");
+}
+
+void ReadAds(const JsonObject& top, AdsConfig& ads) {
+    const JsonValue* value = top.Find("ads");
+    if (!value) return;
+    const auto* object = value->As<JsonObject>();
+    if (!object) {
+        OutOfForm("ads");
+        return;
+    }
+    ReadBool(*object, "enabled", ads.enabled);
+    ReadText(*object, "bannerAdId", ads.bannerAdId);
+    ReadText(*object, "interstitialAdId", ads.interstitialAdId);
+    if (const JsonValue* seconds = object->Find("interstitialLoadSeconds")) {
+        const auto* whole = seconds->As<std::int64_t>();
+        const auto* real = seconds->As<double>();
+        const double n = whole ? static_cast<double>(*whole) : real ? *real : -1;
+        if (n >= 0 && n <= 60)
+            ads.interstitialLoadSeconds = static_cast<float>(n);
+        else
+            OutOfForm("interstitialLoadSeconds");
+    }
+    if (const JsonValue* type = object->Find("bannerAdType")) {
+        const auto* n = type->As<std::int64_t>();
+        if (n && *n >= 0 && *n <= 4)
+            ads.bannerAdType = static_cast<int>(*n);
+        else
+            OutOfForm("bannerAdType");
+    }
+    if (const JsonValue* where = object->Find("bannerAdLayoutType")) {
+        static constexpr std::array<std::pair<std::string_view, engine::AdPosition>, 7> positions{{
+            {"Top", engine::AdPosition::Top},
+            {"Bottom", engine::AdPosition::Bottom},
+            {"TopLeft", engine::AdPosition::TopLeft},
+            {"TopRight", engine::AdPosition::TopRight},
+            {"BottomLeft", engine::AdPosition::BottomLeft},
+            {"BottomRight", engine::AdPosition::BottomRight},
+            {"Center", engine::AdPosition::Center},
+        }};
+        const auto* text = where->As<std::string>();
+        bool found = false;
+        for (const auto& [name, position] : positions)
+            if (text && *text == name) {
+                ads.bannerAdLayoutType = position;
+                found = true;
+            }
+        if (!found) OutOfForm("bannerAdLayoutType");
+    }
+}
+
+}  // namespace
+
+SocialConfig SocialConfig::Load(const std::filesystem::path& file) {
+    SocialConfig config;
+    const auto bytes = engine::AtomicFile::Read(file);
+    if (!bytes) {
+        engine::Log::Error(std::string(File) + " cannot be read at " + file.string() +
+                           "; using the defaults");
+        return config;
+    }
+    const auto result = Tessel::Utils::JsonReader::Read(Tessel::Utils::FileText::FromBytes(*bytes));
+    const JsonObject* top = result ? result.value->As<JsonObject>() : nullptr;
+    if (!top) {
+        engine::Log::Error(std::string(File) + " is not a JSON object; using the defaults");
+        return config;
+    }
+    ReadText(*top, "storePage", config.storePage, true);
+    ReadText(*top, "developerPage", config.developerPage, true);
+    ReadText(*top, "sharePlugin", config.sharePlugin);
+    ReadNetwork(*top, config.reachable);
+    ReadAds(*top, config.ads);
+    return config;
+}
+
+const SocialConfig& SocialConfig::Shared() {
+    static const SocialConfig config = Load(engine::AssetFolder::Path() / File);
+    return config;
+}

@@ -1,0 +1,35 @@
+#include "social/TopController.h"
+
+#include "platform/core/SceneObject.h"
+#include "platform/ui/VerticalList.h"
+#include "social/MenuTopEntry.h"
+#include "social/RandomDataFacebook.h"
+
+void TopController::Start() {
+    if (!random) return;
+    if (random->isConnection) {
+        NothingMadeUp();
+        return;
+    }
+    list = random->RandomData();
+    me = random->GetMe();
+    if (list.empty() || !me) {
+        NothingMadeUp();
+        return;
+    }
+    if (emptyNotice) emptyNotice->SetActive(false);
+    engine::SceneObject* mine = nullptr;
+    for (const auto& row : list) {
+        engine::SceneObject* made = MakeRow();
+        auto* entry = made ? made->GetComponent<MenuTopEntry>() : nullptr;
+        if (!entry) return;
+        if (row->medal == me->medal) {
+            entry->LoadMe(*row);
+            mine = made;
+        } else {
+            entry->LoadTop(*row);
+        }
+    }
+    // The player looks for their own row first.
+    if (auto* scroller = mine ? engine::VerticalList::Of(*topContainer) : nullptr) scroller->Centre(*mine);
+}

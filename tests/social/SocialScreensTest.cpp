@@ -1,0 +1,179 @@
+// The social popup as the player meets it: the leaderboard of ten with the player's own row marked, the
+// friends tab with the player alone, the chat card, built once a visit, and nothing made up when real
+// social data is selected.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness/GameHarness.h"
+#include "harness/MenuDriver.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/device/Network.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "profile/Attributes.h"
+#include "social/MenuRowEntry.h"
+#include "social/RandomDataFacebook.h"
+#include "social/Top.h"
+#include "social/TopController.h"
+
+namespace {
+
+// What one row shows.
+struct Shown {
+    std::string place, level, score;
+    bool you = false;
+    engine::Sprite badge, background, avatar;
+};
+
+Shown Read(engine::SceneObject& row) {
+    auto text = [&row](const char* name) { return row.Find(name)->GetComponent<engine::Label>()->text(); };
+    return {text("Place"),
+            text("Level"),
+            text("Score"),
+            row.Find("You")->activeSelf(),
+            row.Find("Badge")->GetComponent<engine::Image>()->sprite,
+            row.GetComponent<engine::Image>()->sprite,
+            row.Find("Avatar")->GetComponent<engine::Image>()->sprite};
+}
+
+class SocialScreensTest : public ::testing::Test {
+protected:
+    std::vector<engine::SceneObject*> Rows(const char* list) const { return menu.Rows(list); }
+    // The pictures the rows are drawn with.
+    static const Top& Pictures(engine::SceneObject& row) { return *row.GetComponent<MenuRowEntry>()->top; }
+
+    harness::GameHarness game{{.seed = 21, .hour = 10}};
+    harness::MenuDriver menu{game};
+};
+
+TEST_F(SocialScreensTest, TheLeaderboardRanksTenWithThePlayersOwnRowMarkedAtItsPlace) {
+    Attributes::currentLevel = 12;
+    Attributes::highScore = 250000;
+    Attributes::ActiveAvatar(6);  // the fox
+    menu.Open();
+    const std::vector<engine::SceneObject*> rows = Rows("TopList");
+    ASSERT_EQ(rows.size(), 10u);
+    const TopController& top = *game.scene().FindObjectOfType<TopController>();
+    const Top& pictures = Pictures(*rows.front());
+    int mine = 0;
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const Shown s = Read(*rows[k]);
+        const UserInfo& data = *top.list[k];
+        EXPECT_EQ(s.level, std::to_string(data.level));
+        EXPECT_EQ(s.score, std::to_string(data.highScore));
+        if (top.list[k] == top.me) {
+            ++mine;
+            EXPECT_EQ(s.place, "") << "the player's own row shows no place";
+            EXPECT_TRUE(s.you);
+            EXPECT_EQ(s.badge, pictures.medal[0]);
+            EXPECT_EQ(s.background, pictures.backgroud[0]);
+            EXPECT_EQ(s.avatar.glyph, "🦊") << "the equipped avatar";
+            EXPECT_EQ(s.level, "12");
+            EXPECT_EQ(s.score, "250000");
+        } else {
+            EXPECT_EQ(s.place, std::to_string(k + 1));
+            EXPECT_FALSE(s.you);
+            EXPECT_EQ(s.badge, pictures.medal[1]);
+            EXPECT_EQ(s.background, pictures.backgroud[1]);
+        }
+    }
+    EXPECT_EQ(mine, 1);
+    // The list opens on the player's row.
+    engine::SceneObject& own = *rows[top.me->medal - 1];
+    EXPECT_TRUE(menu.ScrollTo(own)) << "in view";
+}
+
+TEST_F(SocialScreensTest, APlayerRowOfTenBetterBuildsElevenRows) {
+    game.Boot("MainMenu");
+    // Between the generator's waking and the leaderboard's first showing: ten rows to be better.
+    RandomDataFacebook::instance->meInfo->medal = 10;
+    game.Step();
+    menu.Tap("StartButton");
+    const std::vector<engine::SceneObject*> rows = Rows("TopList");
+    ASSERT_EQ(rows.size(), 11u);
+    const TopController& top = *game.scene().FindObjectOfType<TopController>();
+    for (size_t k = 0; k < rows.size(); ++k)
+        EXPECT_EQ(Read(*rows[k]).place, top.list[k] == top.me ? "" : std::to_string(k + 1));
+    EXPECT_EQ(top.me->medal, 11) << "the player, at its score, below ten better rows";
+}
+
+TEST_F(SocialScreensTest, TheFriendsTabShowsThePlayerAloneWithoutAScore) {
+    Attributes::currentLevel = 4;
+    Attributes::highScore = 9000;
+    menu.Open();
+    ASSERT_TRUE(menu.Tap("Friends"));
+    EXPECT_TRUE(menu.Showing("FriendsTab"));
+    EXPECT_FALSE(menu.Showing("TopTab"));
+    const std::vector<engine::SceneObject*> rows = Rows("FriendList");
+    ASSERT_EQ(rows.size(), 1u);
+    const Shown s = Read(*rows.front());
+    EXPECT_EQ(s.place, "");
+    EXPECT_EQ(s.level, "4");
+    EXPECT_EQ(s.score, "") << "the friends row of the player carries no score";
+    EXPECT_TRUE(s.you);
+    EXPECT_EQ(s.badge, Pictures(*rows.front()).medal[0]);
+    EXPECT_EQ(s.background, Pictures(*rows.front()).backgroud[0]);
+    EXPECT_EQ(s.avatar.glyph, "🧑‍🌾");
+
+    ASSERT_TRUE(menu.Tap("Chat"));
+    EXPECT_TRUE(menu.Showing("DiscussionTab"));
+    EXPECT_FALSE(menu.Showing("FriendsTab"));
+}
+
+TEST_F(SocialScreensTest, TheTabsAreBuiltOnceAVisitAndTheHomeReopensOnTheLeaderboard) {
+    menu.Open();
+    const std::vector<engine::SceneObject*> first = Rows("TopList");
+    ASSERT_TRUE(menu.Tap("Friends"));
+    ASSERT_TRUE(menu.Tap("Top 10"));
+    ASSERT_TRUE(menu.Tap("Friends"));
+    ASSERT_TRUE(menu.Tap("ShopButton"));
+    ASSERT_TRUE(menu.Tap("CloseShop"));
+    EXPECT_TRUE(menu.Showing("TopTab")) << "back home on the leaderboard";
+    EXPECT_TRUE(game.scene().Find("Top 10")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_FALSE(game.scene().Find("Friends")->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_EQ(Rows("TopList"), first) << "the same rows, not rebuilt";
+    ASSERT_TRUE(menu.Tap("Friends"));
+    EXPECT_EQ(Rows("FriendList").size(), 1u);
+}
+
+TEST_F(SocialScreensTest, EachVisitToTheMenuMakesUpOtherRows) {
+    auto scores = [this] {
+        std::vector<std::string> shown;
+        for (engine::SceneObject* row : Rows("TopList"))
+            shown.push_back(Read(*row).score + " " + Read(*row).avatar.glyph);
+        return shown;
+    };
+    Attributes::highScore = 40000;
+    menu.Open();
+    const auto first = scores();
+    menu.Open();
+    EXPECT_NE(scores(), first);
+}
+
+TEST_F(SocialScreensTest, RowsAreMadeUpOfflineAndNoneWhenRealDataIsSelected) {
+    const struct {
+        bool reachable;
+        int logged;
+        size_t rows;
+    } cases[] = {{false, 0, 10}, {false, 1, 10}, {true, 1, 0}};
+    for (const auto& c : cases) {
+        engine::Network::SetReachable(c.reachable);
+        Attributes::isLoggedFacebook = c.logged;
+        engine::Log::Clear();
+        menu.Open();
+        EXPECT_EQ(Rows("TopList").size(), c.rows) << "reachable " << c.reachable << ", logged " << c.logged;
+        EXPECT_EQ(menu.Showing("NoScores"), c.rows == 0);
+        ASSERT_TRUE(menu.Tap("Friends"));
+        EXPECT_EQ(Rows("FriendList").size(), c.rows == 0 ? 0u : 1u);
+        EXPECT_EQ(engine::Log::Count("Co mang. Lay du lieu that"), c.rows == 0 ? 2 : 0);
+    }
+}
+
+}  // namespace
