@@ -156,7 +156,7 @@ bool Renderer::Present() {
 bool Renderer::CaptureRgb(std::vector<uint8_t>& rgb, int& width, int& height) {
     RenderState& r = R();
     if (!r.fresh || !(r.window || r.software)) {
-        Scene* scene = Engine::ActiveScene();
+        Scene* scene = Engine::ShownScene();
         if (!scene) {
             Log::Error("screen capture: nothing has been drawn and no scene is loaded");
             return false;

@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "art/ScreenArt.h"
-#include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "profile/Avatars.h"
@@ -20,15 +21,6 @@ using engine::Vector2;
 
 constexpr Color Backdrop = Color::Hex(0xfff1d6);
 constexpr Color AdTag = Color::Hex(0x8a7a66);
-
-// The back key closes the card, as a phone's back key closes an advertisement.
-class AdvertKeys final : public engine::Component {
-public:
-    void Update() override {
-        if (engine::Input::GetKeyDown(engine::Key::Escape) && close) close();
-    }
-    std::function<void()> close;
-};
 
 // Up to three avatars that are sold for gold, drawn at random, in catalogue order.
 std::vector<const Avatar*> OnSale() {
@@ -77,12 +69,14 @@ void BuildHouseAdvert(engine::Scene& cover, std::function<void()> close) {
     auto& backdrop = ScreenArt::Fill(cover, "Backdrop", layer, {0, 0}, engine::CanvasSize, Backdrop);
     backdrop.raycastTarget = true;
     backdrop.blocksWorld = true;
-    layer.AddComponent<AdvertKeys>().close = close;
 
     auto& tag = ScreenArt::Element(cover, "AdTag", layer, {-300, -580});
     ScreenArt::Panel(tag, {84, 44}, AdTag, Color::Clear(), 0.4f);
     ScreenArt::Text(cover, "Text", tag, {0, 0}, "Ad", 28, ScreenArt::OnArt, 80);
-    ScreenArt::Button(cover, "CloseAdvert", layer, {290, -570}, {96, 96}, "X", 48, std::move(close));
+    auto& closeButton =
+        ScreenArt::Button(cover, "CloseAdvert", layer, {290, -570}, {96, 96}, "X", 48, std::move(close));
+    // The back key closes the card, as a phone's back key closes an advertisement; Enter does nothing.
+    layer.AddComponent<engine::Dialog>().cancelButton = closeButton;
 
     ScreenArt::Emoji(cover, "Shop", layer, {0, -400}, 170, "🛒", "S", Palette::AccentGold);
     ScreenArt::Text(cover, "Title", layer, {0, -250}, "The farm shop", 80, ScreenArt::OnPanel, 660);
