@@ -48,9 +48,10 @@ EMSCRIPTEN_KEEPALIVE const char* tumbleton_scene() {
     return Answer(scene ? scene->name() : "");
 }
 
-// "x y": the centre of the active control of that name; "" when there is none.
+// "x y": the centre of the active control of that name on the screen the player sees (an advert while
+// one covers the game); "" when there is none.
 EMSCRIPTEN_KEEPALIVE const char* tumbleton_control(const char* name) {
-    engine::Scene* scene = engine::Engine::ActiveScene();
+    engine::Scene* scene = engine::Engine::ShownScene();
     engine::SceneObject* object = scene ? scene->Find(name) : nullptr;
     auto* element = object ? object->GetComponent<engine::UiElement>() : nullptr;
     return element ? OnPage(element->CanvasCenter()) : Answer("");

@@ -249,7 +249,8 @@ async function playRound(page) {
   await until("the start overlay", () => control(page, "StartButton"), 20);
   await page.screenshot("menu.png");
   await tapControl(page, "StartButton");
-  await until("the round", async () => (await scene(page)) === "GamePlay" || ((await tapControl(page, "Play")) && false), 30);
+  // Play may show the menu's advert first: its close button lets the round start.
+  await until("the round", async () => (await scene(page)) === "GamePlay" || ((await closeAdvert(page)) || (await tapControl(page, "Play"))) && false, 30);
   await until("play after the countdown", async () => (await roundState(page)) === States.PLAYING, 30);
   let paths = 0, byTouch = false, shot = false;
   await until("the end of the round", async () => {
@@ -276,9 +277,17 @@ async function playRound(page) {
   return paths;
 }
 
+// The house advert that covers the game (on Play, at game over) is closed as a player closes it.
+async function closeAdvert(page) {
+  if (!(await control(page, "CloseAdvert"))) return false;
+  await page.screenshot("advert.png");
+  return tapControl(page, "CloseAdvert");
+}
+
 async function closeResult(page) {
   await until("the result", async () => {
     if ((await scene(page)) !== "GamePlay") return true;
+    if (await closeAdvert(page)) return false;
     for (const name of ["LevelUpOK", "HighScoreOK", "ResultOK"]) {
       if (await control(page, name)) {
         await page.screenshot(`result-${name}.png`);

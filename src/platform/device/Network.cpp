@@ -1,8 +1,6 @@
 #include "platform/device/Network.h"
 
-#if defined(__EMSCRIPTEN__)
-#include <emscripten.h>
-#else
+#if !defined(__EMSCRIPTEN__)
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/socket.h>
@@ -18,7 +16,7 @@ std::optional<bool>& Override() {
 
 bool DeviceReachable() {
 #if defined(__EMSCRIPTEN__)
-    return EM_ASM_INT({ return (typeof navigator == = 'undefined' || navigator.onLine) ? 1 : 0; }) != 0;
+    return true;  // a page that loaded had the network; the rows are made up either way
 #else
     ifaddrs* list = nullptr;
     // A device that cannot list its interfaces is taken at its word that the network is there: the
