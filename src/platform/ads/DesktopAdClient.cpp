@@ -84,10 +84,11 @@ public:
     static void Step() {
         auto& loads = Loads();
         std::erase_if(loads, [](const std::weak_ptr<Pending>& w) { return w.expired(); });
-        // A copy: a notification may make or drop interstitials.
-        const std::vector<std::weak_ptr<Pending>> now = loads;
-        for (const auto& weak : now) {
-            const std::shared_ptr<Pending> p = weak.lock();
+        // By index up to the count at the start: a notification may make interstitials, which join the
+        // end. (No copy of the list: an idle tick allocates nothing.)
+        const size_t count = loads.size();
+        for (size_t i = 0; i < count; ++i) {
+            const std::shared_ptr<Pending> p = loads[i].lock();
             if (!p || !p->owner || !p->requested || p->loaded) continue;
             if (p->failing) {
                 p->failing = false;
