@@ -78,7 +78,7 @@ void AutoPlay::Disarm() {
     AutoPlayer::onFinished = nullptr;
     AutoPlayer::randomPauses = false;
     AutoPlayer::viaMenu = false;
-    AutoPlayer::pace = BotPace::Fast();
+    AutoPlayer::pace = BotPace::Person();
     armed = false;
 }
 

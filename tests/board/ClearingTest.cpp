@@ -75,6 +75,8 @@ protected:
     static BoardManager& board() { return *BoardManager::instance; }
     static int Score() { return ScoreCalculator::instance->GetScore(); }
     static GameState State() { return GameManager::instance->gameState; }
+    // What an apple of the laid field is worth (the authored tile score).
+    int AppleScore() const { return cells->At({0, 0})->score; }
 
     std::optional<harness::GameHarness> game;
     std::optional<harness::BoardDriver> cells;
@@ -98,9 +100,10 @@ TEST_F(ClearingTest, AThreeTileColumnClearDropsTheRestThreeRowsAndRefillsFromThe
     std::vector<engine::Ref<Block>> above;
     for (int row = 3; row <= 6; ++row) above.emplace_back(cells->At({row, 0}));
     const int score = Score();
+    const int apple = AppleScore();
     cells->DragCells({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(State(), GameState::EFFECT);
-    EXPECT_EQ(Score(), score + 3 * 500);
+    EXPECT_EQ(Score(), score + 3 * apple);
     EXPECT_TRUE(engine::Log::Contains("BLock to delete: 3"));
     EXPECT_EQ(Block::numBlock, 7) << "four tiles above and three new ones fall";
     for (int i = 0; i < 3; ++i) {
@@ -129,8 +132,9 @@ TEST_F(ClearingTest, AThreeTileColumnClearDropsTheRestThreeRowsAndRefillsFromThe
 TEST_F(ClearingTest, FiveTilesLeaveASunAndScoreTheOtherFour) {
     Lay(Field);
     const int score = Score();
+    const int apple = AppleScore();
     cells->DragCells(Row0(5));
-    EXPECT_EQ(Score(), score + 4 * 500);
+    EXPECT_EQ(Score(), score + 4 * apple);
     EXPECT_TRUE(engine::Log::Contains("BLock to delete: 4"));
     Settle();
     EXPECT_EQ(cells->At({0, 4})->type, BlockType::Sun);
@@ -198,14 +202,16 @@ TEST_F(ClearingTest, WithoutATemplateForTheSpecialTileTheClearIsAbandoned) {
 
 TEST_F(ClearingTest, WithinOneComboRunTheSixthAndSeventhClearsScoreDoubleAndTriple) {
     std::vector<int> gains;
+    int path = 0;  // three apples
     for (int clear = 0; clear < 7; ++clear) {
         Lay(Field);
+        path = 3 * AppleScore();
         const int before = Score();
         cells->DragCells(Row0(3));
         gains.push_back(Score() - before);
         Settle();
     }
-    EXPECT_EQ(gains, (std::vector<int>{1500, 1500, 1500, 1500, 1500, 3000, 4500}));
+    EXPECT_EQ(gains, (std::vector<int>{path, path, path, path, path, 2 * path, 3 * path}));
     // The round's tally tells the same run clear by clear.
     const RoundTally& tally = RoundTally::Current();
     ASSERT_EQ(tally.clears.size(), 7u);

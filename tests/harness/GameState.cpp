@@ -31,7 +31,7 @@ void ResetGame() {
     AutoPlayer::roundsWanted = 1;
     AutoPlayer::randomPauses = false;
     AutoPlayer::viaMenu = false;
-    AutoPlayer::pace = BotPace::Fast();
+    AutoPlayer::pace = BotPace::Person();
     AutoPlayer::stats = {};
     PauseMaker::pausedIn = {};
     AutoPlayer::onFinished = nullptr;

@@ -1,4 +1,4 @@
-// From a new profile through a played round to the shop and back into a round: the gold the round paid
+// From a new profile through played rounds to the shop and back into a round: the gold the rounds paid
 // buys an avatar, the inventory equips it, and the next round starts with its picture and its power.
 
 #include <gtest/gtest.h>
@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
+#include "profile/Avatars.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
 #include "round/LoadTime.h"
@@ -30,7 +31,7 @@ protected:
     void SetUp() override {
         AutoPlayer::roundsWanted = 1;
         AutoPlayer::onFinished = [] {};
-        // The bot plays the first round only; the player takes over after it.
+        // The bot plays the first rounds; the player takes over after them.
         engine::Engine::AddSceneLoadedHook("economy-bot", [this](engine::Scene& scene) {
             if (scene.name() == "GamePlay" && botPlays)
                 scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
@@ -54,24 +55,31 @@ protected:
     harness::MenuDriver menu{game};
 };
 
-TEST_F(EconomyRoundTripTest, ANewPlayersRoundPaysForAnAvatarWhosePowerShowsInTheNextRound) {
+TEST_F(EconomyRoundTripTest, ANewPlayersFirstRoundsPayForAnAvatarWhosePowerShowsInTheNextRound) {
+    // The cow, the cheapest avatar, adds five seconds to the round.
+    const int price = Avatars::Shared().GetAvatarById(1)->gold;
     menu.Open();
     ASSERT_EQ(Attributes::GetGold(), 0);
-    ASSERT_TRUE(menu.Tap("Play"));
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }));
-    const float plainTime = LoadTime::instance->time;
-    BackToTheMenu();
+    float plainTime = 0;
+    int rounds = 0;
+    while (Attributes::GetGold() < price && rounds < 5) {
+        ASSERT_TRUE(menu.Tap("Play"));
+        ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }));
+        plainTime = LoadTime::instance->time;
+        BackToTheMenu();
+        ++rounds;
+        EXPECT_FALSE(menu.Showing("StartObject")) << "no greeting after a round";
+    }
     botPlays = false;
-    EXPECT_FALSE(menu.Showing("StartObject")) << "no greeting after a round";
+    EXPECT_GE(rounds, 2) << "a round does not pay for an avatar on its own";
+    EXPECT_LE(rounds, 3) << "a few rounds pay for the cheapest avatar";
 
-    // The cow costs 60 gold and adds five seconds to the round.
     const int gold = Attributes::GetGold();
-    ASSERT_GE(gold, 60) << "one round should pay for the cheapest avatar";
     ASSERT_TRUE(menu.Tap("ShopButton"));
     engine::SceneObject* cow = menu.ShopRow("Cow");
     ASSERT_NE(cow, nullptr);
     ASSERT_TRUE(menu.TapInList(*cow, *cow->FindDeep("GoldSide")));
-    EXPECT_EQ(Attributes::GetGold(), gold - 60);
+    EXPECT_EQ(Attributes::GetGold(), gold - price);
     ASSERT_TRUE(menu.Tap("InventoryButton"));
     ASSERT_NE(menu.OwnedRow("Cow"), nullptr);
     ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Cow")));

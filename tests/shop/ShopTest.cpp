@@ -78,34 +78,52 @@ struct Purchase {
     const char* what;
     const char* row;
     bool gems;    // paid in gems (an item), else gold
-    int balance;  // before
+    int balance;  // before, more than the row's price (negative: less)
     bool bought;
-    int left;            // after
+    int left;            // after, more than nothing
     const char* logged;  // the line a short balance writes, or nullptr
 
     friend void PrintTo(const Purchase& p, std::ostream* out) { *out << p.what; }
 };
 
-// Cow costs 60 gold, the tractor 1 gem and the bottle 2 gems.
+// The balances are counted from the row's price in the catalogue (the Cow's in gold, the items' in gems),
+// so the cases hold whatever the prices are tuned to; "a negative balance" starts at -5.
+constexpr int BelowNothing = -1000000;
 const Purchase Purchases[] = {
-    {"exactly the gold price leaves 0", "Cow", false, 60, true, 0, nullptr},
-    {"one gold short changes nothing", "Cow", false, 59, false, 59, "Not enough resouces"},
-    {"a negative balance buys nothing", "Cow", false, -5, false, -5, "Not enough resouces"},
-    {"exactly the gem price leaves 0", "Tractor", true, 1, true, 0, nullptr},
-    {"one gem short changes nothing", "Bottle", true, 1, false, 1, "Not enough gem"},
+    {"exactly the gold price leaves 0", "Cow", false, 0, true, 0, nullptr},
+    {"one gold short changes nothing", "Cow", false, -1, false, -1, "Not enough resouces"},
+    {"a negative balance buys nothing", "Cow", false, BelowNothing, false, BelowNothing,
+     "Not enough resouces"},
+    {"exactly the gem price leaves 0", "Tractor", true, 0, true, 0, nullptr},
+    {"one gem short changes nothing", "Bottle", true, -1, false, -1, "Not enough gem"},
 };
+
+int PriceOf(const std::string& row) {
+    for (const Avatar& avatar : Avatars::Shared().avatars)
+        if (avatar.name == row) return avatar.gold;
+    for (const Item& item : Items::Shared().items)
+        if (item.name == row) return item.gem;
+    return 0;
+}
+
+// A balance of the table: the price and the difference, or -5 for the case below nothing.
+int Balance(const Purchase& p, int amount) {
+    return amount == BelowNothing ? -5 : PriceOf(p.row) + amount;
+}
 
 class ShopPurchaseTest : public ShopTest, public ::testing::WithParamInterface<Purchase> {};
 
 TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     const Purchase& p = GetParam();
-    p.gems ? Attributes::AddGem(p.balance) : Attributes::AddGold(p.balance);
+    const int balance = Balance(p, p.balance);
+    const int left = p.bought ? p.left : Balance(p, p.left);
+    p.gems ? Attributes::AddGem(balance) : Attributes::AddGold(balance);
     OpenShop();
     if (p.gems) {
         ASSERT_TRUE(menu.Tap("Items"));
     }
     ASSERT_TRUE(Buy(p.row));
-    EXPECT_EQ(p.gems ? Attributes::GetGem() : Attributes::GetGold(), p.left);
+    EXPECT_EQ(p.gems ? Attributes::GetGem() : Attributes::GetGold(), left);
     const auto bought = p.gems ? Attributes::GetPurchasedItemsId() : Attributes::GetPurchasedAvatarsId();
     EXPECT_EQ(bought.size(), p.bought ? 1u : 0u);
     EXPECT_EQ(ShowsOwned(p.row), p.bought);
@@ -114,7 +132,7 @@ TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
         EXPECT_TRUE(engine::Log::Contains(p.logged));
     }
     game.Step();
-    EXPECT_EQ(Figure(p.gems ? "Gems" : "Gold"), std::to_string(p.left)) << "the status bar shows it at once";
+    EXPECT_EQ(Figure(p.gems ? "Gems" : "Gold"), std::to_string(left)) << "the status bar shows it at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopPurchaseTest, ::testing::ValuesIn(Purchases));
@@ -124,12 +142,13 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
     Attributes::AddGem(5);
     OpenShop();
     ASSERT_TRUE(Buy("Cow"));
-    ASSERT_EQ(Attributes::GetGold(), 140);
+    const int cow = PriceOf("Cow");
+    ASSERT_EQ(Attributes::GetGold(), 200 - cow);
     EXPECT_FALSE(menu.ShopRow("Cow")->FindDeep("GoldSide")->GetComponent<engine::Button>()->interactable);
     // The price is gone from the row; a second purchase, as a double tap in one frame would make.
     EXPECT_FALSE(Buy("Cow"));
     menu.ShopRow("Cow")->GetComponent<ShopAvatarEntry>()->Buy();
-    EXPECT_EQ(Attributes::GetGold(), 140);
+    EXPECT_EQ(Attributes::GetGold(), 200 - cow);
     EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{1});
     ASSERT_TRUE(menu.Tap("Items"));
     ASSERT_TRUE(Buy("Tractor"));
@@ -169,7 +188,7 @@ TEST_F(ShopTest, APurchaseStoppedAtAnyWriteLeavesThePriceAndTheAvatarTogether) {
         engine::AtomicFile::SetBeforeRenameHookForTests({});
         game.SimulateRestart();
         const bool owned = Attributes::GetPurchasedAvatarsId() == std::vector<int>{1};
-        EXPECT_EQ(Attributes::GetGold(), owned ? 140 : 200) << "stopped at write " << stopAt;
+        EXPECT_EQ(Attributes::GetGold(), owned ? 200 - PriceOf("Cow") : 200) << "stopped at write " << stopAt;
         if (owned) break;
     }
 }

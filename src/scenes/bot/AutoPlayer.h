@@ -38,7 +38,7 @@ public:
     // Shared over scene loads: the budget, the pace and what has been played so far.
     static inline int roundsWanted = 1;
     static inline bool randomPauses = false;
-    static inline BotPace pace = BotPace::Fast();
+    static inline BotPace pace = BotPace::Person();
     // Whether a round's result leads back to the main menu through its OK buttons (the app's bot) rather
     // than straight into the next round (the tests' rounds).
     static inline bool viaMenu = false;

@@ -9,7 +9,7 @@
 namespace {
 using enum BlockType;
 
-TEST(BoardAssets, TheShippedFileHoldsTheFirstBalance) {
+TEST(BoardAssets, TheShippedFileHoldsTheTunedBalance) {
     const BoardAssets assets = BoardAssets::Load(engine::AssetFolder::Path() / "board.json");
     EXPECT_EQ(assets.listBlocks,
               (std::vector<BlockType>{Sun, Apple, Carrot, Strawberry, Tomato, Purpleonion}));
@@ -18,7 +18,9 @@ TEST(BoardAssets, TheShippedFileHoldsTheFirstBalance) {
     EXPECT_EQ(assets.pooledAmount, 16);
     for (int v = 0; v <= 13; ++v) {
         const auto kind = static_cast<BlockType>(v);
-        EXPECT_EQ(assets.ScoreOf(kind), kind == Bird || kind == Bunny || kind == Puppy ? 1000 : 500)
+        // A produce tile or a Sun is worth 40 points, an animal 80: a person's round comes to some 100k to
+        // 250k points (docs/BALANCE.md).
+        EXPECT_EQ(assets.ScoreOf(kind), kind == Bird || kind == Bunny || kind == Puppy ? 80 : 40)
             << ToString(kind);
     }
     EXPECT_FALSE(engine::Log::Contains("board.json")) << "nothing to complain about";
