@@ -117,7 +117,7 @@ CommandLine::Parsed CommandLine::Parse(int argc, const char* const* argv) {
 
 std::string CommandLine::Usage() {
     return R"(Usage: tumbleton [options]
-       tumbleton save show|encrypt|decrypt [...]   (see tumbleton save --help)
+  or:  tumbleton save show|encrypt|decrypt [...]   (see tumbleton save --help)
 
 Opens the game window and starts at the "Story" scene.
 

@@ -122,8 +122,12 @@ const SdlWindow::Identity& SdlWindow::identity() {
 SdlWindow::Size SdlWindow::ChooseSize(Size usable, std::optional<Size> remembered) {
     const int room = std::max(0, usable.height - TitleBarAllowance);
     if (remembered) {
-        return {std::clamp(remembered->width, Smallest.width, std::max(Smallest.width, usable.width)),
-                std::clamp(remembered->height, Smallest.height, std::max(Smallest.height, room))};
+        // The player's own shape, shrunk as a whole when the display has less room than it had, so the
+        // window keeps the proportions it was left with.
+        const double fit = std::min({1.0, static_cast<double>(usable.width) / std::max(1, remembered->width),
+                                     static_cast<double>(room) / std::max(1, remembered->height)});
+        return {std::max(Smallest.width, static_cast<int>(remembered->width * fit)),
+                std::max(Smallest.height, static_cast<int>(remembered->height * fit))};
     }
     int steps = std::min({Largest.height / 16, room / 16, usable.width / 9});
     steps = std::max(steps, Smallest.height / 16);

@@ -26,9 +26,10 @@ TEST(SdlWindowSize, TheLargestNineBySixteenThatFitsUnderTheTitleBarAndNeverBeyon
         {{800, 600}, std::nullopt, {306, 544}},
         {{300, 1000}, std::nullopt, {297, 528}},  // a narrow display: the width decides
         {{100, 100}, std::nullopt, {180, 320}},   // never below the smallest playable window
-        // A size the player chose is kept, also beyond 540 x 960, and fitted into the display.
+        // A size the player chose is kept, also beyond 540 x 960, and shrunk whole into the display.
         {{1920, 1040}, Size{720, 990}, {720, 990}},
-        {{1366, 728}, Size{720, 1280}, {720, 680}},
+        {{1366, 728}, Size{720, 1280}, {382, 680}},
+        {{1366, 768}, Size{450, 800}, {405, 720}},
         {{1366, 728}, Size{50, 50}, {180, 320}},
     };
     for (const auto& c : cases) {
