@@ -33,47 +33,46 @@ bool IsColour(AnimProperty property) {
            property == AnimProperty::ColorB || property == AnimProperty::Alpha;
 }
 
-void ApplyColour(SpriteRenderer& sprite, AnimProperty property, float v) {
+// The field of a sprite renderer a colour track writes.
+float* ColourField(SpriteRenderer& sprite, AnimProperty property) {
     switch (property) {
         case AnimProperty::ColorR:
-            sprite.color.r = v;
-            break;
+            return &sprite.color.r;
         case AnimProperty::ColorG:
-            sprite.color.g = v;
-            break;
+            return &sprite.color.g;
         case AnimProperty::ColorB:
-            sprite.color.b = v;
-            break;
+            return &sprite.color.b;
         case AnimProperty::Alpha:
-            sprite.color.a = v;
-            break;
+            return &sprite.color.a;
         default:
-            break;
+            return nullptr;
     }
 }
 
-void ApplyTransform(SceneObject& object, AnimProperty property, float v) {
+// The fields of an object a transform track writes; how many.
+int TransformFields(SceneObject& object, AnimProperty property, float* fields[2]) {
     switch (property) {
         case AnimProperty::PositionX:
-            object.localPosition.x = v;
-            return;
+            fields[0] = &object.localPosition.x;
+            return 1;
         case AnimProperty::PositionY:
-            object.localPosition.y = v;
-            return;
+            fields[0] = &object.localPosition.y;
+            return 1;
         case AnimProperty::ScaleX:
-            object.localScale.x = v;
-            return;
+            fields[0] = &object.localScale.x;
+            return 1;
         case AnimProperty::ScaleY:
-            object.localScale.y = v;
-            return;
+            fields[0] = &object.localScale.y;
+            return 1;
         case AnimProperty::ScaleXY:
-            object.localScale.x = object.localScale.y = v;
-            return;
+            fields[0] = &object.localScale.x;
+            fields[1] = &object.localScale.y;
+            return 2;
         case AnimProperty::Rotation:
-            object.localRotation = v;
-            return;
+            fields[0] = &object.localRotation;
+            return 1;
         default:
-            break;
+            return 0;
     }
 }
 
@@ -191,6 +190,7 @@ void Animator::Step(float dt) {
 void Animator::Bind() {
     tracks_.assign(clip_ ? clip_->tracks.size() : 0, Bound{});
     spriteTracks_.assign(clip_ ? clip_->spriteTracks.size() : 0, Bound{});
+    writesComplete_ = false;
 }
 
 SceneObject* Animator::TargetOf(Bound& bound, const std::string& path) {
@@ -209,19 +209,37 @@ SpriteRenderer* Animator::RendererOf(Bound& bound, const std::string& path) {
     return bound.renderer.Get();
 }
 
-void Animator::ApplyPose() {
-    if (!clip_) return;
-    const bool reduced = Accessibility::reducedMotion();
+void Animator::MakeWrites() {
+    writes_.clear();
+    writesComplete_ = true;
+    writesAt_ = Object::Deaths();
     for (size_t i = 0; i < clip_->tracks.size(); ++i) {
         const AnimTrack& track = clip_->tracks[i];
+        Write write{&track, {nullptr, nullptr}, 0};
+        if (IsColour(track.property)) {
+            if (SpriteRenderer* sprite = RendererOf(tracks_[i], track.path)) {
+                write.fields[0] = ColourField(*sprite, track.property);
+                write.count = 1;
+            }
+        } else if (SceneObject* target = TargetOf(tracks_[i], track.path)) {
+            write.count = TransformFields(*target, track.property, write.fields);
+        }
+        if (write.count > 0)
+            writes_.push_back(write);
+        else
+            writesComplete_ = false;  // looked for again next time: it may turn up
+    }
+}
+
+void Animator::ApplyPose() {
+    if (!clip_) return;
+    if (!writesComplete_ || writesAt_ != Object::Deaths()) MakeWrites();
+    const bool reduced = Accessibility::reducedMotion();
+    for (const Write& write : writes_) {
+        const AnimTrack& track = *write.track;
         const float value = reduced && track.decorative && !track.keys.empty() ? track.keys.back().value
                                                                                : Sample(track.keys, time_);
-        if (IsColour(track.property)) {
-            if (auto* sprite = RendererOf(tracks_[i], track.path))
-                ApplyColour(*sprite, track.property, value);
-        } else if (auto* target = TargetOf(tracks_[i], track.path)) {
-            ApplyTransform(*target, track.property, value);
-        }
+        for (int f = 0; f < write.count; ++f) *write.fields[f] = value;
     }
     for (size_t i = 0; i < clip_->spriteTracks.size(); ++i) {
         const SpriteTrack& track = clip_->spriteTracks[i];

@@ -90,6 +90,9 @@ private:
     void Bind();
     SceneObject* TargetOf(Bound& bound, const std::string& path);
     SpriteRenderer* RendererOf(Bound& bound, const std::string& path);
+    // The clip's tracks as the fields they write, made again whenever an object has been destroyed
+    // since (Object::Deaths), or while a target is missing.
+    void MakeWrites();
     void ApplyPose();
     void FireEvents(float from, float to);
     // Index tables of the controller's transitions, made again when the controller changes.
@@ -102,6 +105,14 @@ private:
     const AnimationClip* clip_ = nullptr;
     std::shared_ptr<const AnimationClip> clipHold_;
     std::vector<Bound> tracks_, spriteTracks_;
+    struct Write {
+        const AnimTrack* track;
+        float* fields[2];  // ScaleXY writes both scales
+        int count;
+    };
+    std::vector<Write> writes_;  // reused
+    uint64_t writesAt_ = ~0ull;  // Object::Deaths() when writes_ was made
+    bool writesComplete_ = false;
     const AnimatorController* indexed_ = nullptr;
     std::vector<int> transitionParameter_;  // per transition: its slot in params_
     std::vector<int> transitionState_;      // per transition: its state's index, -1 when there is none
