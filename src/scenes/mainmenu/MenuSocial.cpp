@@ -66,8 +66,9 @@ engine::Template LeaderRow(const char* name, const Avatars* avatars) {
     return {
         name, [avatars](SceneObject& root) {
             engine::Scene& scene = root.scene();
-            auto& entry = root.AddComponent<Entry>();
+            // The background first: the list takes a row's height from its first UI element.
             auto& background = ScreenArt::Panel(root, RowSize, Color::White(), Palette::PanelBorder, 0.3f);
+            auto& entry = root.AddComponent<Entry>();
             background.borderWidth = 2;
             auto& badge = ScreenArt::Disc(scene, "Badge", root, {-262, 0}, 70, PlaceBadge);
             auto& place = ScreenArt::Text(scene, "Place", root, {-262, 2}, "", 34, ScreenArt::OnPanel, 70);
