@@ -25,7 +25,8 @@ constexpr float PressSeconds = 0.45f;
 constexpr float StepSeconds = 0.5f;
 constexpr float LiftSeconds = 0.9f;
 constexpr float FingerTipBelowCentre = 38;  // the glyph's tip is above its centre
-constexpr size_t TipLineLength = 34;        // what 540 units of 30-unit text hold
+constexpr size_t TipLineLength = 34;
+constexpr float WellDoneWidth = 640;  // what 540 units of 30-unit text hold
 
 struct SpecialTip {
     BlockType kind;
@@ -170,7 +171,12 @@ void FirstVisitGuide::EndLesson(bool wellDone) {
         if (lesson) lesson->SetActive(false);
         return;
     }
-    if (lessonText) lessonText->SetText("Well done! Longer paths leave special tiles");
+    if (lessonText) {
+        // The whole line is the text's now that Skip has gone.
+        lessonText->gameObject().localPosition.x = 0;
+        lessonText->size.x = WellDoneWidth;
+        lessonText->SetText("Well done! Longer paths\nleave special tiles");
+    }
     wellDoneLeft_ = WellDoneSeconds;
 }
 

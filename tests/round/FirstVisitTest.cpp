@@ -104,8 +104,9 @@ TEST_F(FirstVisitTest, TheFirstRoundsFingerDragsOverARealPathUntilThePlayerClear
     EXPECT_FALSE(Guide().Lessoning());
     EXPECT_FALSE(Shown("Finger"));
     EXPECT_EQ(game.scene().Find("Lesson")->Find("Text")->GetComponent<engine::Label>()->text(),
-              "Well done! Longer paths leave special tiles");
+              "Well done! Longer paths\nleave special tiles");
     EXPECT_TRUE(Attributes::TipSeen(FirstVisitGuide::LessonTip));
+    KeepPicture("lesson-done.png");
     game.StepSeconds(FirstVisitGuide::WellDoneSeconds + 1);
     EXPECT_FALSE(Shown("Lesson"));
 
