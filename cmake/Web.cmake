@@ -66,6 +66,7 @@ Module["preRun"].push(function () {
 });
 ]] @ONLY)
 function(tumbleton_web_node_program target)
-    target_link_options(${target} PRIVATE -lnodefs.js --pre-js ${CMAKE_BINARY_DIR}/node-mounts.js
+    # -O1 at the link: the code is compiled as the page's, only the whole-program pass is lighter.
+    target_link_options(${target} PRIVATE -O1 -lnodefs.js --pre-js ${CMAKE_BINARY_DIR}/node-mounts.js
         -sWASM_ASYNC_COMPILATION=0 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sFORCE_FILESYSTEM=1)
 endfunction()
