@@ -12,7 +12,11 @@ namespace harness {
 
 TempFolder::TempFolder(const std::filesystem::path& existing) {
     if (existing.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tumbleton-test-XXXXXX").string();
+        // A count of its own in the name: the web build's mkdtemp draws its letters from a millisecond
+        // clock, so two folders made within one millisecond would otherwise get the same name.
+        static int made = 0;
+        const std::string name = "tumbleton-test-" + std::to_string(++made) + "-XXXXXX";
+        std::string pattern = (std::filesystem::temp_directory_path() / name).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("TempFolder: cannot make " + pattern);
         path_ = pattern;
         owned_ = true;
