@@ -43,7 +43,7 @@ void GameManager::Update() {
     // its pause panel, also when the player is back by this tick (a minimised window runs no ticks, so
     // leaving and coming back arrive together). Not the back key's one pause of the round, so it may
     // come any number of times.
-    if (engine::Input::FocusLost() && RoundIsLive()) PauseRound();
+    if (engine::Input::FocusLost() && RoundIsLive()) PauseRound(PauseCause::FocusLost);
     if (!engine::Input::GetKeyDown(engine::Key::Escape) || paused) return;
     // The result screen ends the round: there is nothing left to pause.
     if (gameState == GameState::RESULT) return;
@@ -67,10 +67,12 @@ bool GameManager::RoundIsLive() const {
            gameState == GameState::STARTGAMEPLAY;
 }
 
-void GameManager::PauseRound() {
+void GameManager::PauseRound(PauseCause cause) {
     if (resumeState_ || gameState == GameState::RESULT) return;
     resumeState_ = gameState;
+    advertOnPause_ = cause == PauseCause::BackKey;
     Enter(GameState::PAUSE);
+    advertOnPause_ = true;
     if (pauseControl) pauseControl->Open();
 }
 
@@ -103,7 +105,7 @@ void GameManager::CheckGameStateChange() {
                 BoardManager::instance->BoardInit();
             break;
         case GameState::PAUSE:
-            ShowAdvertisement();
+            if (advertOnPause_) ShowAdvertisement();
             break;
         case GameState::GAMEOVER:
             ShowAdvertisement();

@@ -43,10 +43,13 @@ public:
     // round stays in PAUSE, so nothing that waits for PLAYING runs under the pause panel, and nothing of
     // what is still settling is lost.
     void SetGameState(GameState state);
+    // Why the round pauses: the player pressed the back key, or nobody is looking at the window.
+    enum class PauseCause { BackKey, FocusLost };
     // The pause path, for the back key and for losing the window's focus: the round's state is kept for
-    // Continue, the round enters PAUSE and the pause panel opens. Does nothing while already paused or
-    // once the result is shown.
-    void PauseRound();
+    // Continue, the round enters PAUSE and the pause panel opens. Only the back key's pause shows an
+    // interstitial: a player who only looked at another window is not met by an advertisement. Does
+    // nothing while already paused or once the result is shown.
+    void PauseRound(PauseCause cause = PauseCause::BackKey);
     // Continue: back to the state the round was paused from, or to the one it reached under the panel
     // (EFFECT while anything still falls or fires, PLAYING once all has settled, GAMEOVER at the end),
     // whose reaction then runs. Does nothing when the round is not paused.
@@ -90,4 +93,5 @@ private:
 
     std::optional<GameState> resumeState_;  // set while paused: where Continue goes
     bool resumeReacts_ = false;             // resumeState_ was reached under the panel, its reaction is due
+    bool advertOnPause_ = true;             // false while a focus-loss pause enters PAUSE: no interstitial
 };

@@ -149,9 +149,11 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
         game.Step();
     };
     for (int time = 0; time < 2; ++time) {
+        engine::Log::Clear();
         loseFocus();
         ASSERT_TRUE(InState(GameState::PAUSE)) << "loss " << time;
         EXPECT_TRUE(PanelShown());
+        EXPECT_FALSE(engine::Log::Contains("ad shownnnnnnnnnnn  ")) << "looking away brings no advertisement";
         const int clock = LoadTime::instance->timeOver;
         game.StepSeconds(3);
         EXPECT_EQ(LoadTime::instance->timeOver, clock) << "the clock waits behind the panel";
@@ -162,8 +164,11 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
         EXPECT_TRUE(InState(GameState::PLAYING));
     }
     EXPECT_FALSE(GameManager::instance->paused) << "the back key's one pause is still there";
+    engine::Log::Clear();
     game.PressBack();
     EXPECT_TRUE(InState(GameState::PAUSE));
+    EXPECT_TRUE(engine::Log::Contains("ad shownnnnnnnnnnn  "))
+        << "the back key's pause shows the interstitial";
     // Away and back between two ticks (a minimised window runs none): the player comes back to the panel.
     ASSERT_TRUE(game.TapControl("Continue"));
     engine::Input::QueueFocus(false);
