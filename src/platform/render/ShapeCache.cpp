@@ -107,6 +107,7 @@ int ShapeCache::Bucket(float pixels) {
 void ShapeCache::Clear() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
     entries_.clear();
+    bytes_ = 0;
 }
 
 SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float width, float height, float radius,
@@ -122,22 +123,29 @@ SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float widt
         it->second.lastUsed = frame;
         return it->second.texture;
     }
-    if (entries_.size() >= Capacity) EvictOne();
+    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    while ((entries_.size() >= Capacity || bytes_ + bytes > Budget) && EvictOne(frame)) {
+    }
     SDL_Texture* texture = Generate(renderer, outline, w, h, r / 2.f, s / 2.f);
     if (!texture) {
         Log::Error(std::string("cannot make a shape texture: ") + SDL_GetError());
         return nullptr;
     }
-    entries_.emplace(key, Entry{texture, frame});
+    entries_.emplace(key, Entry{texture, frame, bytes});
+    bytes_ += bytes;
     return texture;
 }
 
-void ShapeCache::EvictOne() {
+bool ShapeCache::EvictOne(uint64_t frame) {
+    if (entries_.empty()) return false;
     auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {
         return a.second.lastUsed < b.second.lastUsed;
     });
+    if (oldest->second.lastUsed >= frame) return false;
     SDL_DestroyTexture(oldest->second.texture);
+    bytes_ -= oldest->second.bytes;
     entries_.erase(oldest);
+    return true;
 }
 
 }  // namespace engine

@@ -14,6 +14,9 @@ namespace engine {
 class ShapeCache final {
 public:
     static constexpr size_t Capacity = 256;
+    // The most texture memory kept (32-bit pixels): beyond it the least recently used shapes go, but
+    // never one drawn in the current frame.
+    static constexpr size_t Budget = 8u << 20;
     enum class Outline { RoundedBox, Ellipse };
 
     ShapeCache() = default;
@@ -29,6 +32,7 @@ public:
     SDL_Texture* Get(SDL_Renderer* renderer, Outline outline, float width, float height, float radius,
                      float softness, uint64_t frame);
     size_t size() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
 
     // The pixel size a texture is generated at for a drawn size: exact up to 32, then 16 steps per octave.
     static int Bucket(float pixels);
@@ -44,10 +48,13 @@ private:
     struct Entry {
         SDL_Texture* texture;
         uint64_t lastUsed;
+        size_t bytes;
     };
-    void EvictOne();
+    // Drops the least recently used shape unless it was drawn in `frame`; false when none went.
+    bool EvictOne(uint64_t frame);
 
     std::unordered_map<uint64_t, Entry> entries_;
+    size_t bytes_ = 0;
 };
 
 }  // namespace engine

@@ -37,6 +37,14 @@ void Destroy(TextCache::Text& text) {
     if (text.outline) SDL_DestroyTexture(text.outline);
 }
 
+size_t BytesOf(const TextCache::Text& text) {
+    const size_t fill = static_cast<size_t>(text.width) * text.height;
+    const size_t grown = text.outline ? static_cast<size_t>(text.width + 2 * text.outlinePixels) *
+                                            (text.height + 2 * text.outlinePixels)
+                                      : 0;
+    return (fill + grown) * 4;
+}
+
 template <class Map, class Less>
 auto Oldest(Map& map, Less less) {
     return std::min_element(map.begin(), map.end(), less);
@@ -89,6 +97,7 @@ bool TextCache::Layout(SDL_Renderer* renderer, const Key& key, uint64_t frame, s
 void TextCache::Clear() {
     for (auto& [hash, entry] : entries_) Destroy(entry.made);
     entries_.clear();
+    bytes_ = 0;
     for (auto& f : fonts_) TTF_CloseFont(f.font);
     fonts_.clear();
 }
@@ -128,10 +137,15 @@ const TextCache::Text* TextCache::Get(SDL_Renderer* renderer, const Key& key, ui
     }
     if (it != entries_.end()) {  // another text with the same hash: the newer one takes the slot
         Destroy(it->second.made);
+        bytes_ -= it->second.bytes;
         entries_.erase(it);
     }
-    if (entries_.size() >= Capacity) EvictOne();
-    auto [placed, ok] = entries_.emplace(hash, Entry{std::string(key.text), made, frame});
+    ++rendered_;
+    const size_t bytes = BytesOf(made);
+    while ((entries_.size() >= Capacity || bytes_ + bytes > Budget) && EvictOne(frame)) {
+    }
+    auto [placed, ok] = entries_.emplace(hash, Entry{std::string(key.text), made, frame, bytes});
+    bytes_ += bytes;
     return &placed->second.made;
 }
 
@@ -173,11 +187,15 @@ TTF_Font* TextCache::FontFor(int pixelSize, bool bold, uint64_t frame) {
     return font;
 }
 
-void TextCache::EvictOne() {
+bool TextCache::EvictOne(uint64_t frame) {
+    if (entries_.empty()) return false;
     auto oldest =
         Oldest(entries_, [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    if (oldest->second.lastUsed >= frame) return false;
     Destroy(oldest->second.made);
+    bytes_ -= oldest->second.bytes;
     entries_.erase(oldest);
+    return true;
 }
 
 }  // namespace engine

@@ -25,6 +25,9 @@ namespace engine {
 class TextCache final {
 public:
     static constexpr size_t Capacity = 256;
+    // The most texture memory kept (32-bit pixels, fills and outlines): beyond it the least recently
+    // used texts go, but never one drawn in the current frame.
+    static constexpr size_t Budget = 4u << 20;
     static constexpr size_t FontCapacity = 24;
 
     struct Key {
@@ -67,12 +70,16 @@ public:
     bool Layout(SDL_Renderer* renderer, const Key& key, uint64_t frame, std::vector<Piece>& pieces,
                 int& width, int& height);
     size_t size() const { return entries_.size(); }
+    size_t bytes() const { return bytes_; }
+    // Texts rendered since the cache was made (each a miss: tests check what is made again).
+    uint64_t rendered() const { return rendered_; }
 
 private:
     struct Entry {
         std::string text;
         Text made;
         uint64_t lastUsed;
+        size_t bytes;
     };
     struct Font {
         int pixelSize;
@@ -83,9 +90,12 @@ private:
     static uint64_t Hash(const Key& key);
     TTF_Font* FontFor(int pixelSize, bool bold, uint64_t frame);
     static bool Render(SDL_Renderer* renderer, const Key& key, TTF_Font* font, Text& out);
-    void EvictOne();
+    // Drops the least recently used text unless it was drawn in `frame`; false when none went.
+    bool EvictOne(uint64_t frame);
 
     std::unordered_map<uint64_t, Entry> entries_;
+    size_t bytes_ = 0;
+    uint64_t rendered_ = 0;
     std::vector<Font> fonts_;
 };
 

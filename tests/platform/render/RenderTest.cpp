@@ -304,19 +304,56 @@ TEST_F(RenderTest, ARollingNumberAndAGrowingWordReuseAFewRenderings) {
     Engine::LoadScene("Counter");
     Engine::Tick();
     ASSERT_NE(label, nullptr);
+    Renderer::DrawFrame(*Engine::ActiveScene());
+    const TextCache& texts = Renderer::painter()->texts();
+    const uint64_t start = texts.rendered();
     for (int i = 0; i < 300; ++i) {  // the score rolling up, a new number every frame
         label->SetText(std::to_string(1000 + 37 * i));
         Renderer::DrawFrame(*Engine::ActiveScene());
     }
-    EXPECT_LE(Renderer::painter()->texts().size(), 10u) << "one rendering per digit";
+    EXPECT_LE(texts.rendered() - start, 10u) << "one rendering per digit";
 
-    const size_t before = Renderer::painter()->texts().size();
+    const uint64_t before = texts.rendered();
     label->SetText("Go!");
     for (float size = 60; size <= 240; size += 1) {  // the countdown's word growing
         label->fontSize = size;
         Renderer::DrawFrame(*Engine::ActiveScene());
     }
-    EXPECT_LE(Renderer::painter()->texts().size() - before, 40u) << "181 sizes drawn from a few renderings";
+    EXPECT_LE(texts.rendered() - before, 40u) << "181 sizes drawn from a few renderings";
+}
+
+TEST_F(RenderTest, TextsKeepToTheirMemoryBudgetButAFrameKeepsEveryTextItDraws) {
+    std::vector<Label*> labels;
+    Engine::RegisterScene("Wordy", [&](Scene& s) {
+        auto& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        for (int i = 0; i < 24; ++i) {
+            auto& o = s.CreateObject("Line", &canvas);
+            o.localPosition = {360, 40.f + 50 * i, 0};
+            auto& label = o.AddComponent<Label>();
+            label.size = {700, 60};
+            label.fontSize = 400;  // far larger than the line: every rendering is big
+            label.outlineWidth = 8;
+            labels.push_back(&label);
+        }
+    });
+    Engine::LoadScene("Wordy");
+    Engine::Tick();
+    TextCache* texts = nullptr;
+    for (int frame = 0; frame < 3; ++frame) {
+        for (size_t i = 0; i < labels.size(); ++i)
+            labels[i]->SetText("Words " + std::to_string(frame * 100 + i));
+        Renderer::DrawFrame(*Engine::ActiveScene());
+        texts = &Renderer::painter()->texts();
+        // One frame's texts are more than the budget; all of them stay while it is drawn.
+        EXPECT_EQ(texts->size(), labels.size()) << "frame " << frame;
+        EXPECT_GT(texts->bytes(), TextCache::Budget) << "frame " << frame;
+    }
+    for (Label* label : labels) label->SetText("");
+    labels.front()->SetText("One");
+    Renderer::DrawFrame(*Engine::ActiveScene());
+    EXPECT_LE(texts->bytes(), TextCache::Budget)
+        << "the earlier frames' texts went once they were no longer drawn";
 }
 
 TEST(TextCacheTest, LargeSizesAreRenderedAtAFewSizesNeverSmallerThanWanted) {
