@@ -297,12 +297,12 @@ engine::Image& AddLevelProgress(engine::Scene& scene, Popup& popup, SceneObject&
     auto& level = BoxedText(scene, "Level", box, {-225, y}, {120, 50}, "", 32, OnPanel);
     popup.texts.push_back(level);
     auto& track = Element(scene, "LevelTrack", box, {60, y});
-    Panel(track, {Width + 8, 38}, Palette::Soil);
+    Panel(track, {Width + 8, 46}, Palette::Soil);
     auto& bar = Element(scene, "LevelBar", track, {0, 0}).AddComponent<engine::Image>();
-    bar.size = {Width, 30};
+    bar.size = {Width, 38};
     bar.sprite = engine::Sprite::RoundBar(Color::White());
     bar.color = Palette::GemBlue;
-    auto& figures = BoxedText(scene, "LevelExp", track, {0, 0}, {Width, 34}, "", 26, OnArt);
+    auto& figures = BoxedText(scene, "LevelExp", track, {0, 0}, {Width, 40}, "", 28, OnArt);
     popup.texts.push_back(figures);
     return bar;
 }
