@@ -13,9 +13,11 @@
 #include "board/BoardManager.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiElement.h"
 #include "profile/Attributes.h"
@@ -194,6 +196,29 @@ TEST_F(FirstVisitTest, TipsWaitForTheLessonComeOneAfterAnotherAndHideThemselvesA
     ASSERT_TRUE(game.TapControl("Continue"));
     game.StepSeconds(FirstVisitGuide::TipSeconds + 0.2f);
     EXPECT_EQ(Guide().TipShown(), "Tap the Puppy: it clears around it");
+}
+
+TEST_F(FirstVisitTest, TheLessonAndTheTipsKeepClearOfTheBoardAndOfTheStripOfASaveProblem) {
+    engine::Log::Problem("save", "progress is not being saved: test", "Progress is not being saved");
+    const engine::CanvasRect strip = engine::SceneDrawer::ProblemStrip(0);
+    StartRound();
+    const engine::Camera& camera = *engine::Camera::main();
+    const engine::Vector2 lowest = camera.WorldToScreenPoint(board.CellWorld(0, 0));
+    const float boardBottom = lowest.y + (lowest.y - camera.WorldToScreenPoint(board.CellWorld(1, 0)).y) / 2;
+    ASSERT_LE(boardBottom, strip.top) << "the strip itself lies under the board";
+    const auto panel = [this](const char* name) {
+        return game.scene().FindIncludingInactive(name)->GetComponent<engine::UiElement>()->Rect();
+    };
+    ASSERT_TRUE(Shown("Lesson"));
+    KeepPicture("lesson-and-problem.png");
+    board.Lay({"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "UTCTCTC"});
+    ASSERT_TRUE(game.TapControl("Skip"));
+    game.Step();
+    ASSERT_TRUE(Shown("Tip"));
+    for (const engine::CanvasRect& line : {panel("Lesson"), panel("Tip")}) {
+        EXPECT_GE(line.top, strip.bottom) << "below the strip, not under it";
+        EXPECT_LE(line.bottom, engine::CanvasHeight) << "on the screen";
+    }
 }
 
 TEST_F(FirstVisitTest, AnItemsTipShowsWithItsPanelTheFirstTimeOnly) {

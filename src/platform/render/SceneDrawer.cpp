@@ -67,18 +67,17 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter) {
 
 void SceneDrawer::DrawProblems(const Letterbox& box, Painter& painter) {
     const auto& problems = Log::ProblemsOnScreen();
-    // Above the bottom 150 units of the canvas, where screens keep their navigation bar (the main menu's
-    // captions would otherwise be hidden), and below the round's board.
-    constexpr float Width = 680, Height = 60, Gap = 8, Bottom = 150;
-    float centreY = CanvasHeight - Bottom - Height / 2;
-    for (auto it = problems.rbegin(); it != problems.rend(); ++it, centreY -= Height + Gap) {
-        const Vector2 at = box.ToTarget({CanvasWidth / 2, centreY});
-        const Quad quad{at.x, at.y, Width * box.scale, Height * box.scale};
+    size_t fromBottom = 0;
+    for (auto it = problems.rbegin(); it != problems.rend(); ++it, ++fromBottom) {
+        const CanvasRect strip = ProblemStrip(fromBottom);
+        const float width = strip.Width(), height = strip.Height();
+        const Vector2 at = box.ToTarget({(strip.left + strip.right) / 2, (strip.top + strip.bottom) / 2});
+        const Quad quad{at.x, at.y, width * box.scale, height * box.scale};
         painter.DrawBox(Color{0.12f, 0.08f, 0.05f, 0.85f}, quad, 16 * box.scale);
         TextStyle style;
         style.pixelSize = 28 * box.scale;
         style.color = Color::White();
-        painter.DrawText(*it, style, Quad{at.x, at.y, (Width - 32) * box.scale, Height * box.scale});
+        painter.DrawText(*it, style, Quad{at.x, at.y, (width - 32) * box.scale, height * box.scale});
     }
 }
 

@@ -10,6 +10,7 @@
 // Everything is clipped to the canvas rectangle of the letterbox, and what lies under a masking element
 // (the rows of a scrolling list) to that element's rectangle too.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,15 @@ public:
     void Draw(Scene& scene, const Letterbox& box, Painter& painter);
     // What Draw would draw, as a hash (see Painter::BeginHash); nothing is drawn.
     uint64_t Fingerprint(Scene& scene, const Letterbox& box, Painter& painter);
+
+    // Where the strip of a problem goes on the canvas, the newest (0) lowest and older ones above it:
+    // above the bottom 150 units, where screens keep their navigation bar, and below the round's board.
+    // Screens that put something of their own between the board and the bottom keep clear of it.
+    static constexpr CanvasRect ProblemStrip(size_t fromBottom) {
+        constexpr float Width = 680, Height = 60, Gap = 8, Bottom = 150;
+        const float bottom = CanvasHeight - Bottom - static_cast<float>(fromBottom) * (Height + Gap);
+        return {(CanvasWidth - Width) / 2, bottom - Height, (CanvasWidth + Width) / 2, bottom};
+    }
 
 private:
     struct Ordered {

@@ -4,6 +4,7 @@
 #include "art/ScreenArt.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -15,9 +16,13 @@ using engine::SceneObject;
 using engine::Vector2;
 using ScreenArt::Element;
 
-constexpr int GuideSortingOrder = 18;     // over the HUD and the board, under the pause and result panels
-constexpr Vector2 BelowTheBoard{0, 535};  // the grass under the board
-constexpr Vector2 LineSize{660, 120};
+constexpr int GuideSortingOrder = 18;  // over the HUD and the board, under the pause and result panels
+constexpr Vector2 LineSize{660, 116};
+// The grass under the board, below the strip that tells of a save problem, so that neither covers the
+// other when both show (from the canvas's centre).
+constexpr float GapBelowStrip = 10;
+constexpr Vector2 BelowTheBoard{0, engine::SceneDrawer::ProblemStrip(0).bottom + GapBelowStrip +
+                                       LineSize.y / 2 - engine::CanvasHeight / 2};
 
 void BuildLesson(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guide) {
     auto& lesson = Element(scene, "Lesson", layer, BelowTheBoard);
