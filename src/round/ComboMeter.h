@@ -1,6 +1,7 @@
 #pragma once
-// ComboMeter: beside the score, the combo run as the player needs it — the multiplier the next clear
-// scores with (×1, ×2, ...) and a bar of what is left of the combo window. Hidden while no run is going.
+// ComboMeter: beside the score, the combo run as the player needs it — the multiplier the run's last
+// clear scored with (×1, ×2, ...) and a bar of what is left of the combo window. Hidden while no run is
+// going.
 // Reads the combo counter every frame and changes nothing.
 
 #include "platform/core/Component.h"

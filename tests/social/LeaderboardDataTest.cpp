@@ -50,6 +50,12 @@ TEST_F(LeaderboardDataTest, EqualScoresKeepTheOrderTheExchangeSortLeavesThem) {
     RandomDataFacebook::SetMedal(RandomDataFacebook::Sort(rows));
     EXPECT_EQ(rows, (UserRows{b, a, player}));
     EXPECT_EQ(player->medal, 3);
+    // Rows that all tie are never swapped: the order of building stands.
+    auto c = Row(100);
+    UserRows ties{player, a, c};
+    RandomDataFacebook::SetMedal(RandomDataFacebook::Sort(ties));
+    EXPECT_EQ(ties, (UserRows{player, a, c}));
+    EXPECT_EQ(player->medal, 1);
 }
 
 TEST_F(LeaderboardDataTest, TheCountOfBetterRowsDecidesTheListsLengthAndThePlayersPlace) {
