@@ -1,5 +1,9 @@
 #include "AutoPlay.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
+
 #include "RunSummary.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -9,6 +13,7 @@
 #include "platform/ui/UiSystem.h"
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/MenuBot.h"
+#include "scenes/bot/PauseMaker.h"
 #include "scenes/bot/RoundWatch.h"
 
 namespace {
@@ -99,6 +104,18 @@ void AutoPlay::Report(RunSummary& summary) {
     summary.Set("totalScore", static_cast<int64_t>(s.totalScore));
     summary.Set("scores", s.scores);
     if (!randomPauses) return;
-    std::vector<int> pauses(PauseMaker::pausedIn.begin(), PauseMaker::pausedIn.end());
+    // The pauses begun in each phase, by the phase's name.
+    static constexpr std::array<std::pair<RoundPhase, const char*>, PausablePhases> Keys{{
+        {RoundPhase::Countdown, "countdown"},
+        {RoundPhase::Play, "play"},
+        {RoundPhase::Clear, "clear"},
+        {RoundPhase::Chain, "chain"},
+        {RoundPhase::Item, "item"},
+        {RoundPhase::TimeOver, "timeOverChain"},
+        {RoundPhase::GameOver, "endAnimation"},
+    }};
+    RunSummary pauses;
+    for (const auto& [phase, key] : Keys)
+        pauses.Set(key, static_cast<int64_t>(PauseMaker::pausedIn[static_cast<size_t>(phase)]));
     summary.Set("pausesByPhase", pauses);
 }

@@ -150,9 +150,9 @@ Options:
                          a shorter one; fast: a fifth of a second, a tile a frame, paths up to 12
   --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
                          pause panel and loses the window's focus for a moment at random moments
-                         drawn from the seed, in every phase of the round; --json
-                         adds the pauses by phase (countdown, play, clear, chain, item, time-over
-                         chain, end animation)
+                         drawn from the seed, in every phase of the round; --json adds
+                         "pausesByPhase", the pauses begun in each phase by name (countdown,
+                         play, clear, chain, item, timeOverChain, endAnimation)
   --record FILE          keep the run's seed, hour, start scene, profile and every input event by
                          tick in FILE, to be played again with --replay (with the bot or a player)
   --replay FILE          play a recording again: the same ticks with the same input from the same

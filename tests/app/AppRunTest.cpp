@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -173,7 +174,15 @@ TEST_F(AppRunTest, WithRandomPausesTheBotStillFinishesAndCountsItsPauses) {
         << err.str();
     const std::string json = out.str();
     EXPECT_NE(json.find("\"rounds\":2,"), std::string::npos) << json;
-    EXPECT_NE(json.find("\"pausesByPhase\":["), std::string::npos) << json;
+    // Each phase by its name, in the order of the round.
+    const std::regex byPhase(
+        "\"pausesByPhase\":\\{\"countdown\":(\\d+),\"play\":(\\d+),\"clear\":(\\d+),"
+        "\"chain\":(\\d+),\"item\":(\\d+),\"timeOverChain\":(\\d+),\"endAnimation\":(\\d+)\\}");
+    std::smatch counts;
+    ASSERT_TRUE(std::regex_search(json, counts, byPhase)) << json;
+    int pauses = 0;
+    for (size_t i = 1; i < counts.size(); ++i) pauses += std::stoi(counts[i]);
+    EXPECT_GT(pauses, 0) << json;
 }
 
 TEST_F(AppRunTest, AScreenshotThatCannotBeWrittenFailsTheRun) {

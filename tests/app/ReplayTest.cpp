@@ -31,7 +31,7 @@ std::string Rounds(const std::string& json) {
     if (at == std::string::npos) return {};
     std::string rounds = json.substr(at);
     if (const size_t pauses = rounds.find("\"pausesByPhase\":"); pauses != std::string::npos)
-        rounds.erase(pauses, rounds.find(']', pauses) + 2 - pauses);
+        rounds.erase(pauses, rounds.find('}', pauses) + 2 - pauses);
     return rounds;
 }
 
@@ -62,7 +62,7 @@ TEST_F(ReplayTest, ARecordedRunWithPausesPlaysBackToTheSameScoresAndProfile) {
               0)
         << err.str();
     const std::string recorded = out.str();
-    ASSERT_NE(recorded.find("\"pausesByPhase\":["), std::string::npos) << recorded;
+    ASSERT_NE(recorded.find("\"pausesByPhase\":{"), std::string::npos) << recorded;
     const std::string text = Slurp(tape);
     EXPECT_NE(text.find(" key Escape\n"), std::string::npos) << "the back key is on the tape";
     EXPECT_NE(text.find(" focus 0\n"), std::string::npos) << "and the lost focus";
