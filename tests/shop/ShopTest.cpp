@@ -22,6 +22,7 @@
 #include "profile/Items.h"
 #include "shop/ShopAvatarEntry.h"
 #include "shop/ShopItemEntry.h"
+#include "social/Toast.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ struct Purchase {
     bool bought;
     int left;            // after, more than nothing
     const char* logged;  // the line a short balance writes, or nullptr
+    const char* told;    // what a short balance tells the player, before how much more is needed
 
     friend void PrintTo(const Purchase& p, std::ostream* out) { *out << p.what; }
 };
@@ -90,12 +92,12 @@ struct Purchase {
 // so the cases hold whatever the prices are tuned to; "a negative balance" starts at -5.
 constexpr int BelowNothing = -1000000;
 const Purchase Purchases[] = {
-    {"exactly the gold price leaves 0", "Cow", false, 0, true, 0, nullptr},
-    {"one gold short changes nothing", "Cow", false, -1, false, -1, "Not enough resouces"},
+    {"exactly the gold price leaves 0", "Cow", false, 0, true, 0, nullptr, nullptr},
+    {"one gold short changes nothing", "Cow", false, -1, false, -1, "Not enough resouces", "Not enough gold"},
     {"a negative balance buys nothing", "Cow", false, BelowNothing, false, BelowNothing,
-     "Not enough resouces"},
-    {"exactly the gem price leaves 0", "Tractor", true, 0, true, 0, nullptr},
-    {"one gem short changes nothing", "Bottle", true, -1, false, -1, "Not enough gem"},
+     "Not enough resouces", "Not enough gold"},
+    {"exactly the gem price leaves 0", "Tractor", true, 0, true, 0, nullptr, nullptr},
+    {"one gem short changes nothing", "Bottle", true, -1, false, -1, "Not enough gem", "Not enough gems"},
 };
 
 int PriceOf(const std::string& row) {
@@ -131,6 +133,11 @@ TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     if (p.logged) {
         EXPECT_TRUE(engine::Log::Contains(p.logged));
     }
+    const std::string told =
+        p.told ? std::string(p.told) + ": you need " + std::to_string(PriceOf(p.row) - balance) + " more"
+               : "";
+    EXPECT_EQ(Toast::Showing() ? Toast::Showing()->text() : "", told)
+        << "the player sees why nothing happened";
     game.Step();
     EXPECT_EQ(Figure(p.gems ? "Gems" : "Gold"), std::to_string(left)) << "the status bar shows it at once";
 }
