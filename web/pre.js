@@ -68,3 +68,17 @@ Module["preRun"].push(function () {
     navigator.locks.request("tumbleton-saves", hold);
   });
 });
+
+// Browsers start a page's sound only from a gesture that counts as one: the end of a touch, a click, a
+// key. SDL resumes its audio on the first touchstart, which does not count, and then stops listening, so
+// a player who only ever touches would never hear the game. The page asks again on every such gesture
+// until the sound runs (and after the browser has suspended it, as a phone does in the background).
+(function () {
+  function resumeSound() {
+    const context = Module["SDL2"] && Module["SDL2"].audioContext;
+    if (context && context.state !== "running" && context.state !== "closed")
+      context.resume().catch(function () {});
+  }
+  for (const gesture of ["touchend", "pointerup", "mousedown", "keydown"])
+    document.addEventListener(gesture, resumeSound, true);
+})();

@@ -1,8 +1,9 @@
 // The game in a real browser, played as a player plays it. Serves a web build on 127.0.0.1, opens it in
-// headless Chromium (driven over its DevTools protocol), taps through the intro and the title to the
-// main menu, starts a round and drags paths over the board with real mouse and touch events, closes the
-// result, reloads the page and checks that the profile (high score, gold, experience) came back from
-// the browser's storage. Screenshots of each stage go to OUT.
+// headless Chromium (driven over its DevTools protocol), taps through the intro (the first tap a
+// finger's, which must start the sound) and the title to the main menu, starts a round and drags paths
+// over the board with real mouse and touch events, closes the result, reloads the page and checks that
+// the profile (high score, gold, experience) came back from the browser's storage. Screenshots of each
+// stage go to OUT.
 //
 //   node tests/web/play-in-browser.mjs BUILD OUT
 //
@@ -319,11 +320,15 @@ async function main() {
     console.log(`web: the page started in ${Date.now() - started} ms`);
     await sleep(1500);
     await page.screenshot("intro.png");
-    const soundBefore = await page.evaluate("Module.SDL2?.audioContext?.state ?? 'none'");
-    await toMainMenu(page, true);
-    const sound = await page.evaluate("Module.SDL2?.audioContext?.state ?? 'none'");
-    if (sound !== "running") fail(`sound did not start with the first tap (audio ${soundBefore}, then ${sound})`);
+    // The first tap is a finger's, as on a phone: a touch alone must start the sound.
+    const audio = () => page.evaluate("Module.SDL2?.audioContext?.state ?? 'none'");
+    const soundBefore = await audio();
+    if (!(await tapControl(page, "Next", true))) fail("the intro shows no Next to tap");
+    let sound = soundBefore;
+    for (const end = Date.now() + 5000; (sound = await audio()) !== "running" && Date.now() < end;) await sleep(100);
+    if (sound !== "running") fail(`sound did not start with the first tap, a finger's (audio ${soundBefore}, then ${sound})`);
     console.log(`web: the page's audio was ${soundBefore} before the first tap, ${sound} after it`);
+    await toMainMenu(page, true);
 
     const paths = await playRound(page);
     await closeResult(page);
