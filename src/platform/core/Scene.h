@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/RoutineScheduler.h"
 #include "platform/core/SceneObject.h"
 
@@ -132,8 +133,7 @@ template <class T>
 const std::vector<Component*>& Scene::ListOf() const {
     for (const auto& list : lists_)
         if (list->type == &typeKey<T>) return list->members;
-    return MakeList(&typeKey<T>, [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; })
-        .members;
+    return MakeList(&typeKey<T>, [](const Component& c) { return ComponentCast<T>(&c) != nullptr; }).members;
 }
 
 template <class T>
@@ -142,7 +142,7 @@ T* Scene::AsType(Component* c) {
     if constexpr (std::is_base_of_v<Component, T>)
         return static_cast<T*>(c);
     else
-        return dynamic_cast<T*>(c);
+        return ComponentCast<T>(c);
 }
 
 template <class T>

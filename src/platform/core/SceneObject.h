@@ -92,6 +92,7 @@ private:
 }  // namespace engine
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Slot.h"
 
 namespace engine {
@@ -111,7 +112,7 @@ T& SceneObject::AddComponent(Args&&... args) {
 template <class T>
 T* SceneObject::GetComponent() const {
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
@@ -129,7 +130,7 @@ std::vector<T*> SceneObject::GetComponentsInChildren(bool includeInactive) const
     std::vector<T*> found;
     if (!includeInactive && !activeInHierarchy()) return found;
     for (const auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) found.push_back(t);
+        if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) found.push_back(t);
     for (auto* child : children_) {
         auto more = child->GetComponentsInChildren<T>(includeInactive);
         found.insert(found.end(), more.begin(), more.end());

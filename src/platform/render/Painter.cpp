@@ -1,7 +1,9 @@
 #include "platform/render/Painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 namespace {
@@ -148,8 +150,16 @@ void Painter::CopyLayerOntoTarget() {
 }
 
 void Painter::FoldBytes(const void* data, size_t size) {
+    // Eight bytes at a time, each word mixed in with a multiply and a rotation.
     const auto* bytes = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < size; ++i) hash_ = (hash_ ^ bytes[i]) * 1099511628211ull;
+    while (size > 0) {
+        uint64_t word = 0;
+        const size_t n = size < 8 ? size : 8;
+        std::memcpy(&word, bytes, n);
+        hash_ = std::rotl((hash_ ^ word) * 0x9e3779b97f4a7c15ull, 29);
+        bytes += n;
+        size -= n;
+    }
 }
 
 void Painter::FoldText(std::string_view text) {

@@ -157,11 +157,11 @@ void SceneDrawer::DrawCanvas(Canvas& canvas, const View& view, Painter& painter)
         const bool greyed = from.greyed;
         bool clipChosen = false;
         for (const auto& c : object.components()) {
-            auto* element = dynamic_cast<const UiElement*>(c.get());
+            // Only images and labels are drawn (both are elements).
+            auto* image = ComponentCast<Image>(c.get());
+            auto* label = image ? nullptr : ComponentCast<Label>(c.get());
+            const UiElement* element = image ? static_cast<const UiElement*>(image) : label;
             if (!element || !element->isActiveAndEnabled()) continue;
-            auto* image = dynamic_cast<const Image*>(element);
-            auto* label = dynamic_cast<const Label*>(element);
-            if (!image && !label) continue;
             const Vector2 centre = element->CanvasCenter();
             const Vector2 at = world ? view.box.ToTarget(view.camera->WorldToScreenPoint(
                                            origin + Vector3{centre.x, centre.y, 0}))

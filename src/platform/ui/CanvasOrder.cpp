@@ -18,7 +18,7 @@ void CanvasOrder::Collect(const Scene& scene, std::vector<Canvas*>& out) {
 
 void CanvasOrder::Mask(const SceneObject& object, Inherited& from) {
     for (const auto& c : object.components()) {
-        auto* element = dynamic_cast<const UiElement*>(c.get());
+        auto* element = ComponentCast<UiElement>(c.get());
         if (!element || !element->maskChildren || !element->isActiveAndEnabled()) continue;
         from.clip = from.clipped ? from.clip.Intersect(element->Rect()) : element->Rect();
         from.clipped = true;
