@@ -166,6 +166,7 @@ struct Run {
     std::string scene;
     std::optional<Replay::Tape> tape;
     std::string profile;                    // the profile's fingerprint as the run began
+    Replay::Adverts adverts;                // as the run shows them (a replay: as recorded)
     std::shared_ptr<ScratchFolder> folder;  // a replay's own folder, kept until the run ends
 };
 
@@ -264,7 +265,13 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
     RegisterScenes();
     const SocialConfig& social = SocialConfig::Shared();
     engine::Network::SetReachable(o.offline ? std::optional<bool>(false) : social.reachable);
-    DesktopServices::From(social.ads, o.noAds).Install();
+    DesktopServices services = DesktopServices::From(social.ads, o.noAds);
+    if (run.tape && run.tape->adverts) {
+        services.adsOn = run.tape->adverts->on;
+        services.adSeconds = run.tape->adverts->loadSeconds;
+    }
+    services.Install();
+    run.adverts = {services.adsOn, services.adSeconds};
     if (o.autoplay)
         AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses,
                       BotPace::Named(o.botPace.value_or("person")).value());
@@ -373,7 +380,9 @@ int Finish(const CommandLine& o, long frames, std::ostream& err) {
 bool SaveRecording(const CommandLine& o, const Run& run, long frames, std::ostream& err) {
     if (!o.record || frames <= 0) return true;
     std::string error;
-    if (Replay::Save(*o.record, {run.seed, run.hour.value_or(12), run.scene, run.profile, frames, {}}, error))
+    if (Replay::Save(*o.record,
+                     {run.seed, run.hour.value_or(12), run.scene, run.profile, frames, {}, run.adverts},
+                     error))
         return true;
     err << "tumbleton: " << error << "\n";
     return false;

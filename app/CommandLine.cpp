@@ -91,10 +91,9 @@ std::string CheckCombination(const CommandLine& o) {
     if (o.rounds && !o.autoplay) return "--rounds only goes with --autoplay";
     if (o.randomPauses && !o.autoplay) return "--random-pauses only goes with --autoplay";
     if (o.botPace && !o.autoplay) return "--bot-pace only goes with --autoplay";
-    if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames))
+    if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames || o.noAds))
         return "--replay plays a recording as it was: it takes no --autoplay, --record, --seed, --scene, "
-               "--hour "
-               "or --frames";
+               "--hour, --frames or --no-ads";
     if (o.logFile && o.verbose) return "--log FILE and --verbose both choose where the log goes; give one";
     return "";
 }
@@ -153,8 +152,9 @@ Options:
                          drawn from the seed, in every phase of the round; --json adds
                          "pausesByPhase", the pauses begun in each phase by name (countdown,
                          play, clear, chain, item, timeOverChain, endAnimation)
-  --record FILE          keep the run's seed, hour, start scene, profile and every input event by
-                         tick in FILE, to be played again with --replay (with the bot or a player)
+  --record FILE          keep the run's seed, hour, start scene, profile, adverts (on or off) and
+                         every input event by tick in FILE, to be played again with --replay (with
+                         the bot or a player)
   --replay FILE          play a recording again: the same ticks with the same input from the same
                          seed, so the rounds end at the same scores and the profile the same; in a
                          fresh folder of its own unless --data-dir, whose profile must be the one

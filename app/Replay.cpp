@@ -102,6 +102,21 @@ bool ParseEvent(const std::string& line, long lastTick, Replay::Event& e) {
     return !(in >> rest);
 }
 
+// "adverts on SECONDS" or "adverts off"; nullopt for anything else.
+std::optional<Replay::Adverts> ParseAdverts(const std::string& line) {
+    std::istringstream in(line);
+    std::string word, state, rest;
+    Replay::Adverts adverts;
+    if (!(in >> word >> state) || word != "adverts") return std::nullopt;
+    if (state == "off") {
+        adverts.on = false;
+    } else if (state != "on" || !(in >> adverts.loadSeconds) || !(adverts.loadSeconds >= 0)) {
+        return std::nullopt;
+    }
+    if (in >> rest) return std::nullopt;
+    return adverts;
+}
+
 // "name value" lines of the head; false when the line is not the one expected.
 template <class T>
 bool Fact(const std::string& line, const char* name, T& value) {
@@ -136,6 +151,9 @@ bool Replay::Save(const std::filesystem::path& file, Tape facts, std::string& er
     text += "scene " + facts.scene + '\n';
     text += "profile " + facts.profile + '\n';
     text += "frames " + std::to_string(facts.frames) + '\n';
+    if (facts.adverts)
+        text +=
+            facts.adverts->on ? "adverts on " + Number(facts.adverts->loadSeconds) + '\n' : "adverts off\n";
     for (const Event& e : T().recorded) text += Line(e) + '\n';
     text += "end\n";
     if (engine::AtomicFile::Write(file, text)) return true;
@@ -173,6 +191,11 @@ std::optional<Replay::Tape> Replay::Load(const std::filesystem::path& file, std:
     while (std::getline(in, line)) {
         ++number;
         if (line == "end") return tape;
+        if (number == 7 && line.rfind("adverts ", 0) == 0) {
+            tape.adverts = ParseAdverts(line);
+            if (!tape.adverts) return bad("line 7 is neither \"adverts on SECONDS\" nor \"adverts off\"");
+            continue;
+        }
         Event e;
         if (!ParseEvent(line, lastTick, e) || e.tick >= tape.frames)
             return bad("line " + std::to_string(number) + " is not an input event in tick order");

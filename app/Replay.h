@@ -1,13 +1,14 @@
 #pragma once
 // Replay: `--record FILE` and `--replay FILE`. A recording holds what makes a run what it was: the seed,
-// the hour the round saw, the start scene, a fingerprint of the profile the run began with, every input
+// the hour the round saw, the start scene, a fingerprint of the profile the run began with, the adverts
+// (on, and their load time, or off), every input
 // event by the tick it reached the game (the bot's finger and a player's alike), and how many ticks the
 // run took. A replay runs the same ticks again from the same seed, hour, scene and profile, with the
 // recorded events standing in for the live ones, so its rounds end at the same scores and the profile
 // ends the same. A file that is not a recording, or a profile other than the recorded one, is refused
 // with a clear message and nothing run.
 //
-//   Replay::Record();  ... run ...  Replay::Save(file, {seed, hour, scene, profile, frames}, error);
+//   Replay::Record();  ... run ...  Replay::Save(file, {seed, hour, scene, profile, frames, {}, ads}, error);
 //   auto tape = Replay::Load(file, error);  Replay::Play(*tape);  ... run tape->frames ticks ...
 
 #include <cstdint>
@@ -24,6 +25,12 @@ public:
         long tick = 0;
         engine::InputEvent input;
     };
+    // Whether adverts showed, and how long one took to load: an advert covers the game and takes the
+    // taps that close it, so the same input replays the same run only with the same adverts.
+    struct Adverts {
+        bool on = true;
+        float loadSeconds = 2;
+    };
     struct Tape {
         uint64_t seed = 0;
         int hour = 12;
@@ -31,6 +38,7 @@ public:
         std::string profile;  // Fingerprint() when the run began
         long frames = 0;
         std::vector<Event> events;
+        std::optional<Adverts> adverts;  // absent in a recording that did not keep them: as set now
     };
 
     // Starts keeping every tick's input events.

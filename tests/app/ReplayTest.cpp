@@ -82,6 +82,21 @@ TEST_F(ReplayTest, ARecordedRunWithPausesPlaysBackToTheSameScoresAndProfile) {
     EXPECT_EQ(Rounds(out.str()), Rounds(recorded));
 }
 
+TEST_F(ReplayTest, AReplayShowsTheAdvertsTheRecordingShowed) {
+    // Recorded without adverts, replayed where they are on: an advert the recording never closed would
+    // cover the menu's Play and the rounds would not come.
+    ASSERT_EQ(Run({"--headless", "--autoplay", "--rounds", "2", "--seed", "6", "--no-ads", "--data-dir",
+                   (dir / "recorded").string(), "--record", tape.string(), "--json"}),
+              0)
+        << err.str();
+    const std::string recorded = out.str();
+    EXPECT_NE(Slurp(tape).find("\nadverts off\n"), std::string::npos);
+    ASSERT_EQ(Run({"--headless", "--replay", tape.string(), "--json"}), 0) << err.str();
+    EXPECT_EQ(Rounds(out.str()), Rounds(recorded));
+    EXPECT_EQ(Run({"--headless", "--replay", tape.string(), "--no-ads"}), 2) << "it shows what was recorded";
+    EXPECT_NE(err.str().find("--replay plays a recording as it was"), std::string::npos) << err.str();
+}
+
 TEST_F(ReplayTest, AReplayNeedsTheProfileItWasRecordedFrom) {
     ASSERT_EQ(Run({"--headless", "--autoplay", "--bot-pace", "fast", "--seed", "4", "--data-dir",
                    (dir / "first").string(), "--record", tape.string()}),
@@ -111,6 +126,7 @@ TEST_F(ReplayTest, AFileThatIsNoRecordingIsRefusedWithWhatIsWrong) {
         {"a tick past the end", head + "100 down 1 2\nend\n", "line 7"},
         {"an unknown event", head + "5 jump 1 2\nend\n", "line 7"},
         {"an unknown key", head + "5 key Space\nend\n", "line 7"},
+        {"adverts neither on nor off", head + "adverts maybe\nend\n", "line 7"},
         {"an hour out of range",
          "# Tumbleton replay 1\nseed 3\nhour 24\nscene MainMenu\nprofile x\nframes 9\nend\n", "out of range"},
     };
