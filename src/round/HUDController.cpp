@@ -1,6 +1,5 @@
 #include "round/HUDController.h"
 
-#include <limits>
 #include <string>
 
 #include "art/ScreenArt.h"
@@ -55,11 +54,12 @@ void HUDController::LoadItem() {
 }
 
 void HUDController::Update() {
-    if (!ScoreCalculator::instance || currentScore >= ScoreCalculator::instance->GetScore()) return;
-    // The counter may stop up to a step above the score; at the top of the range it stops at the top.
-    const int room = std::numeric_limits<int>::max() - currentScore;
-    currentScore =
-        room < ScoreStepPerFrame ? std::numeric_limits<int>::max() : currentScore + ScoreStepPerFrame;
+    if (!ScoreCalculator::instance) return;
+    const int target = ScoreCalculator::instance->GetScore();
+    if (currentScore >= target) return;
+    // The counter climbs a step a frame and stops at the score itself: with tiles worth tens of points a
+    // counter that stopped a step above would show 500 for a first clear of 120.
+    currentScore = target - currentScore < ScoreStepPerFrame ? target : currentScore + ScoreStepPerFrame;
     ShowScore();
 }
 

@@ -8,7 +8,7 @@
 
 class HUDControllerTest : public RoundTest {};
 
-TEST_F(HUDControllerTest, TheScoreClimbsFiveHundredAFrameAndStopsAtOrAboveTheTrueScore) {
+TEST_F(HUDControllerTest, TheScoreClimbsFiveHundredAFrameAndStopsAtTheTrueScore) {
     RoundScene& r = BuildRound();
     Step();
     r.score->SetScore(1230);
@@ -17,10 +17,11 @@ TEST_F(HUDControllerTest, TheScoreClimbsFiveHundredAFrameAndStopsAtOrAboveTheTru
         Step();
         shown.push_back(r.hud->score->text());
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"500", "1000", "1500", "1500", "1500"}));
-    r.score->SetScore(1600);
+    EXPECT_EQ(shown, (std::vector<std::string>{"500", "1000", "1230", "1230", "1230"}));
+    // A first clear worth less than a step shows what it is worth, not a step.
+    r.score->SetScore(1350);
     Step();
-    EXPECT_EQ(r.hud->score->text(), "2000");
+    EXPECT_EQ(r.hud->score->text(), "1350");
 }
 
 TEST_F(HUDControllerTest, TheStartScoreAvatarStartsTheCounterAtItsStartScore) {
