@@ -45,10 +45,15 @@ bool BoardAtRest() {
     return true;
 }
 
-// A move: an animal to tap or three tiles a finger can join.
+// A move: an animal to tap or three tiles a finger can join. The search hands back its longest walk even
+// when that is one plain tile, which is no move.
 bool BoardHasAMove() {
     const auto move = AutoPlayer::FindPath(true, 3);
-    return move.size() == 1 || move.size() >= 3;
+    if (move.size() >= 3) return true;
+    if (move.size() != 1) return false;
+    const Block* tile =
+        BoardManager::instance->GetBlock(static_cast<int>(move[0].x), static_cast<int>(move[0].y));
+    return tile && Block::IsSpecialBlock(*tile);
 }
 
 void Begin(GameManager& round) {
