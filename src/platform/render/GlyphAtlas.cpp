@@ -1,6 +1,9 @@
 #include "platform/render/GlyphAtlas.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "platform/core/Log.h"
 #include "platform/render/FontFiles.h"
@@ -23,6 +26,44 @@ bool HasColour(SDL_Surface* surface) {
         }
     }
     return false;
+}
+
+// The code points of UTF-8 text; a broken sequence reads as U+FFFD, which no emoji font has.
+std::vector<uint32_t> CodePoints(std::string_view utf8) {
+    std::vector<uint32_t> points;
+    size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<uint8_t>(utf8[i++]);
+        int extra = 0;
+        uint32_t point = lead;
+        if (lead >= 0xF0) {
+            extra = 3;
+            point = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            extra = 2;
+            point = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            extra = 1;
+            point = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            points.push_back(0xFFFD);  // a continuation byte without its lead
+            continue;
+        }
+        for (; extra > 0 && i < utf8.size() && (static_cast<uint8_t>(utf8[i]) & 0xC0) == 0x80; --extra)
+            point = (point << 6) | (static_cast<uint8_t>(utf8[i++]) & 0x3F);
+        points.push_back(extra == 0 ? point : 0xFFFD);
+    }
+    return points;
+}
+
+// Whether the font has a glyph for every character of an emoji; the joiner and the variation selectors
+// only shape the characters around them. Without this a missing one is drawn as the font's empty box.
+bool Provides(TTF_Font* font, std::string_view utf8) {
+    for (const uint32_t point : CodePoints(utf8)) {
+        if (point == 0x200D || point == 0xFE0E || point == 0xFE0F) continue;
+        if (!TTF_GlyphIsProvided32(font, point)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -75,7 +116,11 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_vie
     if (!renderer || utf8.empty() || !Open()) return nullptr;
     const std::string text(utf8);
     Glyph glyph;  // stays without a page when it cannot be drawn, so it is not tried every frame
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (!Provides(font_, text)) {
+        // An old font, or one cut down to the game's own emoji (the web page's), may lack one.
+        Log::Error("the emoji font has no glyph for " + text + " (drawn as its coloured shape)");
+    } else if (SDL_Surface* surface =
+                   TTF_RenderUTF8_Blended(font_, text.c_str(), SDL_Color{255, 255, 255, 255})) {
         if (!Place(renderer, surface, glyph)) {
             Log::Error(std::string("cannot add an emoji to the atlas: ") + SDL_GetError());
         }

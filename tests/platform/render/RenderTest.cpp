@@ -385,21 +385,43 @@ TEST_F(RenderTest, AWideTargetGetsBarsOfTheBackgroundColour) {
 
 }  // namespace
 
-// Some emoji are grey by design; the font's colour support is judged once, not glyph by glyph.
-TEST(GlyphAtlasTest, GreyByDesignEmojiAreDrawnLikeColourfulOnes) {
-    TUMBLETON_NEEDS_EMOJI_FONT();
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(target, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr);
-    {
-        GlyphAtlas atlas;
+// An emoji atlas on a small software renderer, as the headless screenshots draw.
+class GlyphAtlasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TUMBLETON_NEEDS_EMOJI_FONT();
+        target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(target, nullptr);
+        renderer = SDL_CreateSoftwareRenderer(target);
+        ASSERT_NE(renderer, nullptr);
         ASSERT_TRUE(atlas.available());
-        for (const char* emoji : {"🐑", "👻", "🪨", "🍎"})
-            EXPECT_NE(atlas.Get(renderer, emoji), nullptr) << emoji;
-        EXPECT_EQ(atlas.glyphCount(), 4u);
-        atlas.Clear();
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(target);
+    void TearDown() override {
+        atlas.Clear();  // its pages belong to the renderer
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (target) SDL_FreeSurface(target);
+    }
+    harness::TestCore core;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    GlyphAtlas atlas;
+};
+
+// Some emoji are grey by design; the font's colour support is judged once, not glyph by glyph.
+TEST_F(GlyphAtlasTest, GreyByDesignEmojiAreDrawnLikeColourfulOnes) {
+    for (const char* emoji : {"🐑", "👻", "🪨", "🍎"}) EXPECT_NE(atlas.Get(renderer, emoji), nullptr) << emoji;
+    EXPECT_EQ(atlas.glyphCount(), 4u);
+}
+
+// A font may lack an emoji (an old one, or the page's font cut to the game's own): that one is drawn
+// as the fallback shape and named in the log, never as the font's empty box. The joiner and the
+// variation selectors only shape the characters around them.
+TEST_F(GlyphAtlasTest, AnEmojiTheFontLacksIsRefusedAndNamed) {
+    for (const char* lacking : {"\u4E00", "\U0001F34E\u4E00"}) {
+        EXPECT_EQ(atlas.Get(renderer, lacking), nullptr) << lacking;
+        EXPECT_TRUE(Log::Contains(std::string("error: the emoji font has no glyph for ") + lacking))
+            << lacking;
+    }
+    for (const char* shaped : {"\U0001F9D1\u200D\U0001F33E", "\u2600\uFE0F", "\U0001F336\uFE0F"})
+        EXPECT_NE(atlas.Get(renderer, shaped), nullptr) << shaped;
 }
