@@ -1,7 +1,9 @@
 // A frame of a round in a real window: the tick, the draw and the present, with the board's tiles
 // breathing (so every frame is drawn, over the kept still bottom of the frame). Real time, because the
-// renderer's own threads and the wait in the present are the frame's cost. Needs a display (run it under
-// xvfb-run); without one it is skipped with an error.
+// renderer's own threads and the wait for them in the present are the frame's cost; the present's wait
+// for the display's refresh is not, so vsync is off here. Needs a display (run it under xvfb-run);
+// without one it is skipped with an error.
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ void BM_WindowFrameWithBoard(benchmark::State& state) {
         return;
     }
     bench::StartRound(game);
+    SDL_RenderSetVSync(SDL_GetRenderer(engine::SdlWindow::get()), 0);
     engine::Engine::SetDrawing(true);
     long presented = 0;
     for (auto _ : state) {
