@@ -17,6 +17,7 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
+#include "platform/device/FileFaults.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Network.h"
 #include "platform/device/SaveHealth.h"
@@ -72,6 +73,7 @@ void ResetEngine(uint64_t seed, int hour) {
     engine::AtomicFile::SetBeforeRenameHookForTests({});
     engine::AtomicFile::SetReadErrorForTests(0);
     engine::AtomicFile::SetMoveAsideErrorForTests(0);
+    engine::FileFaults::Clear();
     engine::SaveHealth::Reset();
     engine::DataFolder::Release();
     engine::SettingsStore::Reload();

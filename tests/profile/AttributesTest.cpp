@@ -9,6 +9,8 @@
 #include "ProfileTest.h"
 #include "platform/core/Scene.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/FileFaults.h"
+#include "platform/device/SaveHealth.h"
 #include "platform/device/SettingsStore.h"
 #include "profile/Attributes.h"
 #include "profile/Strings.h"
@@ -192,17 +194,19 @@ Profile Now() {
 
 struct SimulatedKill {};
 
+// Before a round: gold, and an avatar and an item bought and equipped for the round to use up.
+void prepare() {
+    Attributes::AddGold(100);
+    Attributes::PurchaseAvatar(4);
+    Attributes::PurchaseItem(2);
+    Attributes::ActiveAvatar(4);
+    Attributes::ActiveItem(2);
+}
+
 }  // namespace
 
 // Level 29 needs 34,339 more experience; a round of 40 levels' worth touches every kind of value.
 TEST_F(AttributesTest, ARoundIsSettledInOneWritePerFileAndAKillAtAnyWriteLeavesOldOrNew) {
-    const auto prepare = [] {
-        Attributes::AddGold(100);
-        Attributes::PurchaseAvatar(4);
-        Attributes::PurchaseItem(2);
-        Attributes::ActiveAvatar(4);
-        Attributes::ActiveItem(2);
-    };
     prepare();
     const Profile before = Now();
     Attributes::SettleRound(90000, 9, 2'000'000);
@@ -234,6 +238,49 @@ TEST_F(AttributesTest, ARoundIsSettledInOneWritePerFileAndAKillAtAnyWriteLeavesO
         }
         const Profile seen = Now();
         EXPECT_TRUE(seen == before || seen == after) << "kill at write " << killAt << ": " << seen;
+    }
+}
+
+// A write that fails at any rename of the round's result (a read-only remount, a full disk) never leaves
+// half a round: the run is told, and the next start finds the whole profile before or after the round.
+TEST_F(AttributesTest, ARoundWhoseWritesFailIsKeptWholeOrNotAtAll) {
+    prepare();
+    const Profile before = Now();
+    Attributes::SettleRound(90000, 9, 2'000'000);
+    const Profile after = Now();
+    for (int failAt = 1; failAt <= 3; ++failAt) {
+        folder.reset();
+        folder.emplace();
+        Restart();
+        prepare();
+        engine::FileFaults::Inject(engine::FileFaults::Call::Rename, EROFS, failAt);
+        Attributes::SettleRound(90000, 9, 2'000'000);
+        engine::FileFaults::Clear();
+        EXPECT_TRUE(engine::SaveHealth::Problem()) << "rename " << failAt << " failed unsaid";
+        Restart();
+        const Profile seen = Now();
+        EXPECT_TRUE(seen == before || seen == after) << "rename " << failAt << " failed: " << seen;
+    }
+}
+
+// The profile is one unit: when the settings cannot be read, the save is not written either (else the
+// round's level would be kept and its gold lost), and the other way round.
+TEST_F(AttributesTest, WhenEitherStoreCannotBeReadNeitherIsWrittenAllRun) {
+    for (const char* unreadable : {"settings.txt", kDataFile}) {
+        folder.reset();
+        folder.emplace();
+        Restart();
+        Attributes::AddGold(100);
+        Attributes::SetLevelUp();
+        const std::string data = folder->Read(kDataFile), settings = folder->Read("settings.txt");
+        Restart();
+        engine::FileFaults::Inject(engine::FileFaults::Call::Read, EACCES, 1, true, folder->File(unreadable));
+        Attributes::SettleRound(90000, 9, 2'000'000);
+        Attributes::SetBackgroundMusic(0);
+        engine::FileFaults::Clear();
+        EXPECT_EQ(folder->Read(kDataFile), data) << unreadable << " could not be read";
+        EXPECT_EQ(folder->Read("settings.txt"), settings) << unreadable << " could not be read";
+        EXPECT_TRUE(engine::SaveHealth::Problem());
     }
 }
 

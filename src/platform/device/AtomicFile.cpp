@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/Log.h"
+#include "platform/device/FileFaults.h"
 #include "platform/device/WebStorage.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ constexpr std::string_view kAsideMark = ".corrupt-";
 
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
+        if (FileFaults::Fail(FileFaults::Call::Write)) return false;
         ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -59,14 +61,18 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes a rename itself durable; a folder that cannot be synced is no reason to fail the write. In the
-// browser, durable means written back to IndexedDB.
-void SyncFolder(const fs::path& folder) {
+// Makes a rename itself durable: until the folder is synced, a power cut may undo it. A file system that
+// cannot sync folders at all (EINVAL) is taken at its word; any other failure fails the write, which
+// then counts as not durable. In the browser, durable means written back to IndexedDB.
+bool SyncFolder(const fs::path& folder) {
     WebStorage::Persist();
     int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return true;
+    const bool ok = AtomicFile::Sync(fd) || errno == EINVAL;
+    const int error = errno;
     ::close(fd);
+    errno = error;
+    return ok;
 }
 
 // A link is written through to the file it names, so the player's link stays a link.
@@ -96,13 +102,13 @@ fs::path WriteTemporary(const fs::path& target, std::string_view bytes) {
     std::string pattern = (target.parent_path() / ("." + target.filename().string())).string();
     pattern += kTemporaryMark;
     pattern += "XXXXXX";
-    const int fd = ::mkostemp(pattern.data(), O_CLOEXEC);
+    const int fd = FileFaults::Fail(FileFaults::Call::Open) ? -1 : ::mkostemp(pattern.data(), O_CLOEXEC);
     if (fd < 0) {
         Log::Error("cannot create a temporary file for " + target.string() + ": " + LastError());
         return {};
     }
     const fs::path temp = pattern;
-    bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    bool ok = ::fchmod(fd, ModeFor(target)) == 0 && WriteAll(fd, bytes) && AtomicFile::Sync(fd);
     if (!ok) Log::Error("cannot write " + temp.string() + ": " + LastError());
     if (::close(fd) != 0 && ok) {
         Log::Error("cannot close " + temp.string() + ": " + LastError());
@@ -203,12 +209,15 @@ bool AtomicFile::Write(const fs::path& path, std::string_view bytes) {
     const fs::path temp = WriteTemporary(target, bytes);
     if (temp.empty()) return false;
     if (auto& hook = BeforeRenameHook()) hook(temp);
-    if (WebStorage::ReplaceFile(temp, target) != 0) {
+    if (!AtomicFile::Rename(temp, target)) {
         Log::Error("cannot replace " + target.string() + ": " + LastError());
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(target.parent_path());
+    if (!SyncFolder(target.parent_path())) {
+        Log::Error("cannot make the new " + target.string() + " durable: " + LastError());
+        return false;
+    }
     return true;
 }
 
@@ -218,6 +227,7 @@ FileRead AtomicFile::ReadFile(const fs::path& path) {
         return errno == ENOENT || errno == ENOTDIR ? FileRead{}
                                                    : Failed(FileRead::Status::Unreadable, LastError());
     if (const int injected = InjectedReadError()) return FromError(injected);
+    if (const int injected = FileFaults::Fail(FileFaults::Call::Read, path)) return FromError(injected);
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) return FromError(errno);
     FileRead read = ReadOpen(fd);
@@ -274,7 +284,8 @@ bool AtomicFile::MoveAside(const fs::path& path) {
     for (int n = first; n < first + 1000; ++n) {
         const fs::path aside = n == 1 ? fs::path(base) : fs::path(base + "-" + std::to_string(n));
         if (RenameNoReplace(path, aside)) {
-            SyncFolder(path.parent_path());
+            if (!SyncFolder(path.parent_path()))
+                Log::Error("cannot make the move of " + path.string() + " durable: " + LastError());
             Log::Debug("Moved unreadable file " + path.string() + " aside to " + aside.string());
             PruneAside(path);
             return true;
@@ -283,6 +294,21 @@ bool AtomicFile::MoveAside(const fs::path& path) {
     }
     Log::Error("cannot move aside " + path.string() + ": " + LastError());
     return false;
+}
+
+bool AtomicFile::Sync(int fd) {
+    if (FileFaults::Fail(FileFaults::Call::Fsync)) return false;
+    return ::fsync(fd) == 0;
+}
+
+bool AtomicFile::Rename(const fs::path& from, const fs::path& to) {
+    if (FileFaults::Fail(FileFaults::Call::Rename)) return false;
+    return WebStorage::ReplaceFile(from, to) == 0;
+}
+
+bool AtomicFile::Remove(const fs::path& path) {
+    if (FileFaults::Fail(FileFaults::Call::Unlink)) return false;
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
 bool AtomicFile::IsTemporaryName(std::string_view name) {

@@ -38,8 +38,9 @@ class AtomicFile final {
 public:
     static constexpr size_t MaxReadSize = size_t{4} << 20;  // 4 MiB: far beyond any save
 
-    // Replaces the file's content with `bytes`. False (and an error log line) when it could not; the old
-    // file is then untouched.
+    // Replaces the file's content with `bytes`, durably (the file and the folder's entry synced). False
+    // (and an error log line) when it could not: the old file is then untouched, or, when only the sync
+    // of the folder failed, replaced but not yet certain to survive a power cut.
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
     static FileRead ReadFile(const std::filesystem::path& path);
     // The file's bytes; nullopt when ReadFile gives anything but Ok (authored data, command input).
@@ -53,6 +54,12 @@ public:
     static constexpr int KeptAside = 3;
     // The copies MoveAside has kept of this file, oldest first.
     static std::vector<std::filesystem::path> CopiesAside(const std::filesystem::path& path);
+
+    // The system calls behind a write, through FileFaults: fsync, rename over, unlink (a missing file
+    // counts as removed). False with errno set when the call failed.
+    static bool Sync(int fd);
+    static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
+    static bool Remove(const std::filesystem::path& path);
 
     // Removes temporary files that a killed write left in `folder`. Only safe while no other process
     // writes there (the data folder's lock is held).

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -32,6 +33,7 @@ State& Current() {
 
 void LetGo(State& state) {
     if (state.lockFd >= 0) ::close(state.lockFd);  // closing the descriptor lets the lock go
+    WriteBatch::Forget();
     state.lockFd = -1;
     state.opened = false;
     state.writable = false;
@@ -74,12 +76,36 @@ int Lock(const std::filesystem::path& folder) {
     return fd;
 }
 
+// Makes the folder and any missing folder above it, for this user only: saves are nobody else's to read.
+bool MakeFolder(const std::filesystem::path& folder, std::error_code& ec) {
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    const auto parent = folder.parent_path();
+    if (!parent.empty() && parent != folder && !MakeFolder(parent, ec)) return false;
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        ec = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    ec.clear();
+    return std::filesystem::is_directory(folder, ec);
+}
+
+// The profile is one unit: a file of it that the system will not let us read leaves the whole of it
+// unwritten this run, or a round would be kept in one file and lost in the other.
+void ProbeProfile(State& state) {
+    for (const auto name : DataFolder::ProfileFiles) {
+        const auto file = *state.folder / name;
+        const auto read = WriteBatch::ReadFile(file);
+        if (read.status != FileRead::Status::Unreadable) continue;
+        DataFolder::Freeze("cannot read " + file.string() + ": " + read.problem);
+        return;
+    }
+}
+
 void Open(State& state) {
     state.opened = true;
     const auto& folder = *state.folder;
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec || !std::filesystem::is_directory(folder, ec)) {
+    if (!MakeFolder(folder, ec)) {
         SaveHealth::Report("cannot create the data folder " + folder.string() + ": " +
                            (ec ? ec.message() : std::string("a file is in its place")));
         return;
@@ -87,12 +113,9 @@ void Open(State& state) {
     state.lockFd = Lock(folder);
     if (state.lockFd < 0) return;
     AtomicFile::RemoveStaleTemporaries(folder);
-    if (!WriteBatch::Recover(folder)) {
-        // Later writes would be undone by the journal at the next start.
-        SaveHealth::Report("cannot finish the interrupted save in " + folder.string());
-        return;
-    }
+    if (!WriteBatch::Recover(folder)) return;
     state.writable = true;
+    ProbeProfile(state);
 }
 
 }  // namespace
@@ -122,6 +145,14 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 
 void DataFolder::Release() {
     LetGo(Current());
+}
+
+void DataFolder::Freeze(const std::string& why) {
+    auto& state = Current();
+    const bool was = state.writable;
+    state.writable = false;
+    if (was) Log::Error("the profile is kept as it is this run: " + why);
+    SaveHealth::Report(why, SaveHealth::Reason::CannotRead);
 }
 
 bool DataFolder::Writable() {

@@ -7,13 +7,14 @@
 // By default it is the platform's per-user folder for the app (SDL_GetPrefPath "Tessel", "Tumbleton");
 // the command line's --data-dir and the test harness point it elsewhere with Set.
 //
-// One game per folder: the first use creates the folder and takes an exclusive lock (flock on ".lock"
-// in it) held until the folder changes or the process ends. A run that cannot have the lock (another
+// One game per folder: the first use creates the folder (mode 0700) and takes an exclusive lock (flock on
+// ".lock" in it) held until the folder changes or the process ends. A run that cannot have the lock (another
 // game holds it) or cannot write there reads the saves but never writes them, and reports it through
 // SaveHealth. With the lock held, the first use also removes temporary files a killed write left and
 // finishes a write batch a kill interrupted (WriteBatch).
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -21,6 +22,9 @@ namespace engine {
 class DataFolder final {
 public:
     static constexpr std::string_view LockFileName = ".lock";
+    // The files that make the player's profile: one unit, so when either cannot be read (or its store
+    // cannot keep it), neither is written for the whole run.
+    static constexpr std::string_view ProfileFiles[] = {"game_data.xml", "settings.txt"};
 
     // The folder in force, created and locked on first use.
     static std::filesystem::path Path();
@@ -28,8 +32,11 @@ public:
     static std::filesystem::path Location();
     // Uses `folder` from now on; the lock of the folder before is let go.
     static void Set(const std::filesystem::path& folder);
-    // Whether this run holds the folder's lock, so its stores may write.
+    // Whether this run holds the folder's lock, and the profile could be read, so its stores may write.
     static bool Writable();
+    // No store writes in the folder for the rest of the run (a file of the profile cannot be read or
+    // kept); reported to SaveHealth as `why`.
+    static void Freeze(const std::string& why);
     // Lets the lock go; the next use opens the folder again, as a new run would.
     static void Release();
 };

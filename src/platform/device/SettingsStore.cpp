@@ -26,11 +26,13 @@ std::optional<Loaded>& State() {
 
 constexpr size_t kErrorsLogged = 5;
 
+static_assert(DataFolder::ProfileFiles[1] == SettingsStore::FileName, "the settings are part of the profile");
+
 // The file could not be read or set aside: it stays as it is, and this run saves no settings over it.
 void Keep(Loaded& loaded, const std::string& why) {
     loaded.keepFile = true;
     Log::Error(loaded.file.string() + ": " + why + "; it is kept as it is");
-    SaveHealth::Report("cannot read " + loaded.file.string() + ": " + why, SaveHealth::Reason::CannotRead);
+    DataFolder::Freeze("cannot read " + loaded.file.string() + ": " + why);
 }
 
 void SetAside(Loaded& loaded) {
@@ -55,7 +57,7 @@ void LogErrors(const Loaded& loaded, const std::vector<std::string>& errors) {
 // the next start has them too.
 Loaded Load() {
     Loaded loaded{SettingsStore::FilePath(), {}};
-    auto read = AtomicFile::ReadFile(loaded.file);
+    auto read = WriteBatch::ReadFile(loaded.file);
     switch (read.status) {
         case FileRead::Status::Missing:
             return loaded;
@@ -86,14 +88,8 @@ void Write(Loaded& current) {
         return;
     }
     const std::string text = SettingsFile::Format(current.entries);
-    if (WriteBatch::IsOpen()) {
-        WriteBatch::Stage(current.file, text);
-        return;
-    }
-    if (!AtomicFile::Write(current.file, text)) {
+    if (!WriteBatch::Write(current.file, text))
         Log::Error("could not save the settings to " + current.file.string());
-        SaveHealth::Report("cannot save the settings to " + current.file.string());
-    }
 }
 
 Loaded& Current() {

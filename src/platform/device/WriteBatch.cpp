@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <system_error>
 #include <utility>
@@ -55,13 +58,34 @@ std::optional<size_t> Number(std::string_view text) {
     return value;
 }
 
-void RemoveJournal(const fs::path& journal) {
-    if (::unlink(journal.c_str()) != 0) return;
+// The batch that could not be made durable in this run: the newest contents of its files, all of them,
+// kept until a later write (or the next start, from the journal) gets every one of them to the disk.
+struct Held {
+    fs::path folder;
+    std::vector<WriteBatch::Entry> entries;
+    bool journalOnDisk = false;  // a journal may be on the disk (not certainly removed)
+};
+
+std::optional<Held>& HeldBatch() {
+    static std::optional<Held> held;
+    return held;
+}
+
+// Removed for good: the unlink and the folder's sync. A journal that may come back after a power cut is
+// not removed, for it would bring back its contents over later ones.
+bool RemoveJournal(const fs::path& journal) {
+    if (!AtomicFile::Remove(journal)) {
+        Log::Error("cannot remove " + journal.string() + ": " + std::strerror(errno));
+        return false;
+    }
     WebStorage::Persist();
     const int fd = ::open(journal.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
+    if (fd < 0) return true;
+    const bool ok = AtomicFile::Sync(fd) || errno == EINVAL;
+    if (!ok)
+        Log::Error("cannot make the removal of " + journal.string() + " durable: " + std::strerror(errno));
     ::close(fd);
+    return ok;
 }
 
 bool WriteAll(const fs::path& folder, const std::vector<WriteBatch::Entry>& entries) {
@@ -72,6 +96,41 @@ bool WriteAll(const fs::path& folder, const std::vector<WriteBatch::Entry>& entr
         ok = false;
     }
     return ok;
+}
+
+// Gets `entries` to the disk as one step. Until every file (and the journal's removal) is durable, the
+// batch is held: in memory for the later writes of this run, on the disk as the journal for the next
+// start. A later write merges into the held batch, so it finishes that one first.
+bool Finish(const fs::path& folder, std::vector<WriteBatch::Entry> entries) {
+    auto& held = HeldBatch();
+    const bool journalMayBeThere = held && held->journalOnDisk;
+    if (entries.size() == 1 && !journalMayBeThere) {
+        if (AtomicFile::Write(folder / entries[0].name, entries[0].bytes)) {
+            held.reset();
+            return true;
+        }
+        held = Held{folder, std::move(entries), false};
+        SaveHealth::Report("cannot save " + (folder / held->entries[0].name).string());
+        return false;
+    }
+    const fs::path journal = folder / WriteBatch::JournalName;
+    if (!AtomicFile::Write(journal, WriteBatch::JournalText(entries))) {
+        // The files are as they were. A journal may still be there (one from before, or this one when
+        // only the folder's sync failed), so the next write writes a journal again whatever it holds.
+        held = Held{folder, std::move(entries), true};
+        SaveHealth::Report("cannot save in " + folder.string());
+        return false;
+    }
+    held = Held{folder, entries, true};
+    // A file that cannot be written keeps the journal: the next write of this run, or the next start,
+    // writes them all again.
+    if (!WriteAll(folder, entries)) return false;
+    if (!RemoveJournal(journal)) {
+        SaveHealth::Report("cannot finish the save in " + folder.string());
+        return false;
+    }
+    held.reset();
+    return true;
 }
 
 }  // namespace
@@ -136,33 +195,58 @@ bool WriteBatch::Commit() {
     committed = true;
     auto files = std::exchange(Current().files, {});
     if (files.empty()) return true;
-    if (files.size() == 1) {
-        if (AtomicFile::Write(files[0].first, files[0].second)) return true;
-        SaveHealth::Report("cannot save " + files[0].first.string());
-        return false;
-    }
     // Every store keeps its file in the data folder; a batch spanning folders would need one journal
     // per folder, which nothing asks for.
     const fs::path folder = files[0].first.parent_path();
+    auto& held = HeldBatch();
     std::vector<Entry> entries;
+    if (held && held->folder == folder) entries = held->entries;
     for (auto& [path, bytes] : files) {
         if (path.parent_path() != folder) {
             Log::Error("a write batch spans two folders: " + folder.string() + ", " +
                        path.parent_path().string());
             return false;
         }
-        entries.push_back({path.filename().string(), std::move(bytes)});
+        const std::string name = path.filename().string();
+        auto same =
+            std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.name == name; });
+        if (same != entries.end())
+            same->bytes = std::move(bytes);
+        else
+            entries.push_back({name, std::move(bytes)});
     }
-    const fs::path journal = folder / JournalName;
-    if (!AtomicFile::Write(journal, JournalText(entries))) {
-        SaveHealth::Report("cannot save in " + folder.string());
-        return false;
+    return Finish(folder, std::move(entries));
+}
+
+bool WriteBatch::Write(const fs::path& path, std::string bytes) {
+    if (IsOpen()) {
+        Stage(path, std::move(bytes));
+        return true;
     }
-    // Whatever happens to the files now, the journal has them; a file that could not be written is
-    // reported, and the journal goes so that it never brings back these contents over later ones.
-    const bool ok = WriteAll(folder, entries);
-    RemoveJournal(journal);
-    return ok;
+    WriteBatch batch;
+    Stage(path, std::move(bytes));
+    return batch.Commit();
+}
+
+bool WriteBatch::Unfinished() {
+    return HeldBatch().has_value();
+}
+
+FileRead WriteBatch::ReadFile(const fs::path& path) {
+    if (const auto& held = HeldBatch(); held && held->folder == path.parent_path())
+        for (const auto& entry : held->entries)
+            if (entry.name == path.filename().string()) {
+                FileRead read;
+                read.status = FileRead::Status::Ok;
+                read.bytes = entry.bytes;
+                return read;
+            }
+    return AtomicFile::ReadFile(path);
+}
+
+void WriteBatch::Forget() {
+    HeldBatch().reset();
+    Current().files.clear();
 }
 
 bool WriteBatch::Recover(const fs::path& folder) {
@@ -173,14 +257,18 @@ bool WriteBatch::Recover(const fs::path& folder) {
     if (!read.ok() || !ParseJournal(read.bytes, entries)) {
         Log::Error("the unfinished write batch " + journal.string() + " cannot be read" +
                    (read.problem.empty() ? "" : " (" + read.problem + ")") + "; keeping it aside");
-        return AtomicFile::MoveAside(journal);
+        if (AtomicFile::MoveAside(journal)) return true;
+        // Later writes would be undone by the journal at the next start.
+        SaveHealth::Report("cannot finish the interrupted save in " + folder.string());
+        return false;
     }
     Log::Debug("Finishing the write batch a stop interrupted: " + std::to_string(entries.size()) +
                " file(s) in " + folder.string());
-    // A file that cannot be written keeps the journal, which the next start tries again.
-    const bool ok = WriteAll(folder, entries);
-    if (ok) RemoveJournal(journal);
-    return ok;
+    // What cannot be written now is held: the stores read the journal's contents, and the next write of
+    // the run tries again.
+    HeldBatch() = Held{folder, entries, true};
+    if (Finish(folder, std::move(entries))) return true;
+    SaveHealth::Report("cannot finish the interrupted save in " + folder.string());
+    return true;
 }
-
 }  // namespace engine

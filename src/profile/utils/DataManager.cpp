@@ -21,6 +21,9 @@ std::int32_t Narrow(std::int64_t value) {
                                                               std::numeric_limits<std::int32_t>::max()));
 }
 
+static_assert(engine::DataFolder::ProfileFiles[0] == DataManager::FileName,
+              "the save is part of the profile");
+
 }  // namespace
 
 DataManager& DataManager::instance() {
@@ -191,19 +194,12 @@ void DataManager::Save() {
         engine::SaveHealth::Report("cannot save " + path.string());
         return;
     }
-    if (engine::WriteBatch::IsOpen()) {
-        engine::WriteBatch::Stage(path, text);
-        return;
-    }
-    // A failed write leaves the old file whole and the entries in memory; the next write tries again.
-    if (!engine::AtomicFile::Write(path, text)) {
-        engine::Log::Error("could not save " + path.string());
-        engine::SaveHealth::Report("cannot save " + path.string());
-    }
+    // A failed write leaves the entries in memory and the write held; the next write tries again.
+    if (!engine::WriteBatch::Write(path, text)) engine::Log::Error("could not save " + path.string());
 }
 
 void DataManager::LoadData() {
-    auto read = engine::AtomicFile::ReadFile(path);
+    auto read = engine::WriteBatch::ReadFile(path);
     switch (read.status) {
         case engine::FileRead::Status::Missing:
             engine::Log::Debug("Error: " + path.string() + "not existed!!!!!!");
@@ -226,8 +222,13 @@ void DataManager::LoadData() {
 void DataManager::KeepFile(const std::string& why) {
     keepFile = true;
     engine::Log::Error("cannot read " + path.string() + ": " + why + "; it is kept as it is");
-    engine::SaveHealth::Report("cannot read " + path.string() + ": " + why,
-                               engine::SaveHealth::Reason::CannotRead);
+    const std::string problem = "cannot read " + path.string() + ": " + why;
+    // The plain store is half of the profile; the enciphered one, which no screen uses, stands alone.
+    const auto& unit = engine::DataFolder::ProfileFiles;
+    if (std::find(std::begin(unit), std::end(unit), path.filename().string()) != std::end(unit))
+        engine::DataFolder::Freeze(problem);
+    else
+        engine::SaveHealth::Report(problem, engine::SaveHealth::Reason::CannotRead);
 }
 
 // Keeps the file from being overwritten by the next write while nobody could read it.

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "harness/TestCore.h"
@@ -85,4 +86,19 @@ TEST_F(DataFolderTest, TheFirstUseCleansUpAfterAKilledRun) {
     EXPECT_EQ(folder.Read("settings.txt"), "new settings");
     for (const char* gone : {".settings.txt.tmp-a1B2c3", ".game_data.xml.tmp", ".journal"})
         EXPECT_FALSE(folder.Exists(gone)) << gone;
+}
+
+// Saves are the player's alone: a data folder the game makes is 0700, wherever --data-dir points, and so
+// are the folders above it that it had to make.
+TEST_F(DataFolderTest, AFolderTheGameMakesIsTheUsersAlone) {
+    const auto made = other.File("new") / "saves";
+    const mode_t mask = ::umask(022);
+    DataFolder::Set(made);
+    ::umask(mask);
+    EXPECT_TRUE(DataFolder::Writable());
+    for (const auto& each : {other.File("new"), made}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(each.c_str(), &st), 0) << each;
+        EXPECT_EQ(st.st_mode & 0777, 0700u) << each;
+    }
 }

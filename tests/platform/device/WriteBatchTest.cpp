@@ -7,9 +7,14 @@
 #include "harness/TestCore.h"
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/DataFolder.h"
+#include "platform/device/FileFaults.h"
+#include "platform/device/SaveHealth.h"
 #include "platform/device/WriteBatch.h"
 
 using engine::AtomicFile;
+using engine::FileFaults;
+using engine::SaveHealth;
 using engine::WriteBatch;
 namespace fs = std::filesystem;
 
@@ -99,4 +104,82 @@ TEST_F(WriteBatchTest, AJournalThatDoesNotCheckOutIsKeptAsideAndWritesNothing) {
     EXPECT_EQ(folder.Read("a"), "old a");
     EXPECT_FALSE(folder.Exists(".journal"));
     EXPECT_EQ(AtomicFile::CopiesAside(folder.File(".journal")).size(), 1u);
+}
+
+// A write that fails (a full disk, an input/output error, a read-only remount) at any one system call of
+// a batch: the journal stays until every file is durable, the run is told, and the next write of the
+// run, once the fault passes, finishes the batch before it lands; a start on the files the failure left
+// finds all old or all new.
+TEST_F(WriteBatchTest, AFailedWriteKeepsTheJournalUntilEveryFileIsDurable) {
+    const struct {
+        FileFaults::Call call;
+        int error;
+        const char* name;
+    } calls[] = {{FileFaults::Call::Open, ENOSPC, "open"},
+                 {FileFaults::Call::Write, EIO, "write"},
+                 {FileFaults::Call::Fsync, EIO, "fsync"},
+                 {FileFaults::Call::Rename, EROFS, "rename"},
+                 {FileFaults::Call::Unlink, EROFS, "unlink"}};
+    for (const auto& c : calls) {
+        for (int when = 1;; ++when) {
+            const std::string at = std::string(c.name) + " number " + std::to_string(when);
+            engine::DataFolder::Release();  // a new run: nothing held
+            SaveHealth::Reset();
+            folder.Write("a", "old a");
+            folder.Write("b", "old b");
+            FileFaults::Inject(c.call, c.error, when);
+            bool ok = false;
+            {
+                WriteBatch batch;
+                WriteBatch::Stage(folder.File("a"), "new a");
+                WriteBatch::Stage(folder.File("b"), "new b");
+                ok = batch.Commit();
+            }
+            FileFaults::Clear();
+            if (ok) {
+                EXPECT_GT(when, 1) << c.name << ": a batch made no such call";
+                EXPECT_FALSE(folder.Exists(".journal")) << at;
+                EXPECT_FALSE(SaveHealth::Problem()) << at;
+                break;
+            }
+            EXPECT_TRUE(SaveHealth::Problem()) << at << ": the run must say it did not save";
+            EXPECT_TRUE(WriteBatch::Unfinished()) << at;
+
+            // What the next start would find: all old, or (from the journal) all new.
+            const std::string a = folder.Read("a"), b = folder.Read("b");
+            if (folder.Exists(".journal")) {
+                std::vector<WriteBatch::Entry> entries;
+                ASSERT_TRUE(WriteBatch::ParseJournal(folder.Read(".journal"), entries)) << at;
+                ASSERT_EQ(entries.size(), 2u) << at;
+                EXPECT_EQ(entries[0].bytes, "new a") << at;
+                EXPECT_EQ(entries[1].bytes, "new b") << at;
+            } else {
+                EXPECT_TRUE(a + "|" + b == "old a|old b" || a + "|" + b == "new a|new b")
+                    << at << ": half a batch without its journal: " << a << "|" << b;
+            }
+
+            // The fault passes; the run's next write, of one file only, finishes the batch first.
+            ASSERT_TRUE(WriteBatch::Write(folder.File("a"), "newer a")) << at;
+            EXPECT_FALSE(WriteBatch::Unfinished()) << at;
+            EXPECT_EQ(folder.Read("a"), "newer a") << at;
+            EXPECT_EQ(folder.Read("b"), "new b") << at << ": the held batch was not finished";
+            EXPECT_FALSE(folder.Exists(".journal")) << at;
+        }
+    }
+}
+
+TEST_F(WriteBatchTest, AStartThatCannotFinishAJournalReadsItsContentsAndTriesAgainOnTheNextWrite) {
+    folder.Write(".journal", WriteBatch::JournalText({{"a", "new a"}, {"b", "new b"}}));
+    folder.Write("a", "new a");  // the kill came after the first file
+    engine::DataFolder::Release();
+    FileFaults::Inject(FileFaults::Call::Rename, EROFS, 1, true);
+    EXPECT_TRUE(engine::DataFolder::Writable());
+    FileFaults::Clear();
+    EXPECT_TRUE(SaveHealth::Problem());
+    EXPECT_TRUE(folder.Exists(".journal"));
+    EXPECT_EQ(WriteBatch::ReadFile(folder.File("b")).bytes, "new b")
+        << "the stores must read the journal's b";
+    ASSERT_TRUE(WriteBatch::Write(folder.File("c"), "c"));
+    EXPECT_EQ(folder.Read("b"), "new b");
+    EXPECT_FALSE(folder.Exists(".journal"));
 }
