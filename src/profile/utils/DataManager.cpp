@@ -1,7 +1,10 @@
 #include "profile/utils/DataManager.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
@@ -19,6 +22,18 @@ namespace {
 std::int32_t Narrow(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+// A float read from a hand-edited file ("1e5", or an integer beyond 64 bits) that is a whole number
+// counts as that integer, held at the 32-bit bounds; any other value is no integer.
+std::optional<std::int32_t> WholeNumber(const JsonValue& value) {
+    if (const auto* n = value.As<std::int32_t>()) return *n;
+    if (const auto* n = value.As<std::int64_t>()) return Narrow(*n);
+    const auto* d = value.As<double>();
+    if (!d || std::isnan(*d) || std::trunc(*d) != *d) return std::nullopt;
+    if (*d <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+    if (*d >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(*d);
 }
 
 static_assert(engine::DataFolder::ProfileFiles[0] == DataManager::FileName,
@@ -111,8 +126,7 @@ std::int32_t DataManager::GetInt(std::string_view key, std::int32_t defaultValue
 
 std::int32_t DataManager::IntOf(const JsonValue* value, std::int32_t defaultValue) {
     if (!value) return defaultValue;
-    if (const auto* n = value->As<std::int32_t>()) return *n;
-    if (const auto* n = value->As<std::int64_t>()) return Narrow(*n);
+    if (const auto n = WholeNumber(*value)) return *n;
     if (value->IsNull()) return 0;
     return defaultValue;
 }
@@ -140,10 +154,8 @@ std::vector<std::int32_t> DataManager::IntListOf(const JsonValue* value) {
     if (const auto* ints = value->As<JsonValue::IntList>()) return *ints;
     JsonValue::IntList out;
     if (const auto* list = value->As<JsonValue::List>()) {
-        for (const auto& element : *list) {
-            if (const auto* n = element.As<std::int64_t>()) out.push_back(Narrow(*n));
-            if (const auto* n = element.As<std::int32_t>()) out.push_back(*n);
-        }
+        for (const auto& element : *list)
+            if (const auto n = WholeNumber(element)) out.push_back(*n);
     }
     return out;
 }

@@ -1,6 +1,8 @@
 #include "profile/utils/JsonReader.h"
 
 #include <charconv>
+#include <limits>
+#include <optional>
 
 #include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
@@ -201,23 +203,73 @@ private:
         return out;
     }
 
+    // A number as RFC 8259 has it: an optional minus, 0 or digits without a leading 0, then optionally a
+    // "." with digits and an "e" with an optional sign and digits. With a fraction or an exponent it is
+    // a 64-bit float (beyond the range, an infinity or 0, as strtod gives), else a 64-bit integer; an
+    // integer beyond 64 bits is read as a float too, so a hand-edited save keeps its other entries.
     JsonValue Number() {
         const size_t start = pos;
         while (!AtEnd() && !EndsNumber(text[pos])) ++pos;
         const std::string_view token = text.substr(start, pos - start);
+        const auto shape = Shape(token);
+        if (!shape) {
+            pos = start;
+            Fail("invalid number", token);
+        }
         const char* first = token.data();
         const char* last = first + token.size();
-        if (token.find('.') != std::string_view::npos) {
-            double value = 0;
-            auto [end, ec] = engine::FloatText::FromChars(first, last, value);
-            if (ec == std::errc() && end == last) return value;
-        } else {
+        if (!shape->floating) {
             std::int64_t value = 0;
             auto [end, ec] = std::from_chars(first, last, value);
             if (ec == std::errc() && end == last) return value;
+            engine::Log::Error("JSON: an integer beyond 64 bits at offset " + std::to_string(start) +
+                               " is read as a floating-point number");
         }
+        double value = 0;
+        auto [end, ec] = engine::FloatText::FromChars(first, last, value);
+        if (ec == std::errc::result_out_of_range) {
+            const double sign = token.starts_with('-') ? -1.0 : 1.0;
+            return shape->negativeExponent ? sign * 0.0 : sign * std::numeric_limits<double>::infinity();
+        }
+        if (ec == std::errc() && end == last) return value;
         pos = start;
         Fail("invalid number", token);
+    }
+
+    struct NumberShape {
+        bool floating = false;          // a fraction or an exponent
+        bool negativeExponent = false;  // an exponent with "-"
+    };
+
+    static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+    static std::optional<NumberShape> Shape(std::string_view token) {
+        NumberShape shape;
+        size_t i = 0;
+        const auto digits = [&] {
+            const size_t from = i;
+            while (i < token.size() && IsDigit(token[i])) ++i;
+            return i - from;
+        };
+        if (i < token.size() && token[i] == '-') ++i;
+        if (i < token.size() && token[i] == '0')
+            ++i;
+        else if (digits() == 0)
+            return std::nullopt;
+        if (i < token.size() && token[i] == '.') {
+            ++i;
+            shape.floating = true;
+            if (digits() == 0) return std::nullopt;
+        }
+        if (i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+            ++i;
+            shape.floating = true;
+            if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+                shape.negativeExponent = token[i++] == '-';
+            if (digits() == 0) return std::nullopt;
+        }
+        if (i != token.size()) return std::nullopt;
+        return shape;
     }
 
     JsonValue Word() {

@@ -8,9 +8,10 @@
 // or elements may be missing or doubled, a text may run to the end of the input, a backslash before an
 // unknown letter drops both, bytes in a text that are not UTF-8 read as U+FFFD (as the writer writes
 // them), and nothing after the top-level value is read. It fails on an empty or truncated input, a bad
-// \u escape, a number out of form (an exponent needs a "."), a bare word other than true, false and
-// null, a stray token, and nesting deeper than MaxDepth.
-// Numbers with a "." become 64-bit floats, others 64-bit integers.
+// \u escape, a number out of RFC 8259's form ("01", "4.", ".5", "+1", "1e"), a bare word other than
+// true, false and null, a stray token, and nesting deeper than MaxDepth.
+// Numbers with a fraction or an exponent become 64-bit floats, others 64-bit integers; an integer beyond
+// 64 bits becomes a float (and a log line), never a failure that would cost the whole file.
 
 #include <optional>
 #include <string>

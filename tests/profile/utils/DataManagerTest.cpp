@@ -162,6 +162,22 @@ TEST_F(DataManagerTest, HandEditedValuesOfOtherKindsReadSafely) {
     EXPECT_TRUE(Store().GetIntList("j").empty());
 }
 
+// A hand-edited save with numbers in any form JSON allows keeps every entry: whole numbers are the
+// integers they name, held at the 32-bit bounds.
+TEST_F(DataManagerTest, HandEditedNumbersInEveryJsonFormKeepTheSave) {
+    const std::string edited = R"({"current_level_intdata":1e1,"current_exp_intdata":99999999999999999999,)"
+                               R"("secured_gold_intdata":-1e30,"current_high_score_intdata":2.5E+3,)"
+                               R"("purchased_avatars_int_list":[3,4e0,1.5]})";
+    folder->Write(kFile, edited);
+    EXPECT_EQ(Store().GetInt("current_level", 1), 10);
+    EXPECT_EQ(Store().GetInt("current_exp"), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(Store().GetInt("secured_gold"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Store().GetInt("current_high_score"), 2500);
+    EXPECT_EQ(Store().GetIntList("purchased_avatars"), (std::vector<std::int32_t>{3, 4}));
+    EXPECT_TRUE(Aside(kFile).empty());
+    EXPECT_EQ(File(), edited);
+}
+
 TEST_F(DataManagerTest, AnUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string truncated = R"({"current_level_intdata":7,"current_exp_int)";
     folder->Write(kFile, truncated);

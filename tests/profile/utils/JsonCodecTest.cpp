@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/core/Log.h"
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"
 #include "profile/utils/Utf8.h"
@@ -164,12 +165,35 @@ TEST(JsonReader, WhatTheWriterWritesReadsBack) {
     EXPECT_EQ(JsonWriter::Write(*read), JsonWriter::Write(object));
 }
 
-TEST(JsonReader, ReadsNumbersByTheirPoint) {
-    EXPECT_EQ(ReadOk("-7"), JsonValue(std::int64_t{-7}));
-    EXPECT_EQ(ReadOk("9223372036854775807"), JsonValue(std::int64_t{9223372036854775807}));
-    EXPECT_EQ(ReadOk("2.5e3"), JsonValue(2500.0));
-    EXPECT_EQ(ReadOk("-0.25"), JsonValue(-0.25));
-    EXPECT_EQ(ReadOk("[12]"), JsonValue(JsonValue::List{JsonValue(std::int64_t{12})}));
+// Numbers as RFC 8259 writes them: integers are 64-bit integers, a fraction or an exponent makes a
+// 64-bit float, and an integer too long for 64 bits is a float rather than a failure that would cost the
+// whole file.
+TEST(JsonReader, ReadsNumbersByRfc8259) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* text;
+        JsonValue value;
+    } cases[] = {
+        {"-7", std::int64_t{-7}},
+        {"0", std::int64_t{0}},
+        {"-0", std::int64_t{0}},
+        {"9223372036854775807", std::int64_t{9223372036854775807}},
+        {"2.5e3", 2500.0},
+        {"-0.25", -0.25},
+        {"1e5", 1e5},
+        {"-1e30", -1e30},
+        {"1e+2", 100.0},
+        {"1E-2", 0.01},
+        {"0.5E+1", 5.0},
+        {"99999999999999999999", 1e20},
+        {"-99999999999999999999", -1e20},
+        {"1.0e999", inf},
+        {"-1e999", -inf},
+        {"1e-999", 0.0},
+        {"[12]", JsonValue::List{JsonValue(std::int64_t{12})}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadOk(c.text), c.value) << c.text;
+    EXPECT_TRUE(engine::Log::Contains("an integer beyond 64 bits at offset 0 is read as a floating-point"));
 }
 
 TEST(JsonReader, IgnoresWhatFollowsTheTopLevelValue) {
@@ -186,10 +210,15 @@ TEST(JsonReader, FailsOnInputItCannotRead) {
         "[1,2",                           // truncated list
         "\"\\u12g4\"",                    // not a hexadecimal digit
         "\"\\u12",                        // escape cut short
-        "1e5",                            // an exponent needs a point
+        "01",                             // a leading zero
+        "-01",                            //
+        "4.",                             // a point needs digits after it
+        ".5",                             // and before it
+        "1.e5",                           //
+        "1e",                             // an exponent needs digits
+        "1e+",                            //
+        "0x10",                           //
         "1.2.3",                          //
-        "99999999999999999999",           // beyond 64 bits
-        "1.0e999",                        // beyond a 64-bit float
         "-",                              //
         "12abc",                          //
         "tru",                            //
@@ -217,7 +246,7 @@ TEST(JsonReader, FailureMessagesShowTheInputShortAndPrintable) {
     const Case cases[] = {
         {"12abc", "JSON: invalid number '12abc' at offset 0"},
         {"[7\x01\xC3\xA9]", "JSON: invalid number '7\\x01\\xc3\\xa9' at offset 1"},
-        {"-" + std::string(40, '9'), "JSON: invalid number '-99999999999999999999999...' at offset 0"},
+        {"-" + std::string(40, '9') + "x", "JSON: invalid number '-99999999999999999999999...' at offset 0"},
         {"{\"a\":\x7f}", "JSON: unexpected character '\\x7f' at offset 5"},
         {"nope", "JSON: unexpected character 'n' at offset 0"},
     };
