@@ -89,4 +89,17 @@ void AudioDevice::CloseMixer() {
     Mixer().reset();
 }
 
+void AudioDevice::ShutDownMixer() {
+    if (!Mixer()) return;
+    Mixer()->Close();
+    CurrentSlot() = &Headless();
+    if (Mixer()->openVoices() == 0) {
+        Mixer().reset();
+        return;
+    }
+    // Sources that still hold a voice may call it later (some are destroyed with the statics): the
+    // closed device stays for them, never destroyed.
+    (void)Mixer().release();
+}
+
 }  // namespace engine

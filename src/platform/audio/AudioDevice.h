@@ -29,6 +29,11 @@ public:
     // Closes the sound card and makes the silent device current; the next UseMixer opens it afresh, on
     // whatever driver is named then. Refused with a log line while a source still holds a voice on it.
     static void CloseMixer();
+    // On the way out of the program: stops all sound and closes the sound card whether or not sources
+    // still hold voices on it, so no audio thread runs while static objects are destroyed. The closed
+    // device is kept (silent) for those voices; the silent device is current afterwards, and a later
+    // UseMixer opens the card afresh.
+    static void ShutDownMixer();
 
     virtual std::string_view name() const = 0;
 

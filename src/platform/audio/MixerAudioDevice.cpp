@@ -37,9 +37,11 @@ struct PostMix {
     std::atomic<bool> muted{false};
 };
 
+// Read by SDL's audio thread, which may still be running while the exit handlers destroy statics: so it
+// is made once and never destroyed, and Close() takes the callback away before the thread ends.
 PostMix& Post() {
-    static PostMix post;
-    return post;
+    static auto* post = new PostMix();
+    return *post;
 }
 
 // Runs on SDL's audio thread with the mixed block.
@@ -119,22 +121,31 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
+    Close();
+}
+
+void MixerAudioDevice::Close() {
+    if (closed_) return;
+    closed_ = true;
+    // The callback goes first and the channels stop before the device (and its thread) is closed, so
+    // nothing the thread reads is taken away while it still runs.
     Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
     Mix_CloseAudio();
+    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
+    chunks_.clear();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 AudioDevice::Voice MixerAudioDevice::OpenVoice() {
     bool grown = false;
     const Voice voice = slots_.Acquire(grown);
-    if (grown) Mix_AllocateChannels(slots_.size());
+    if (grown && !closed_) Mix_AllocateChannels(slots_.size());
     return voice;
 }
 
 void MixerAudioDevice::CloseVoice(Voice voice) {
-    Stop(voice);
+    if (!closed_) Stop(voice);
     slots_.Release(voice);
 }
 
@@ -152,7 +163,7 @@ Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& cl
 }
 
 void MixerAudioDevice::Play(Voice voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
-    if (!slots_.Valid(voice) || !clip) return;
+    if (closed_ || !slots_.Valid(voice) || !clip) return;
     Mix_Chunk* chunk = ChunkFor(clip);
     if (!chunk) return;
     Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * Headroom * MIX_MAX_VOLUME + 0.5f));
@@ -165,6 +176,7 @@ void MixerAudioDevice::Play(Voice voice, std::shared_ptr<const AudioClip> clip, 
 }
 
 void MixerAudioDevice::OnPausedChanged(bool paused) {
+    if (closed_) return;
     if (paused)
         Mix_Pause(-1);
     else
@@ -176,11 +188,11 @@ void MixerAudioDevice::OnMutedChanged(bool muted) {
 }
 
 void MixerAudioDevice::Stop(Voice voice) {
-    if (slots_.Valid(voice)) Mix_HaltChannel(voice);
+    if (!closed_ && slots_.Valid(voice)) Mix_HaltChannel(voice);
 }
 
 bool MixerAudioDevice::IsPlaying(Voice voice) const {
-    return slots_.Valid(voice) && Mix_Playing(voice) != 0;
+    return !closed_ && slots_.Valid(voice) && Mix_Playing(voice) != 0;
 }
 
 }  // namespace engine

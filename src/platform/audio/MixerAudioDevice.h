@@ -30,6 +30,10 @@ public:
 
     int openVoices() const { return slots_.inUse(); }
 
+    // Stops every sound and closes the sound card (its thread ends here). Voices still held keep their
+    // numbers and do nothing from then on; the destructor closes it too.
+    void Close();
+
 private:
     void OnPausedChanged(bool paused) override;
     void OnMutedChanged(bool muted) override;
@@ -41,6 +45,7 @@ private:
         Mix_Chunk* chunk = nullptr;
     };
 
+    bool closed_ = false;
     VoiceSlots slots_;
     std::map<const AudioClip*, Cached> chunks_;
 };

@@ -260,6 +260,7 @@ long SdlLoop::catchUpTicks() {
 }
 
 void SdlLoop::Close() {
+    AudioDevice::ShutDownMixer();
     Renderer::Shutdown();
     if (renderer) SDL_DestroyRenderer(renderer);
     SdlWindow::Close();
