@@ -48,6 +48,8 @@
 #include "social/SocialConfig.h"
 #include "sound/SoundBank.h"
 
+namespace tumbleton {
+
 #ifndef TUMBLETON_VERSION
 #define TUMBLETON_VERSION "unknown"
 #endif
@@ -488,3 +490,5 @@ int RunApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
 int RunApp(int argc, char** argv) {
     return RunApp(argc, argv, std::cout, std::cerr);
 }
+
+}  // namespace tumbleton

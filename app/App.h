@@ -5,6 +5,10 @@
 
 #include <iosfwd>
 
+namespace tumbleton {
+
 int RunApp(int argc, char** argv);
 // The same with the output streams given (tests).
 int RunApp(int argc, char** argv, std::ostream& out, std::ostream& err);
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
 
+namespace tumbleton {
+
 namespace {
 
 using engine::Color;
@@ -94,3 +96,5 @@ SDL_Surface* AppIcon::Surface(int size) {
                     static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch);
     return surface;
 }
+
+}  // namespace tumbleton

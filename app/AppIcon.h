@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tumbleton {
+
 class AppIcon final {
 public:
     // Straight (not premultiplied) RGBA rows of side `size`; empty when it cannot be drawn.
@@ -22,3 +24,5 @@ public:
     // The sizes the icon theme gets (hicolor/NxN/apps).
     static constexpr int ThemeSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};
 };
+
+}  // namespace tumbleton

@@ -16,6 +16,8 @@
 #include "scenes/bot/PauseMaker.h"
 #include "scenes/bot/RoundWatch.h"
 
+namespace tumbleton {
+
 namespace {
 
 constexpr const char* HookKey = "autoplay";
@@ -119,3 +121,5 @@ void AutoPlay::Report(RunSummary& summary) {
         pauses.Set(key, static_cast<int64_t>(PauseMaker::pausedIn[static_cast<size_t>(phase)]));
     summary.Set("pausesByPhase", pauses);
 }
+
+}  // namespace tumbleton

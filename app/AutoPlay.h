@@ -13,6 +13,8 @@
 #include "menus/Scenes.h"
 #include "scenes/bot/BotPace.h"
 
+namespace tumbleton {
+
 class RunSummary;
 
 class AutoPlay final {
@@ -30,3 +32,5 @@ public:
     // with random pauses the pauses by the phase they came in.
     static void Report(RunSummary& summary);
 };
+
+}  // namespace tumbleton

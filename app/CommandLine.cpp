@@ -8,6 +8,8 @@
 
 #include "platform/core/OptionTable.h"
 
+namespace tumbleton {
+
 namespace {
 
 // An integer in [low, high], written in decimal with nothing around it.
@@ -199,3 +201,5 @@ the bot's stopped moving), 2 bad usage.
 Without a display, run headless: tumbleton --headless --frames 600 --screenshot shot.png
 )";
 }
+
+}  // namespace tumbleton

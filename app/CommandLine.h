@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+namespace tumbleton {
+
 struct CommandLine {
     enum class Action { Play, Help, Version, Save };
 
@@ -49,3 +51,5 @@ struct CommandLine::Parsed {
     CommandLine options;
     std::string error;  // empty when the command line is good
 };
+
+}  // namespace tumbleton

@@ -7,6 +7,8 @@
 #include "platform/device/AtomicFile.h"
 #include "profile/Attributes.h"
 
+namespace tumbleton {
+
 namespace {
 
 using Kind = engine::InputEvent::Kind;
@@ -237,3 +239,5 @@ std::string Replay::Fingerprint() {
     list("items", Attributes::GetPurchasedItemsId());
     return out;
 }
+
+}  // namespace tumbleton

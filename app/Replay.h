@@ -19,6 +19,8 @@
 
 #include "platform/core/Input.h"
 
+namespace tumbleton {
+
 class Replay final {
 public:
     struct Event {
@@ -56,3 +58,5 @@ public:
 
     static constexpr const char* Header = "# Tumbleton replay 1";
 };
+
+}  // namespace tumbleton

@@ -13,6 +13,8 @@
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/AutoPlayer.h"
 
+namespace tumbleton {
+
 namespace {
 
 constexpr const char* SystemKey = "round-log";
@@ -183,3 +185,5 @@ void RoundLog::Report(RunSummary& summary, uint64_t seed) {
     for (const Round& round : rounds) objects.push_back(RoundObject(round, seed));
     summary.Set("perRound", objects);
 }
+
+}  // namespace tumbleton

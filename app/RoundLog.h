@@ -14,6 +14,8 @@
 
 #include "round/RoundTally.h"
 
+namespace tumbleton {
+
 class RunSummary;
 
 class RoundLog final {
@@ -38,3 +40,5 @@ public:
     // Adds "perRound": one object per round, with the run's seed.
     static void Report(RunSummary& summary, uint64_t seed);
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 
 #include "profile/utils/JsonWriter.h"
 
+namespace tumbleton {
+
 void RunSummary::Put(std::string_view key, std::string json) {
     for (auto& [k, v] : fields_)
         if (k == key) {
@@ -68,3 +70,5 @@ void RunSummary::Set(std::string_view key, const std::vector<int>& numbers) {
     for (int n : numbers) list += (list.size() > 1 ? "," : "") + std::to_string(n);
     Put(key, list + ']');
 }
+
+}  // namespace tumbleton

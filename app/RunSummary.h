@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace tumbleton {
+
 class RunSummary final {
 public:
     void Set(std::string_view key, std::string_view text);
@@ -33,3 +35,5 @@ private:
     void Put(std::string_view key, std::string json);
     std::vector<std::pair<std::string, std::string>> fields_;  // key and its JSON value
 };
+
+}  // namespace tumbleton

@@ -19,6 +19,8 @@
 #include "platform/ui/UiElement.h"
 #include "round/GameManager.h"
 
+using namespace tumbleton;
+
 namespace {
 
 std::string answer;  // the last answer; the page reads it before asking again

@@ -5,6 +5,8 @@
 #include "harness/GameHarness.h"
 #include "round/GameManager.h"
 
+namespace tumbleton {
+
 namespace bench {
 
 inline bool Playing() {
@@ -21,3 +23,5 @@ inline void StartRound(harness::GameHarness& game) {
 }
 
 }  // namespace bench
+
+}  // namespace tumbleton

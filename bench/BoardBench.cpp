@@ -8,6 +8,8 @@
 #include "round/LoadTime.h"
 #include "scenes/bot/AutoPlayer.h"
 
+using namespace tumbleton;
+
 namespace {
 
 SuggestionMove& Search() {

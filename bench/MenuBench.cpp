@@ -12,6 +12,8 @@
 #include "shop/TopBarStatus.h"
 #include "social/NativeFacebook.h"
 
+using namespace tumbleton;
+
 namespace {
 
 void BM_MenuBuildAndFirstFrame(benchmark::State& state) {

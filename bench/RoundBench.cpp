@@ -7,6 +7,8 @@
 #include "platform/render/Renderer.h"
 #include "scenes/bot/AutoPlayer.h"
 
+using namespace tumbleton;
+
 namespace {
 
 void BM_FrameTickFullBoard(benchmark::State& state) {

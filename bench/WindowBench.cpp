@@ -14,6 +14,8 @@
 #include "platform/sdl/SdlLoop.h"
 #include "platform/sdl/SdlWindow.h"
 
+using namespace tumbleton;
+
 namespace {
 
 void BM_WindowFrameWithBoard(benchmark::State& state) {

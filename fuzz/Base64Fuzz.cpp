@@ -9,6 +9,8 @@
 #include "FuzzSupport.h"
 #include "profile/utils/Base64.h"
 
+using namespace tumbleton;
+
 using Tessel::Utils::Base64;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

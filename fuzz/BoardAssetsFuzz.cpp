@@ -11,6 +11,8 @@
 #include "profile/utils/JsonReader.h"
 #include "scenes/templates/BoardAssets.h"
 
+using namespace tumbleton;
+
 using Tessel::Utils::JsonObject;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -14,6 +14,8 @@
 #include "profile/utils/FileText.h"
 #include "profile/utils/JsonReader.h"
 
+using namespace tumbleton;
+
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonValue;
 

@@ -12,6 +12,8 @@
 #include "CommandLine.h"
 #include "FuzzSupport.h"
 
+using namespace tumbleton;
+
 namespace {
 
 bool IsPngName(const std::filesystem::path& file) {

@@ -15,6 +15,8 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"
 
+using namespace tumbleton;
+
 using namespace Tessel::Utils;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

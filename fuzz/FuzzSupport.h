@@ -11,6 +11,8 @@
 
 #include "platform/core/Log.h"
 
+namespace tumbleton {
+
 namespace fuzz {
 
 // A fresh folder under the temporary directory ($TMPDIR, which scripts/fuzz points into the build
@@ -62,3 +64,5 @@ inline void Check(bool held, const char* what) {
 }
 
 }  // namespace fuzz
+
+}  // namespace tumbleton

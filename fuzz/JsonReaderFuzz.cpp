@@ -11,6 +11,8 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"
 
+using namespace tumbleton;
+
 using Tessel::Utils::JsonReader;
 using Tessel::Utils::JsonWriter;
 

@@ -10,6 +10,8 @@
 #include "FuzzSupport.h"
 #include "round/RoundConfig.h"
 
+using namespace tumbleton;
+
 namespace {
 
 void CheckSeconds(float seconds, float most, const char* what) {

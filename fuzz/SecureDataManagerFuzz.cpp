@@ -20,6 +20,8 @@
 #include "profile/utils/SecureDataManager.h"
 #include "profile/utils/Security.h"
 
+using namespace tumbleton;
+
 using namespace Tessel::Utils;
 
 namespace {

@@ -11,6 +11,8 @@
 #include "FuzzSupport.h"
 #include "profile/utils/Security.h"
 
+using namespace tumbleton;
+
 using Tessel::Utils::Security;
 
 namespace {

@@ -15,6 +15,8 @@
 #include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
 
+using namespace tumbleton;
+
 using engine::SettingsFile;
 using engine::SettingsStore;
 

@@ -11,6 +11,8 @@
 #include "FuzzSupport.h"
 #include "social/SocialConfig.h"
 
+using namespace tumbleton;
+
 namespace {
 
 bool IsAddress(const std::string& text) {

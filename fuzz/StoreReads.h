@@ -10,6 +10,8 @@
 #include "profile/utils/DataManager.h"
 #include "profile/utils/JsonWriter.h"
 
+namespace tumbleton {
+
 namespace fuzz {
 
 // `object` is what the file's text reads as, nullptr when it is no JSON object: then the store must hold
@@ -54,3 +56,5 @@ inline void ReadEveryEntry(Tessel::Utils::DataManager& store, const Tessel::Util
 }
 
 }  // namespace fuzz
+
+}  // namespace tumbleton

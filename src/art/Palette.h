@@ -5,6 +5,8 @@
 
 #include "platform/core/Math.h"
 
+namespace tumbleton {
+
 namespace Palette {
 using engine::Color;
 
@@ -44,3 +46,5 @@ constexpr Color SkyTop(bool day) {
 }
 
 }  // namespace Palette
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 
+namespace tumbleton {
+
 namespace ScreenArt {
 namespace {
 using engine::Color;
@@ -225,3 +227,5 @@ std::shared_ptr<engine::AnimationClip> EndedClip(const char* name, float length,
 }
 
 }  // namespace ScreenArt
+
+}  // namespace tumbleton

@@ -34,6 +34,8 @@ class SceneObject;
 class Toggle;
 }  // namespace engine
 
+namespace tumbleton {
+
 namespace ScreenArt {
 
 // ---- Frame ------------------------------------------------------------------------------------------
@@ -135,3 +137,5 @@ engine::Animator& PlayOneClip(engine::SceneObject& object, std::shared_ptr<engin
 std::shared_ptr<engine::AnimationClip> EndedClip(const char* name, float length, const char* operation);
 
 }  // namespace ScreenArt
+
+}  // namespace tumbleton

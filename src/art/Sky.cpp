@@ -9,6 +9,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Image.h"
 
+namespace tumbleton {
+
 namespace ScreenArt {
 namespace {
 using engine::Color;
@@ -125,3 +127,5 @@ SceneObject& Sky(engine::Scene& scene, SceneObject* parent, const char* name, co
 }
 
 }  // namespace ScreenArt
+
+}  // namespace tumbleton

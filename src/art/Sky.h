@@ -17,6 +17,8 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 namespace ScreenArt {
 
 enum class Place { Canvas, World };
@@ -39,3 +41,5 @@ engine::SceneObject& Sky(engine::Scene& scene, engine::SceneObject* parent, cons
                          const SkyLook& look, Place place);
 
 }  // namespace ScreenArt
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "round/ComboManager.h"
 #include "round/RoundState.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float FallStep = 0.3f;  // world units per tick: the same drop speed at any frame rate
 
@@ -189,3 +191,5 @@ void Block::NotifyLandedNow() {
     RoundState::Set(GameState::PLAYING);
     Notify();
 }
+
+}  // namespace tumbleton

@@ -19,6 +19,9 @@
 namespace engine {
 class Animator;
 }  // namespace engine
+
+namespace tumbleton {
+
 class LineRender;
 
 class Block : public engine::Component {
@@ -99,3 +102,5 @@ private:
     static inline long clearSerial = 0;
     long movingFor = 0;
 };
+
+}  // namespace tumbleton

@@ -7,6 +7,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 
+namespace tumbleton {
+
 namespace {
 const BlockTemplate* FindKind(const std::vector<BlockTemplate>& list, BlockType type) {
     auto it =
@@ -47,3 +49,5 @@ Block* BlockMaker::Instantiate(const BlockTemplate& prefab) {
     }
     return block;
 }
+
+}  // namespace tumbleton

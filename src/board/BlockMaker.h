@@ -8,6 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class Block;
 
 class BlockMaker final : public engine::Component {
@@ -31,3 +33,5 @@ public:
 private:
     Block* Instantiate(const BlockTemplate& prefab);
 };
+
+}  // namespace tumbleton

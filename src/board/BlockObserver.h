@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // Notified when the last tile set falling by a clear has landed (after the round is PLAYING again).
 
 class BlockObserver {
@@ -6,3 +9,5 @@ public:
     virtual ~BlockObserver() = default;
     virtual void Execute() = 0;
 };
+
+}  // namespace tumbleton

@@ -6,9 +6,13 @@
 #include "board/BlockTypes.h"
 #include "platform/core/Template.h"
 
+namespace tumbleton {
+
 struct BlockTemplate {
     BlockType type = BlockType::Apple;
     engine::Template prefab;
 
     explicit operator bool() const { return static_cast<bool>(prefab); }
 };
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+namespace tumbleton {
+
 namespace {
 constexpr std::array<std::pair<BlockType, std::string_view>, 14> Names{{
     {BlockType::Apple, "Apple"},
@@ -33,3 +35,5 @@ std::optional<BlockType> BlockTypeFromName(std::string_view name) {
         if (text == name) return kind;
     return std::nullopt;
 }
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+namespace tumbleton {
+
 // The kind of a tile. Bird, Bunny and Puppy are the animals (special tiles); Sun matches every kind.
 enum class BlockType : int32_t {
     Apple = 0,
@@ -48,3 +50,5 @@ enum class EatType : int32_t { SpecialEat = 0, NormalEat = 1 };
 std::string_view ToString(BlockType type);
 // The kind named exactly so, as the authored data writes it.
 std::optional<BlockType> BlockTypeFromName(std::string_view name);
+
+}  // namespace tumbleton

@@ -23,6 +23,8 @@
 #include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int MinimumPath = 3;
 constexpr int StagingRow = 7;  // the first row above the board
@@ -223,3 +225,5 @@ void BoardManager::AutoEatSpecialBlock() {
     if (suggetionMove) suggetionMove->Disable();
     RoundState::Set(GameState::GAMEOVER);
 }
+
+}  // namespace tumbleton

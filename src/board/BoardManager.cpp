@@ -17,6 +17,8 @@
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr const char* NoMovesNotice = "No moves — shuffling!";
 
@@ -155,3 +157,5 @@ void BoardManager::RecreateBoardGame() {
             if (Block* block = GetBlock(row, col)) path.emplace_back(block);
     EatAllBlockInPath();
 }
+
+}  // namespace tumbleton

@@ -21,6 +21,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class Block;
 class SuggestionMove;
 
@@ -110,3 +112,5 @@ private:
     void ScoreClear(int multiplier);
     static Offsets FreshOffsets();
 };
+
+}  // namespace tumbleton

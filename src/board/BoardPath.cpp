@@ -7,6 +7,8 @@
 #include "board/LineRender.h"
 #include "board/LineRenderPooling.h"
 
+namespace tumbleton {
+
 void BoardManager::AddBlockToPath(Block& block) {
     if (path.empty()) {
         path.emplace_back(block);
@@ -66,3 +68,5 @@ bool BoardManager::OnPath(const Block& block) const {
     return std::any_of(path.begin(), path.end(),
                        [&block](const engine::Ref<Block>& b) { return b == &block; });
 }
+
+}  // namespace tumbleton

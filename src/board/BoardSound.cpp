@@ -2,6 +2,8 @@
 
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 void PlayBoardSfx(SFX cue) {
     if (SoundManager::instance) SoundManager::instance->PlaySFX(cue);
 }
@@ -9,3 +11,5 @@ void PlayBoardSfx(SFX cue) {
 void PlayBoardVoice(BLOCKSOUND voice) {
     if (SoundManager::instance) SoundManager::instance->PlayBLOCKSOUND(voice);
 }
+
+}  // namespace tumbleton

@@ -4,5 +4,9 @@
 
 #include "sound/SoundTypes.h"
 
+namespace tumbleton {
+
 void PlayBoardSfx(SFX cue);
 void PlayBoardVoice(BLOCKSOUND voice);
+
+}  // namespace tumbleton

@@ -18,6 +18,8 @@
 #include "round/ScoreCalculator.h"
 #include "social/RankingController.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr const char* BlockingTag = "BlockingMaterial";  // colliders laid over the board to swallow touches
 constexpr const char* NormalTag = "NormalBlock";
@@ -142,3 +144,5 @@ engine::Collider2D* EventController::HitTest(engine::Vector2 at) {
     if (!camera) return nullptr;
     return engine::Physics2D::OverlapPoint(camera->ScreenToWorldPoint(at).xy());
 }
+
+}  // namespace tumbleton

@@ -17,6 +17,9 @@ namespace engine {
 class Collider2D;
 struct PointerSample;
 }  // namespace engine
+
+namespace tumbleton {
+
 class Block;
 
 class EventController final : public engine::Component {
@@ -50,3 +53,5 @@ private:
     // The collider under a canvas point, or nullptr.
     static engine::Collider2D* HitTest(engine::Vector2 canvasPoint);
 };
+
+}  // namespace tumbleton

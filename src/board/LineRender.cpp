@@ -1,5 +1,7 @@
 #include "board/LineRender.h"
 
+namespace tumbleton {
+
 void LineRender::DrawLine(Trend trend, engine::Vector3 position) {
     isUsed = true;
     switch (trend) {
@@ -57,3 +59,5 @@ void LineRender::Show(const engine::Ref<engine::SceneObject>& piece, engine::Vec
     piece->SetPosition(position);
     piece->SetActive(true);
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 class LineRender final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> TopDown;   // diagonal from upper left to lower right
@@ -41,3 +43,5 @@ public:
 private:
     static void Show(const engine::Ref<engine::SceneObject>& piece, engine::Vector3 position);
 };
+
+}  // namespace tumbleton

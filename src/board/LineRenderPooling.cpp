@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
+namespace tumbleton {
+
 void LineRenderPooling::Start() {
     for (int i = 0; i < pooledAmount; ++i)
         if (engine::SceneObject* made = Make()) made->GetComponent<LineRender>()->UnUsed();
@@ -48,3 +50,5 @@ engine::SceneObject* LineRenderPooling::Make() {
     pooledObjects.emplace_back(made);
     return &made;
 }
+
+}  // namespace tumbleton

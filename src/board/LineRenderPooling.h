@@ -12,6 +12,9 @@
 namespace engine {
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
 class LineRender;
 
 class LineRenderPooling final : public engine::Component {
@@ -33,3 +36,5 @@ public:
 private:
     engine::SceneObject* Make();
 };
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float DestroySeconds = 3;
 constexpr float JumpForce = 400;       // the jump's force; the body's gravity brings the tile down again
@@ -71,3 +73,5 @@ engine::Routine NormalBlock::Fall(float time) {
         co_await engine::EndOfFrame();
     }
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@ namespace engine {
 class Body2D;
 }  // namespace engine
 
+namespace tumbleton {
+
 class NormalBlock final : public Block {
 public:
     BlockState state = BlockState::Normal;
@@ -22,3 +24,5 @@ public:
     // The fall-away: untouchable at once, one jump, a linear fade over `time`, then destroyed.
     engine::Routine Fall(float time);
 };
+
+}  // namespace tumbleton

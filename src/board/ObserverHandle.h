@@ -10,6 +10,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Ref.h"
 
+namespace tumbleton {
+
 class ObserverHandle final {
 public:
     // A component observer; it must be an engine object, so its lifetime can be checked.
@@ -31,3 +33,5 @@ private:
     engine::Ref<engine::Object> lifetime_;
     std::shared_ptr<BlockObserver> owned_;
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEmitter.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float PuffBurstSeconds = 0.1f;  // how long the puff emits
 constexpr float PuffLifetime = 0.45f;     // how long each of its wisps lasts
@@ -61,3 +63,5 @@ void SpecialBlock::SetState(BlockState state) {
             break;
     }
 }
+
+}  // namespace tumbleton

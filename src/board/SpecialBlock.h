@@ -5,6 +5,8 @@
 #include "board/Block.h"
 #include "platform/core/Template.h"
 
+namespace tumbleton {
+
 class SpecialBlock final : public Block {
 public:
     bool isWakeUp = false, isSleep = false;  // cleared by every SetState
@@ -12,3 +14,5 @@ public:
 
     void SetState(BlockState state) override;
 };
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 #include "platform/core/Time.h"
 #include "round/RoundState.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float HintSeconds = 3;
 constexpr size_t MoveLength = 3;
@@ -151,3 +153,5 @@ void SuggestionMove::Update() {
     else if (!isHinted)
         GetHint();
 }
+
+}  // namespace tumbleton

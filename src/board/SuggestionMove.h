@@ -12,6 +12,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+namespace tumbleton {
+
 class Block;
 class BoardManager;
 
@@ -56,3 +58,5 @@ private:
     static const TileCopy* NextOnWalk(const Cells& cells, int rows, int cols, const TileCopy* const* walk,
                                       size_t length);
 };
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@
 #include "round/LoadTime.h"
 #include "round/ScoreCalculator.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int StartScore = 500000;
 
@@ -112,3 +114,5 @@ void AvatarActiveController::RemoveProduceKind() {
         return;
     }
 }
+
+}  // namespace tumbleton

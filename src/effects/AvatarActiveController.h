@@ -9,6 +9,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+namespace tumbleton {
+
 class BoardManager;
 
 class AvatarActiveController final : public engine::Component {
@@ -22,3 +24,5 @@ private:
     // power must not act twice in a round (another animal on an occupied cell, more time, fewer kinds).
     static inline engine::Ref<BoardManager> appliedTo;
 };
+
+}  // namespace tumbleton

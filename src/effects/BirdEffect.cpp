@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/render/SpriteRenderer.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float ArrivalDistance = 0.1f;
 }  // namespace
@@ -35,3 +37,5 @@ void BirdEffect::Arrive() {
     if (report) report(*this);
     scene().Destroy(gameObject());
 }
+
+}  // namespace tumbleton

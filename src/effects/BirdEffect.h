@@ -8,6 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+namespace tumbleton {
+
 class Block;
 
 class BirdEffect final : public engine::Component {
@@ -21,3 +23,5 @@ public:
 private:
     void Arrive();
 };
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 #include "board/BoardManager.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 std::vector<engine::Ref<Block>> CellsAround(const BoardManager& board, int row, int col, bool diagonals) {
     std::vector<engine::Ref<Block>> cells;
     for (int r = row - 1; r <= row + 1; ++r)
@@ -21,3 +23,5 @@ engine::Vector3 CellWorld(const BoardManager& board, int row, int col) {
     const engine::Vector2 local = board.ToScreen(row, col);
     return {boardAt.x + local.x, boardAt.y + local.y, boardAt.z};
 }
+
+}  // namespace tumbleton

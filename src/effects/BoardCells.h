@@ -7,6 +7,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
+namespace tumbleton {
+
 class Block;
 class BoardManager;
 
@@ -15,3 +17,5 @@ class BoardManager;
 std::vector<engine::Ref<Block>> CellsAround(const BoardManager& board, int row, int col, bool diagonals);
 // World position of a board cell: its tile's, or the cell's own place on the board when it is empty.
 engine::Vector3 CellWorld(const BoardManager& board, int row, int col);
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "board/BoardSound.h"
 #include "round/RoundState.h"
 
+namespace tumbleton {
+
 void Bottle::Awake() {
     timeConditionActive = 2;
     type = BlockType::Purpleonion;
@@ -35,3 +37,5 @@ void Bottle::Finish() {
     Show(false);
     ClearPath(nullptr);
 }
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@ namespace engine {
 class Animator;
 }  // namespace engine
 
+namespace tumbleton {
+
 class Bottle final : public ItemInterface {
 public:
     int32_t currentTime = 0;  // counted clears
@@ -28,3 +30,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 
+namespace tumbleton {
+
 void BunnyAniControl::Awake() {
     gameObject().SetActive(false);
 }
@@ -42,3 +44,5 @@ void BunnyAniControl::Update() {
     if (chain) chain->OnBunnyEffectDestroyed();
     scene().Destroy(bunny);
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
+namespace tumbleton {
+
 class Block;
 class SpecialBlockEffect;
 
@@ -28,3 +30,5 @@ public:
     void SetRun(std::shared_ptr<SpecialBlockEffect> chain);
     void Update() override;
 };
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "platform/core/Time.h"
 #include "round/RoundState.h"
 
+namespace tumbleton {
+
 void CarController::Awake() {
     timeConditionActive = 2;
     type = BlockType::Strawberry;
@@ -59,3 +61,5 @@ void CarController::Arrive() {
     currentTime = 0;
     Show(false);
 }
+
+}  // namespace tumbleton

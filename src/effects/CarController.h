@@ -10,6 +10,8 @@
 #include "platform/core/Math.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class CarController final : public ItemInterface {
 public:
     bool isRunning = false;
@@ -33,3 +35,5 @@ private:
     void Arrive();
     int row_ = 0;
 };
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "effects/Scythe.h"
 #include "profile/Attributes.h"
 
+namespace tumbleton {
+
 void ItemEffect::LoadItem() {
     switch (static_cast<int>(Attributes::selectedItem)) {
         case 1:
@@ -29,3 +31,5 @@ void ItemEffect::LoadItem() {
 void ItemEffect::Execute() {
     if (item) item->CheckRunConditon(type);
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class ItemInterface;
 
 class ItemEffect final : public engine::Component, public BlockObserver {
@@ -27,3 +29,5 @@ public:
 private:
     engine::Ref<ItemInterface> item;
 };
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
 
+namespace tumbleton {
+
 void ItemInterface::CountSameKind(BlockType kind, int32_t& currentTime) {
     if (kind != type) {
         currentTime = 0;
@@ -49,7 +51,7 @@ void ItemInterface::TakeArea(const std::vector<engine::Ref<Block>>& area, Specia
 
 std::vector<engine::Ref<Block>> ItemInterface::CellsAround(int row, int col, bool diagonals) {
     BoardManager* board = BoardManager::instance.Get();
-    return board ? ::CellsAround(*board, row, col, diagonals) : std::vector<engine::Ref<Block>>{};
+    return board ? tumbleton::CellsAround(*board, row, col, diagonals) : std::vector<engine::Ref<Block>>{};
 }
 
 engine::Vector3 ItemInterface::CellPosition(int row, int col) {
@@ -87,3 +89,5 @@ void ItemInterface::Restart(engine::Animator* animation) {
     if (animation && animation->controller && !animation->controller->states.empty())
         animation->Play(animation->controller->states.front().name);
 }
+
+}  // namespace tumbleton

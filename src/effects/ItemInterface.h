@@ -17,6 +17,9 @@
 namespace engine {
 class Animator;
 }  // namespace engine
+
+namespace tumbleton {
+
 class Block;
 class BoardManager;
 class SpecialBlockEffect;
@@ -53,3 +56,5 @@ protected:
     // Plays an item's animation from its first frame: an item fires any number of times in a round.
     static void Restart(engine::Animator* animation);
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 
+namespace tumbleton {
+
 void MouseFollow::Start() {
     if (effect) effect->Stop();
 }
@@ -22,3 +24,5 @@ void MouseFollow::Update() {
     }
     if (engine::Input::GetMouseButtonUp()) effect->Stop();
 }
+
+}  // namespace tumbleton

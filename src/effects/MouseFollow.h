@@ -10,6 +10,8 @@ namespace engine {
 class ParticleEmitter;
 }  // namespace engine
 
+namespace tumbleton {
+
 class MouseFollow final : public engine::Component {
 public:
     float distance = 10;                          // along the view ray, from the camera
@@ -18,3 +20,5 @@ public:
     void Start() override;
     void Update() override;
 };
+
+}  // namespace tumbleton

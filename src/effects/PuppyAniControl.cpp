@@ -2,6 +2,8 @@
 
 #include "effects/SpecialBlockEffect.h"
 
+namespace tumbleton {
+
 void PuppyAniControl::Awake() {
     BindEvent("Count", [this] { Count(); });
 }
@@ -17,3 +19,5 @@ void PuppyAniControl::Count() {
     std::shared_ptr<SpecialBlockEffect> chain = std::move(effect);
     chain->OnPuppyEffectDestroyed();
 }
+
+}  // namespace tumbleton

@@ -7,6 +7,8 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class SpecialBlockEffect;
 
 class PuppyAniControl final : public engine::Component {
@@ -22,3 +24,5 @@ public:
     // One animation event; the one that takes the count past `max` tells the chain, once.
     void Count();
 };
+
+}  // namespace tumbleton

@@ -2,6 +2,8 @@
 
 #include "effects/Bottle.h"
 
+namespace tumbleton {
+
 void RainBowFinish::Awake() {
     BindEvent("Finish", [this] { Finish(); });
 }
@@ -9,3 +11,5 @@ void RainBowFinish::Awake() {
 void RainBowFinish::Finish() {
     if (Bottle::instance) Bottle::instance->Finish();
 }
+
+}  // namespace tumbleton

@@ -3,8 +3,12 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class RainBowFinish final : public engine::Component {
 public:
     void Awake() override;
     void Finish();
 };
+
+}  // namespace tumbleton

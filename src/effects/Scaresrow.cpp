@@ -4,6 +4,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int PathsPerFiring = 3;
 // It stands a little right of its cell and one cell up, in front of the tiles.
@@ -38,3 +40,5 @@ void Scaresrow::Finish() {
     ClearPath(eff);
     currentTime = 0;
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "effects/ItemInterface.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class Scaresrow final : public ItemInterface {
 public:
     static inline engine::Slot<Scaresrow> instance;
@@ -29,3 +31,5 @@ private:
     int row_ = 0;
     int col_ = 0;
 };
+
+}  // namespace tumbleton

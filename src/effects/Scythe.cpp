@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int EventsPerSweep = 2;  // the sweep's second event ends it
 }  // namespace
@@ -45,3 +47,5 @@ void Scythe::Update() {
     ClearPath(eff);
     currentTime = 0;
 }
+
+}  // namespace tumbleton

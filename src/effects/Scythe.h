@@ -9,6 +9,8 @@
 #include "effects/ItemInterface.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class Scythe final : public ItemInterface {
 public:
     int32_t count = 0;        // animation events received
@@ -32,3 +34,5 @@ private:
     int row_ = 0;
     int col_ = 0;
 };
+
+}  // namespace tumbleton

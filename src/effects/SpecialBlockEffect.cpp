@@ -19,6 +19,8 @@
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
 
+namespace tumbleton {
+
 namespace {
 bool Holds(const auto& tiles, const Block& tile) {
     return std::any_of(tiles.begin(), tiles.end(),
@@ -149,10 +151,12 @@ void SpecialBlockEffect::BirdEffect(SpecialBlock& bird) {
                 tile->SetState(BlockState::Selected);
                 if (!bird.effectPrefab) continue;
                 engine::SceneObject& flyer = bird.effectPrefab.Instantiate(bird.scene(), startPosition);
-                auto* flight = flyer.GetComponent<::BirdEffect>();
+                auto* flight = flyer.GetComponent<tumbleton::BirdEffect>();
                 if (!flight) continue;
                 flight->target = tile;
-                flight->onDestroy = [self](::BirdEffect& arrived) { self->OnBirdEffectDestroyed(arrived); };
+                flight->onDestroy = [self](tumbleton::BirdEffect& arrived) {
+                    self->OnBirdEffectDestroyed(arrived);
+                };
                 birdEffects.emplace_back(flight);
             }
     }
@@ -163,9 +167,10 @@ void SpecialBlockEffect::BirdEffect(SpecialBlock& bird) {
     if (birdEffects.empty()) OnFinish();
 }
 
-void SpecialBlockEffect::OnBirdEffectDestroyed(::BirdEffect& effect) {
+void SpecialBlockEffect::OnBirdEffectDestroyed(tumbleton::BirdEffect& effect) {
     if (birdEffects.empty()) return;
-    std::erase_if(birdEffects, [&](const engine::Ref<::BirdEffect>& b) { return b.Get() == &effect || !b; });
+    std::erase_if(birdEffects,
+                  [&](const engine::Ref<tumbleton::BirdEffect>& b) { return b.Get() == &effect || !b; });
     if (birdEffects.empty()) OnFinish();
 }
 
@@ -250,3 +255,5 @@ void SpecialBlockEffect::OnFinish() {
                                     [&](const ObserverHandle& o) { return o.Get() == this; });
     if (!listed) Block::AddObserver(self);
 }
+
+}  // namespace tumbleton

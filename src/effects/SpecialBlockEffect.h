@@ -22,6 +22,8 @@
 #include "platform/core/Ref.h"
 #include "round/GameState.h"
 
+namespace tumbleton {
+
 class Block;
 class BirdEffect;
 class BoardManager;
@@ -31,9 +33,10 @@ class SpecialBlockEffect final : public BlockObserver,
                                  public std::enable_shared_from_this<SpecialBlockEffect> {
 public:
     engine::Ref<BoardManager> boardManager;
-    engine::Ref<Block> block;                            // the animal firing now
-    engine::Vector3 startPosition{0, 7.5f, -1};          // where flying birds set off, above the board
-    std::vector<engine::Ref<::BirdEffect>> birdEffects;  // the current bird's flyers still in the air
+    engine::Ref<Block> block;                    // the animal firing now
+    engine::Vector3 startPosition{0, 7.5f, -1};  // where flying birds set off, above the board
+    // The current bird's flyers still in the air (the class is named in full: BirdEffect() is a member).
+    std::vector<engine::Ref<tumbleton::BirdEffect>> birdEffects;
     // What the current effect clears: the animal first, no tile twice.
     std::vector<engine::Ref<Block>> blocks;
     std::deque<engine::Ref<Block>> specialBlocks;  // animals waiting to fire, first in, first out
@@ -63,7 +66,7 @@ public:
     std::optional<BlockType> RandomBlockType() const;
 
     // The animations report their end.
-    void OnBirdEffectDestroyed(::BirdEffect& effect);
+    void OnBirdEffectDestroyed(tumbleton::BirdEffect& effect);
     void OnBunnyEffectDestroyed();
     void OnPuppyEffectDestroyed();
     // Hands the effect's tiles to the board's clearing step, with this chain as the only observer.
@@ -77,3 +80,5 @@ private:
     bool IsCollected(const Block& tile) const;
     bool HasPlainProduce() const;
 };
+
+}  // namespace tumbleton

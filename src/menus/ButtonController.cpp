@@ -5,6 +5,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 using Panels::Hide;
 using Panels::Show;
 
@@ -104,3 +106,5 @@ void ButtonController::ClosePopup() {
     SetAllPopupFalse();
     Show({&menuPopup, &socialPopup, &topbar, &background});
 }
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 class ButtonController final : public engine::Component {
 public:
     static inline engine::Slot<ButtonController> instance;
@@ -59,3 +61,5 @@ public:
 
     void SetAllPopupFalse();
 };
+
+}  // namespace tumbleton

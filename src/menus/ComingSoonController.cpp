@@ -3,6 +3,8 @@
 #include "menus/Panels.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 void ComingSoonController::Open() {
     gameObject().SetActive(true);
     Panels::PlayDialogSound();
@@ -13,3 +15,5 @@ void ComingSoonController::Close() {
     if (onCloseAction) onCloseAction();
     Panels::PlayDialogSound();
 }
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class ComingSoonController final : public engine::Component {
 public:
     std::function<void()> onCloseAction;  // set by the main menu; may be empty
@@ -17,3 +19,5 @@ public:
     // Hides it, runs onCloseAction, then OPEN_DIALOG.
     void Close();
 };
+
+}  // namespace tumbleton

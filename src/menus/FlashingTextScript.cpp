@@ -2,6 +2,8 @@
 
 #include "platform/ui/Label.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float HalfPeriod = 0.5f;  // seconds on, then the same off
 }
@@ -20,3 +22,5 @@ engine::Routine FlashingTextScript::Flash() {
         co_await engine::WaitForSeconds(HalfPeriod);
     }
 }
+
+}  // namespace tumbleton

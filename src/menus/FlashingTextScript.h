@@ -11,6 +11,8 @@ namespace engine {
 class Label;
 }
 
+namespace tumbleton {
+
 class FlashingTextScript final : public engine::Component {
 public:
     engine::Ref<engine::Label> flashingText;  // taken from the object at start
@@ -20,3 +22,5 @@ public:
 private:
     engine::Routine Flash();
 };
+
+}  // namespace tumbleton

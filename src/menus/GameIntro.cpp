@@ -7,6 +7,8 @@
 #include "profile/Attributes.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 void GameIntro::Start() {
     // Start rather than Awake: the sound manager takes its slot when it wakes, and the order is not ours.
     if (SoundManager::instance) SoundManager::instance->PlaySFX(SFX::STORY);
@@ -54,3 +56,5 @@ void GameIntro::WriteFlags() {
     anim->SetBool("isPic4", isPic4);
     anim->SetBool("isPic5", isPic5);
 }
+
+}  // namespace tumbleton

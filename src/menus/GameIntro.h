@@ -13,6 +13,8 @@ class Animator;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class GameIntro final : public engine::Component {
 public:
     // One per picture after the first; the first picture shows while all are off.
@@ -37,3 +39,5 @@ public:
 private:
     void WriteFlags();
 };
+
+}  // namespace tumbleton

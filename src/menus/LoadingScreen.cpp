@@ -4,6 +4,8 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Image.h"
 
+namespace tumbleton {
+
 void LoadingScreen::Load(std::string_view scene) {
     // Loading the loading screen from itself would never end; the menu is the safe place to go.
     sceneToLoad = scene == Scenes::LOADING ? Scenes::MAIN_MENU : std::string(scene);
@@ -25,3 +27,5 @@ engine::Routine LoadingScreen::LoadNewScene() {
         co_await engine::NextFrame();
     }
 }
+
+}  // namespace tumbleton

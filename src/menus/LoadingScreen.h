@@ -21,6 +21,8 @@ class Image;
 struct AsyncOperation;
 }  // namespace engine
 
+namespace tumbleton {
+
 class LoadingScreen final : public engine::Component {
 public:
     // The progress bar: its fill amount (0 to 1) is the load's progress. Authored with the scene.
@@ -38,3 +40,5 @@ public:
 private:
     engine::Routine LoadNewScene();
 };
+
+}  // namespace tumbleton

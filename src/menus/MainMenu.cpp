@@ -9,6 +9,8 @@
 #include "social/SocialMenu.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 void MainMenu::Start() {
     if (firstTimePlaying) {
         firstTimePlaying = false;
@@ -83,3 +85,5 @@ void MainMenu::OnFirstTimePlay() {
 void MainMenu::PlayButtonFX() {
     if (SoundManager::instance) SoundManager::instance->PlaySFX(SFX::CLICK_BUTTON);
 }
+
+}  // namespace tumbleton

@@ -13,15 +13,17 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
 
+namespace engine {
+class SceneObject;
+}
+
+namespace tumbleton {
+
 class ComingSoonController;
 class InventoryController;
 class SettingController;
 class ShopController;
 class SocialMenu;
-
-namespace engine {
-class SceneObject;
-}
 
 class MainMenu final : public engine::Component {
 public:
@@ -57,3 +59,5 @@ public:
     // Effect CLICK_BUTTON when a sound manager exists.
     void PlayButtonFX();
 };
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include "platform/core/SceneObject.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 namespace Panels {
 
 void Show(std::initializer_list<const Panel*> panels) {
@@ -20,3 +22,5 @@ void PlayDialogSound() {
 }
 
 }  // namespace Panels
+
+}  // namespace tumbleton

@@ -13,6 +13,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 namespace Panels {
 
 using Panel = engine::Ref<engine::SceneObject>;
@@ -23,3 +25,5 @@ void Hide(std::initializer_list<const Panel*> panels);
 void PlayDialogSound();
 
 }  // namespace Panels
+
+}  // namespace tumbleton

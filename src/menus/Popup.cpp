@@ -7,6 +7,8 @@
 #include "platform/ui/Label.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 void Popup::Open(const std::vector<std::string>& textContent, const std::vector<engine::Sprite>& sprites) {
     for (size_t i = 0; i < textContent.size() && i < texts.size(); ++i)
         if (texts[i]) texts[i]->SetText(textContent[i]);
@@ -37,3 +39,5 @@ void Popup::Close(std::function<void()> action) {
 bool Popup::IsOpen() const {
     return gameObject().activeSelf();
 }
+
+}  // namespace tumbleton

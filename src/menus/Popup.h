@@ -21,6 +21,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace tumbleton {
+
 class Popup final : public engine::Component {
 public:
     std::function<void()> onOpenEvent;   // run on every opening; may be empty
@@ -41,3 +43,5 @@ public:
 
     bool IsOpen() const;
 };
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include "menus/Panels.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 using Panels::Show;
 
 void PopupController::SetFalseAllPopup() {
@@ -49,3 +51,5 @@ void PopupController::ActiveGamePlayPopup() {
     SetFalseAllPopup();
     Show({&gamePlayPopup});
 }
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 class PopupController final : public engine::Component {
 public:
     static inline engine::Slot<PopupController> instance;
@@ -38,3 +40,5 @@ public:
 
     void SetFalseAllPopup();
 };
+
+}  // namespace tumbleton

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // The scenes, by the exact names they are loaded with. Every scene change and every scene builder names
 // its scene through these constants.
 
@@ -14,3 +17,5 @@ public:
     // The scenes the game is built of, in the order a first start meets them.
     static constexpr const char* All[] = {STORY, LOGIN, LOADING, MAIN_MENU, GAME_PLAY};
 };
+
+}  // namespace tumbleton

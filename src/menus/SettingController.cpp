@@ -6,6 +6,8 @@
 #include "profile/Attributes.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 namespace {
 
 int Flag(bool on) {
@@ -88,3 +90,5 @@ void SettingController::ChangeValueVibrate() {
 void SettingController::ChangeValueNotification() {
     Changed(BuiltIn()[3]);
 }
+
+}  // namespace tumbleton

@@ -23,6 +23,8 @@ namespace engine {
 class Toggle;
 }
 
+namespace tumbleton {
+
 class SettingController final : public engine::Component {
 public:
     engine::Ref<engine::Toggle> backgroundMusicToggle;
@@ -65,3 +67,5 @@ private:
 
     std::vector<Switch> added_;
 };
+
+}  // namespace tumbleton

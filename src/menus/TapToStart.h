@@ -3,8 +3,12 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class TapToStart final : public engine::Component {
 public:
     // Loads "MainMenu" through the loading screen.
     void Tap();
 };
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "profile/Strings.h"
 #include "profile/utils/DataManager.h"
 
+namespace tumbleton {
+
 using engine::SettingsStore;
 using Tessel::Utils::DataManager;
 
@@ -270,3 +272,5 @@ void Attributes::SetNotification(int notif) {
 bool Attributes::IsLogginFacebook() {
     return isLoggedFacebook != 0;
 }
+
+}  // namespace tumbleton

@@ -18,6 +18,8 @@
 #include "platform/core/Component.h"
 #include "profile/ProfileField.h"
 
+namespace tumbleton {
+
 class Attributes final : public engine::Component {
 public:
     static constexpr int IS_ON = 1;  // a switch is on only when it equals IS_ON
@@ -121,3 +123,5 @@ private:
     static void ReadAll();
     static inline bool loaded = false;
 };
+
+}  // namespace tumbleton

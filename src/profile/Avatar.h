@@ -5,6 +5,8 @@
 
 #include "profile/Bonus.h"
 
+namespace tumbleton {
+
 class Avatar final {
 public:
     int id = 0;               // what the profile stores
@@ -16,3 +18,5 @@ public:
     std::string sprite;  // the picture: an emoji drawn from the art atlas
     Bonus bonus;
 };
+
+}  // namespace tumbleton

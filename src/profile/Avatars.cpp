@@ -5,6 +5,8 @@
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
 
+namespace tumbleton {
+
 namespace {
 
 Avatar ReadAvatar(const Tessel::Utils::JsonObject& record) {
@@ -41,3 +43,5 @@ const Avatars& Avatars::Shared() {
 Avatars Avatars::Load(const std::filesystem::path& file) {
     return {CatalogueFile::Load<Avatar>(file, "avatars", ReadAvatar)};
 }
+
+}  // namespace tumbleton

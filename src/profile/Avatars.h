@@ -9,6 +9,8 @@
 
 #include "profile/Avatar.h"
 
+namespace tumbleton {
+
 class Avatars final {
 public:
     std::vector<Avatar> avatars;
@@ -20,3 +22,5 @@ public:
     static const Avatars& Shared();
     static Avatars Load(const std::filesystem::path& file);
 };
+
+}  // namespace tumbleton

@@ -1,5 +1,7 @@
 #include "profile/Bonus.h"
 
+namespace tumbleton {
+
 namespace {
 
 std::string Format(int number, const char* mark, const char* unit) {
@@ -14,3 +16,5 @@ std::string Bonus::ToString() const {
     if (time >= 1) return Format(time, "", "s");
     return "+0%";
 }
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace tumbleton {
+
 class Bonus final {
 public:
     int exp = 0;   // extra experience, in percent
@@ -15,3 +17,5 @@ public:
     // "+20%exp", "+30%Gold" or "+5s": the first of exp, gold, time that is 1 or more; else "+0%".
     std::string ToString() const;
 };
+
+}  // namespace tumbleton

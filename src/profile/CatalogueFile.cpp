@@ -9,6 +9,8 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
 
+namespace tumbleton {
+
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonValue;
 
@@ -57,3 +59,5 @@ JsonObject CatalogueFile::Object(const JsonObject& record, std::string_view fiel
     const auto* object = value ? value->As<JsonObject>() : nullptr;
     return object ? *object : JsonObject();
 }
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 
 #include "profile/utils/JsonObject.h"
 
+namespace tumbleton {
+
 class CatalogueFile final {
 public:
     static std::vector<Tessel::Utils::JsonObject> Records(const std::filesystem::path& file,
@@ -28,3 +30,5 @@ public:
     // A nested object; an empty one when the field is missing or not an object.
     static Tessel::Utils::JsonObject Object(const Tessel::Utils::JsonObject& record, std::string_view field);
 };
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace tumbleton {
+
 class Item final {
 public:
     int id = 0;
@@ -11,3 +13,5 @@ public:
     int gem = 0;              // price in gems
     std::string sprite;       // the picture: an emoji drawn from the art atlas
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
 
+namespace tumbleton {
+
 namespace {
 
 Item ReadItem(const Tessel::Utils::JsonObject& record) {
@@ -33,3 +35,5 @@ const Items& Items::Shared() {
 Items Items::Load(const std::filesystem::path& file) {
     return {CatalogueFile::Load<Item>(file, "items", ReadItem)};
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 
 #include "profile/Item.h"
 
+namespace tumbleton {
+
 class Items final {
 public:
     std::vector<Item> items;
@@ -20,3 +22,5 @@ public:
     static const Items& Shared();
     static Items Load(const std::filesystem::path& file);
 };
+
+}  // namespace tumbleton

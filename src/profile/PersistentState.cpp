@@ -7,6 +7,8 @@
 #include "profile/utils/DataManager.h"
 #include "profile/utils/SecureDataManager.h"
 
+namespace tumbleton {
+
 void ResetPersistentState() {
     Attributes::ForgetLoadedState();
     Tessel::Utils::DataManager::ForgetInstance();
@@ -15,3 +17,5 @@ void ResetPersistentState() {
     engine::SaveHealth::Reset();
     engine::DataFolder::Release();
 }
+
+}  // namespace tumbleton

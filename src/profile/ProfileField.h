@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // One integer field of the player profile. It reads and assigns like an int; the first read or write
 // loads the whole profile from storage, so the fields are valid from the first use of the class on,
 // whichever field or operation comes first.
@@ -21,3 +24,5 @@ private:
     friend class Attributes;  // the loader fills the fields without loading again
     int value = 0;
 };
+
+}  // namespace tumbleton

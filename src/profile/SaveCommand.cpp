@@ -27,6 +27,8 @@
 #include "profile/utils/SecureDataManager.h"
 #include "profile/utils/Security.h"
 
+namespace tumbleton {
+
 namespace fs = std::filesystem;
 using namespace Tessel::Utils;
 
@@ -406,3 +408,5 @@ int RunSaveCommand(int argc, char** argv, std::istream& in, std::ostream& out, s
     return Usage(err, options->command.empty() ? "what should be done?"
                                                : "unknown command '" + options->command + "'");
 }
+
+}  // namespace tumbleton

@@ -18,5 +18,9 @@
 
 #include <iosfwd>
 
+namespace tumbleton {
+
 // argv[0] is "save". Reads standard input from `in` and writes results to `out`, problems to `err`.
 int RunSaveCommand(int argc, char** argv, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace tumbleton

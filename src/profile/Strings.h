@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // The game's fixed texts and ids that several subsystems share: profile keys (the settings store's keys
 // and the data store's caller keys), the default avatar and item and the tile animation parameters.
 
@@ -32,3 +35,5 @@ public:
     static constexpr const char* ANIM_SLEEP = "Sleep";
     static constexpr const char* ANIM_WAKEUP = "WakeUp";
 };
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 #include "platform/device/LocalClock.h"
 #include "round/BackGroundPopup.h"
 
+namespace tumbleton {
+
 void BackGroundController::ViewBackGround() {
     const bool day = engine::LocalClock::IsDay();
     if (DayBackGround) day ? DayBackGround->Open() : DayBackGround->Close();
@@ -16,3 +18,5 @@ void BackGroundController::ViewResultBackGround() {
     if (NightBackGround) NightBackGround->Close();
     if (ResultBackGround) ResultBackGround->Open();
 }
+
+}  // namespace tumbleton

@@ -7,6 +7,9 @@
 namespace engine {
 class SceneObject;
 }
+
+namespace tumbleton {
+
 class BackGroundPopup;
 
 class BackGroundController final : public engine::Component {
@@ -23,3 +26,5 @@ public:
 
     void Start() override { ViewBackGround(); }
 };
+
+}  // namespace tumbleton

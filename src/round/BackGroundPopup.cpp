@@ -2,6 +2,8 @@
 
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 void BackGroundPopup::Open() {
     gameObject().SetActive(true);
 }
@@ -9,3 +11,5 @@ void BackGroundPopup::Open() {
 void BackGroundPopup::Close() {
     gameObject().SetActive(false);
 }
+
+}  // namespace tumbleton

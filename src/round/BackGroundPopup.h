@@ -3,8 +3,12 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class BackGroundPopup final : public engine::Component {
 public:
     void Open();
     void Close();
 };
+
+}  // namespace tumbleton

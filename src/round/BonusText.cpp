@@ -6,6 +6,8 @@
 #include "platform/ui/Label.h"
 #include "round/RoundArt.h"
 
+namespace tumbleton {
+
 void BonusText::Awake() {
     if (!content) content = GetComponent<engine::Label>();
     BindEvent("FinishText", [this] { FinishText(); });
@@ -24,3 +26,5 @@ void BonusText::Open(const std::string& message, engine::Vector3 position) {
 void BonusText::FinishText() {
     gameObject().SetActive(false);
 }
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@ namespace engine {
 class Label;
 }
 
+namespace tumbleton {
+
 class BonusText final : public engine::Component {
 public:
     engine::Ref<engine::Label> content;
@@ -25,3 +27,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 #include "round/RoundState.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int ExcitedCombo = 8;    // the clear that takes the run here excites the board
 constexpr float ShoutSeconds = 8;  // length of the looping shout of an excited run
@@ -64,3 +66,5 @@ void ComboManager::Update() {
     }
     isCombo = false;
 }
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class BonusText;
 
 class ComboManager final : public engine::Component {
@@ -39,3 +41,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace tumbleton

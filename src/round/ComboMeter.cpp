@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "round/ComboManager.h"
 
+namespace tumbleton {
+
 void ComboMeter::Update() {
     const ComboManager* combo = ComboManager::instance.Get();
     // A run goes on while its window is open: from the first clear until the window lapses.
@@ -22,3 +24,5 @@ void ComboMeter::Update() {
     }
     if (window) window->fillAmount = std::clamp(1 - combo->startTime / ComboManager::timeCombo, 0.f, 1.f);
 }
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class ComboMeter final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> body;  // shown while a run is going
@@ -20,3 +22,5 @@ public:
 
     void Update() override;
 };
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "round/RoundState.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 namespace {
 // The voice of each step; the first step shows its picture in silence.
 void PlayStepVoice(int step) {
@@ -46,3 +48,5 @@ void CountDown::Count() {
     if (image) image->SetText(sprites[static_cast<size_t>(count)]);
     ++count;
 }
+
+}  // namespace tumbleton

@@ -15,6 +15,8 @@ namespace engine {
 class Label;
 }
 
+namespace tumbleton {
+
 class CountDown final : public engine::Component {
 public:
     engine::Ref<engine::Label> image;  // shows the current picture
@@ -29,3 +31,5 @@ public:
 private:
     int count = 0;
 };
+
+}  // namespace tumbleton

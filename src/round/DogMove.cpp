@@ -3,6 +3,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float MarkerOffset = 25;  // half the marker's width, so it stands on the bar's filled end
 }
@@ -24,3 +26,5 @@ void DogMove::Place() {
     // Full bar: the left end; empty bar: the right end. As time runs out the dog runs right.
     gameObject().localPosition.x = (0.5f - barImage->fillAmount) * barWidth - MarkerOffset;
 }
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@ namespace engine {
 class UiElement;
 }
 
+namespace tumbleton {
+
 class DogMove final : public LoadTime {
 public:
     engine::Ref<engine::UiElement> bar;   // the time bar's rectangle
@@ -22,3 +24,5 @@ public:
 private:
     void Place();
 };
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 #include "round/RoundArt.h"
 #include "round/RoundState.h"
 
+namespace tumbleton {
+
 void EndGameEffect::Awake() {
     BindEvent("EndAnimation", [this] { EndAnimation(); });
 }
@@ -17,3 +19,5 @@ void EndGameEffect::EndAnimation() {
     gameObject().SetActive(false);
     RoundState::Set(GameState::RESULT);
 }
+
+}  // namespace tumbleton

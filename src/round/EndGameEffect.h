@@ -4,6 +4,8 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class EndGameEffect final : public engine::Component {
 public:
     // Shows the animation object (which starts its clip).
@@ -12,3 +14,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace tumbleton

@@ -18,6 +18,8 @@
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int Side = 7;
 // The finger's round trip: it presses on the first tile, moves on a tile at a time, lifts and waits.
@@ -239,3 +241,5 @@ std::string FirstVisitGuide::TipShown() const {
     if (!tip || !tip->activeSelf() || !tipText) return {};
     return tipText->text();
 }
+
+}  // namespace tumbleton

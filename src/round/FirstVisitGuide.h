@@ -25,6 +25,9 @@ class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
 class Item;
 
 class FirstVisitGuide final : public engine::Component {
@@ -83,3 +86,5 @@ private:
     float tipLeft_ = 0;
     int queuedBits_ = 0;  // shown or waiting, so a tip is queued once
 };
+
+}  // namespace tumbleton

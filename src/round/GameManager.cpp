@@ -19,6 +19,8 @@
 #include "social/AdsAdapter.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 void GameManager::Awake() {
     RoundTally::Begin();
     engine::Log::Debug("Level : " + std::to_string(static_cast<int>(Attributes::currentLevel)));
@@ -171,3 +173,5 @@ int GameManager::CalExp(int scoreGameplay) const {
 void GameManager::Execute() {
     SetGameState(GameState::PLAYING);
 }
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "platform/core/Slot.h"
 #include "round/GameState.h"
 
+namespace tumbleton {
+
 class Avatar;
 class Avatars;
 class BackGroundController;
@@ -95,3 +97,5 @@ private:
     bool resumeReacts_ = false;             // resumeState_ was reached under the panel, its reaction is due
     bool advertOnPause_ = true;             // false while a focus-loss pause enters PAUSE: no interstitial
 };
+
+}  // namespace tumbleton

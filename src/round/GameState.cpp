@@ -1,5 +1,7 @@
 #include "round/GameState.h"
 
+namespace tumbleton {
+
 const char* ToString(GameState state) {
     switch (state) {
         case GameState::PLAYING:
@@ -19,3 +21,5 @@ const char* ToString(GameState state) {
     }
     return "UNKNOWN";
 }
+
+}  // namespace tumbleton

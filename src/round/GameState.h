@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace tumbleton {
+
 enum class GameState : int32_t {
     PLAYING = 0,
     SHOPING = 1,
@@ -16,3 +18,5 @@ enum class GameState : int32_t {
 
 // "PLAYING", "EFFECT", ...; "UNKNOWN" for values outside the enumeration.
 const char* ToString(GameState state);
+
+}  // namespace tumbleton

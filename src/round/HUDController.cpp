@@ -15,6 +15,8 @@
 #include "round/RoundArt.h"
 #include "round/ScoreCalculator.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr int ScoreStepPerFrame = 500;
 }  // namespace
@@ -66,3 +68,5 @@ void HUDController::Update() {
 void HUDController::ShowScore() {
     if (score) score->SetText(std::to_string(currentScore));
 }
+
+}  // namespace tumbleton

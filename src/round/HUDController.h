@@ -11,6 +11,8 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class HUDController final : public engine::Component {
 public:
     static inline engine::Slot<HUDController> instance;
@@ -38,3 +40,5 @@ private:
 
     int currentScore = 0;
 };
+
+}  // namespace tumbleton

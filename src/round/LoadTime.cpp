@@ -15,6 +15,8 @@
 #include "round/RoundTally.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float LastSecondsVoiceAt = 7;  // the hurry-up voice
 constexpr float ItemUnlockAt = 50;       // the equipped item becomes usable with this much time left
@@ -71,3 +73,5 @@ void LoadTime::AddTime(int addTime) {
         SoundManager::instance->StopPlaySTART_OVER(STARTOVER::LAST_7S);
     if (timeOver >= timePlay) timePlay = timeOver;
 }
+
+}  // namespace tumbleton

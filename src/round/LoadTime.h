@@ -12,6 +12,8 @@ class Image;
 class Label;
 }  // namespace engine
 
+namespace tumbleton {
+
 class LoadTime : public engine::Component {
 public:
     float countTime = 0;  // seconds of PLAYING time counted since creation (starts at that frame's time)
@@ -33,3 +35,5 @@ public:
 private:
     void Tick();
 };
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
 
+namespace tumbleton {
+
 void MenuPauseController::Quit() {
     engine::Device::RequestQuit();
 }
@@ -10,3 +12,5 @@ void MenuPauseController::Quit() {
 void MenuPauseController::Continue() {
     gameObject().SetActive(false);
 }
+
+}  // namespace tumbleton

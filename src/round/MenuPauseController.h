@@ -3,9 +3,13 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class MenuPauseController final : public engine::Component {
 public:
     void Quit();
     // Hides the dialog.
     void Continue();
 };
+
+}  // namespace tumbleton

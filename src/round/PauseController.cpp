@@ -8,6 +8,8 @@
 #include "profile/Attributes.h"
 #include "round/GameManager.h"
 
+namespace tumbleton {
+
 void PauseController::Open() {
     gameObject().SetActive(true);
 }
@@ -26,3 +28,5 @@ void PauseController::BackMenu() {
         engine::Device::RequestQuit();
     }
 }
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class PauseController final : public engine::Component {
 public:
     void Open();
@@ -14,3 +16,5 @@ public:
     // "MainMenu" the app quits.
     void BackMenu();
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 namespace {
 // Characters, not bytes: UTF-8 continuation bytes do not count.
 size_t Characters(const std::string& text) {
@@ -37,3 +39,5 @@ void RoundArt::RestartAnimation(engine::SceneObject& object) {
     if (animator && animator->controller && !animator->controller->states.empty())
         animator->Play(animator->controller->states.front().name);
 }
+
+}  // namespace tumbleton

@@ -7,6 +7,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 namespace RoundArt {
 
 // The text broken at blanks into lines of at most `lineLength` characters (a longer word keeps its own
@@ -18,3 +20,5 @@ std::string WrapWords(const std::string& text, size_t lineLength);
 void RestartAnimation(engine::SceneObject& object);
 
 }  // namespace RoundArt
+
+}  // namespace tumbleton

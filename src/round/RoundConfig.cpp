@@ -10,6 +10,8 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
 
+namespace tumbleton {
+
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonValue;
 
@@ -55,3 +57,5 @@ RoundConfig RoundConfig::Load(const std::filesystem::path& file) {
     ReadSeconds(*top, "endAnimationSeconds", 10, false, config.endAnimationSeconds);
     return config;
 }
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+namespace tumbleton {
+
 struct RoundConfig final {
     float timePlay = 60;                // round length, whole seconds
     float countdownStepSeconds = 0.7f;  // one countdown picture
@@ -16,3 +18,5 @@ struct RoundConfig final {
 
     static RoundConfig Load(const std::filesystem::path& file);
 };
+
+}  // namespace tumbleton

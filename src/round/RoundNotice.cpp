@@ -4,6 +4,8 @@
 #include "platform/ui/Label.h"
 #include "round/RoundArt.h"
 
+namespace tumbleton {
+
 void RoundNotice::Awake() {
     BindEvent("HideNotice", [this] { Hide(); });
 }
@@ -22,3 +24,5 @@ std::string RoundNotice::Shown() const {
     if (!banner || !banner->activeSelf() || !text) return {};
     return text->text();
 }
+
+}  // namespace tumbleton

@@ -16,6 +16,8 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class RoundNotice final : public engine::Component {
 public:
     static inline engine::Slot<RoundNotice> instance;
@@ -31,3 +33,5 @@ public:
 
     void Awake() override;
 };
+
+}  // namespace tumbleton

@@ -2,6 +2,8 @@
 
 #include "round/GameManager.h"
 
+namespace tumbleton {
+
 namespace RoundState {
 
 bool Exists() {
@@ -25,3 +27,5 @@ BlockObserver* Observer() {
 }
 
 }  // namespace RoundState
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 
 #include "round/GameState.h"
 
+namespace tumbleton {
+
 class BlockObserver;
 
 namespace RoundState {
@@ -27,3 +29,5 @@ bool IsPlaying();
 BlockObserver* Observer();
 
 }  // namespace RoundState
+
+}  // namespace tumbleton

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace tumbleton {
+
 namespace {
 RoundTally tally;
 
@@ -52,3 +54,5 @@ void RoundTally::Rebuilt(int times) {
 void RoundTally::SecondsAdded(int seconds) {
     tally.secondsAdded += seconds;
 }
+
+}  // namespace tumbleton

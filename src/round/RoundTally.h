@@ -13,6 +13,8 @@
 
 #include "board/BlockTypes.h"
 
+namespace tumbleton {
+
 struct ClearRecord {
     int tiles = 0;                 // tiles cleared and scored (a long path's last tile became a special)
     std::vector<BlockType> kinds;  // the kinds among them, each once, in the order met
@@ -47,3 +49,5 @@ struct RoundTally {
     static void Rebuilt(int times);
     static void SecondsAdded(int seconds);
 };
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "board/BlockTypes.h"
 #include "platform/core/Log.h"
 
+namespace tumbleton {
+
 namespace {
 // The difficulty ramp: from each score on, these kinds join the draw pool (in this order).
 struct RampStep {
@@ -52,3 +54,5 @@ void ScoreCalculator::CalculateScore(const std::vector<engine::Ref<Block>>& path
         if (block) total = std::min(Top, total + std::int64_t{currentCombo} * block->score);
     SetScore(static_cast<int>(std::max<std::int64_t>(total, std::numeric_limits<std::int32_t>::min())));
 }
+
+}  // namespace tumbleton

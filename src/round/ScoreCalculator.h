@@ -8,6 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class Block;
 
 // The avatar whose power starts the round at AvatarStartScore points; the HUD counter starts there and
@@ -28,3 +30,5 @@ public:
 private:
     int score = 0;
 };
+
+}  // namespace tumbleton

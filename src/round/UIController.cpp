@@ -19,6 +19,8 @@
 #include "round/HUDController.h"
 #include "round/ScoreCalculator.h"
 
+namespace tumbleton {
+
 void UIController::Start() {
     const auto toMenu = [] { LoadingScreen::Load(Scenes::MAIN_MENU); };
     if (resultPopup) resultPopup->onCloseEvent = toMenu;
@@ -122,3 +124,5 @@ void UIController::OpenFinalPopup(const std::vector<std::string>& content,
     else
         engine::Log::Debug("Result: no popup to show");
 }
+
+}  // namespace tumbleton

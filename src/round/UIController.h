@@ -23,6 +23,9 @@ namespace engine {
 class Image;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
 class Avatar;
 class Popup;
 
@@ -63,3 +66,5 @@ private:
 
     bool isHighScore = false;
 };
+
+}  // namespace tumbleton

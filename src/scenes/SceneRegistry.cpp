@@ -1,5 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
+namespace tumbleton {
+
 void RegisterScenes() {
     RegisterStoryScene();
     RegisterLoginScene();
@@ -7,3 +9,5 @@ void RegisterScenes() {
     RegisterMainMenuScene();
     RegisterGamePlayScene();
 }
+
+}  // namespace tumbleton

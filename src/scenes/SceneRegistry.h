@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // The authored content: one builder per scene, registered with the engine by name.
 
 // Registers every scene of the game ("Story", "Login", "Loading", "MainMenu", "GamePlay").
@@ -10,3 +13,5 @@ void RegisterLoginScene();
 void RegisterLoadingScene();
 void RegisterMainMenuScene();
 void RegisterGamePlayScene();
+
+}  // namespace tumbleton

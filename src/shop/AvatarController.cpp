@@ -4,6 +4,8 @@
 #include "profile/Avatars.h"
 #include "shop/ShopAvatarEntry.h"
 
+namespace tumbleton {
+
 void AvatarController::Start() {
     if (!avatars || !avatarsContainer || !avatarItem || avatars->avatars.empty()) return;
     const auto& records = avatars->avatars;
@@ -13,3 +15,5 @@ void AvatarController::Start() {
         if (auto* entry = row.GetComponent<ShopAvatarEntry>()) entry->LoadAvatar(records[i]);
     }
 }
+
+}  // namespace tumbleton

@@ -7,11 +7,13 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 
-class Avatars;
-
 namespace engine {
 class SceneObject;
 }
+
+namespace tumbleton {
+
+class Avatars;
 
 class AvatarController final : public engine::Component {
 public:
@@ -21,3 +23,5 @@ public:
 
     void Start() override;
 };
+
+}  // namespace tumbleton

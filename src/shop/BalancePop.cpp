@@ -7,6 +7,8 @@
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr float SwellSeconds = 0.35f;
 constexpr float Swell = 0.35f;  // the figure's extra scale at the start
@@ -50,3 +52,5 @@ void BalancePop::Pose() {
     change->color.a = 1 - t * t;
     if (!playing()) change->gameObject().SetActive(false);
 }
+
+}  // namespace tumbleton

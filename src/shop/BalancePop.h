@@ -11,6 +11,8 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class BalancePop final : public engine::Component {
 public:
     static constexpr float Seconds = 0.9f;
@@ -30,3 +32,5 @@ private:
     float age_ = Seconds;
     float changeY_ = 0;  // where the change label rests
 };
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 #include "profile/Items.h"
 #include "profile/Strings.h"
 
+namespace tumbleton {
+
 namespace Equipped {
 namespace {
 
@@ -62,3 +64,5 @@ std::vector<const Item*> OwnedItems(const Items& items) {
 }
 
 }  // namespace Equipped
+
+}  // namespace tumbleton

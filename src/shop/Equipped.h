@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace tumbleton {
+
 class Avatar;
 class Avatars;
 class Item;
@@ -21,3 +23,5 @@ std::vector<const Avatar*> OwnedAvatars(const Avatars& avatars);
 std::vector<const Item*> OwnedItems(const Items& items);
 
 }  // namespace Equipped
+
+}  // namespace tumbleton

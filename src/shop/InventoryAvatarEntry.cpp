@@ -11,6 +11,8 @@
 #include "profile/Avatar.h"
 #include "shop/InventoryController.h"
 
+namespace tumbleton {
+
 void InventoryAvatarEntry::Update() {
     if (equippedMark) equippedMark->SetActive(avatar && avatar->id == Attributes::selectedAvatar);
 }
@@ -27,3 +29,5 @@ void InventoryAvatarEntry::ActiveAvatar() {
     Attributes::ActiveAvatar(avatar->id);
     engine::Log::Debug("Active avatar: " + std::to_string(avatar->id));
 }
+
+}  // namespace tumbleton

@@ -7,13 +7,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class Avatar;
-
 namespace engine {
 class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
+class Avatar;
 
 class InventoryAvatarEntry final : public engine::Component {
 public:
@@ -35,3 +37,5 @@ public:
 private:
     const Avatar* avatar = nullptr;  // the catalogue's record, shared and read-only
 };
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "shop/InventoryAvatarEntry.h"
 #include "shop/InventoryController.h"
 
+namespace tumbleton {
+
 void InventoryAvatarLoader::Start() {
     LoadPurchasedAvatars();
 }
@@ -23,3 +25,5 @@ void InventoryAvatarLoader::AddAvatar(const Avatar& avatar) {
     row.localScale = {1, 1, 1};
     if (auto* entry = row.GetComponent<InventoryAvatarEntry>()) entry->LoadAvatar(avatar);
 }
+
+}  // namespace tumbleton

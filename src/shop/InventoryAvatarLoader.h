@@ -7,12 +7,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 
-class Avatar;
-class Avatars;
-
 namespace engine {
 class SceneObject;
 }
+
+namespace tumbleton {
+
+class Avatar;
+class Avatars;
 
 class InventoryAvatarLoader final : public engine::Component {
 public:
@@ -25,3 +27,5 @@ public:
     // One row at the end of the list.
     void AddAvatar(const Avatar& avatar);
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "shop/InventoryAvatarEntry.h"
 #include "shop/InventoryItemEntry.h"
 
+namespace tumbleton {
+
 void InventoryController::Open() {
     gameObject().SetActive(true);
     Panels::PlayDialogSound();
@@ -22,3 +24,5 @@ void InventoryController::ActiveAvatar(const Avatar& avatar) {
 void InventoryController::ActiveItem(const Item& item) {
     if (activeItem) activeItem->LoadItem(item);
 }
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class Avatar;
 class Item;
 class InventoryAvatarEntry;
@@ -37,3 +39,5 @@ public:
     void ActiveAvatar(const Avatar& avatar);
     void ActiveItem(const Item& item);
 };
+
+}  // namespace tumbleton

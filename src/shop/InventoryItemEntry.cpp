@@ -8,6 +8,8 @@
 #include "profile/Item.h"
 #include "shop/InventoryController.h"
 
+namespace tumbleton {
+
 void InventoryItemEntry::Update() {
     if (equippedMark) equippedMark->SetActive(item && item->id == Attributes::selectedItem);
 }
@@ -23,3 +25,5 @@ void InventoryItemEntry::ActiveItem() {
     if (InventoryController::instance) InventoryController::instance->ActiveItem(*item);
     Attributes::ActiveItem(item->id);
 }
+
+}  // namespace tumbleton

@@ -7,13 +7,15 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class Item;
-
 namespace engine {
 class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
+class Item;
 
 class InventoryItemEntry final : public engine::Component {
 public:
@@ -34,3 +36,5 @@ public:
 private:
     const Item* item = nullptr;  // the catalogue's record, shared and read-only
 };
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "shop/InventoryController.h"
 #include "shop/InventoryItemEntry.h"
 
+namespace tumbleton {
+
 void InventoryItemLoader::Start() {
     LoadPurchasedItems();
 }
@@ -23,3 +25,5 @@ void InventoryItemLoader::AddItem(const Item& item) {
     row.localScale = {1, 1, 1};
     if (auto* entry = row.GetComponent<InventoryItemEntry>()) entry->LoadItem(item);
 }
+
+}  // namespace tumbleton

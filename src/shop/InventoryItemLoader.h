@@ -7,12 +7,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 
-class Item;
-class Items;
-
 namespace engine {
 class SceneObject;
 }
+
+namespace tumbleton {
+
+class Item;
+class Items;
 
 class InventoryItemLoader final : public engine::Component {
 public:
@@ -25,3 +27,5 @@ public:
     // One row at the end of the list.
     void AddItem(const Item& item);
 };
+
+}  // namespace tumbleton

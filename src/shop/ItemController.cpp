@@ -4,6 +4,8 @@
 #include "profile/Items.h"
 #include "shop/ShopItemEntry.h"
 
+namespace tumbleton {
+
 void ItemController::Start() {
     if (!items || items->items.empty()) return;
     const auto& records = items->items;
@@ -16,3 +18,5 @@ void ItemController::AddItem(const Item& item) {
     row.localScale = {1, 1, 1};
     if (auto* entry = row.GetComponent<ShopItemEntry>()) entry->LoadItem(item);
 }
+
+}  // namespace tumbleton

@@ -7,6 +7,8 @@
 #include "profile/Attributes.h"
 #include "social/Toast.h"
 
+namespace tumbleton {
+
 namespace Purse {
 
 bool SpendPrice(Coin coin, int price, const char* shortLine, const std::string& what) {
@@ -30,3 +32,5 @@ bool SpendPrice(Coin coin, int price, const char* shortLine, const std::string& 
 }
 
 }  // namespace Purse
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace tumbleton {
+
 enum class Coin { Gold, Gem };
 
 namespace Purse {
@@ -15,3 +17,5 @@ namespace Purse {
 bool SpendPrice(Coin coin, int price, const char* shortLine, const std::string& what);
 
 }  // namespace Purse
+
+}  // namespace tumbleton

@@ -17,6 +17,8 @@
 #include "shop/InventoryController.h"
 #include "shop/Purse.h"
 
+namespace tumbleton {
+
 namespace {
 
 bool SoldForGold(const Avatar& avatar) {
@@ -89,3 +91,5 @@ bool ShopAvatarEntry::Pay(const Avatar& avatar) {
     if (SoldForGold(avatar)) return Purse::SpendPrice(Coin::Gold, avatar.gold, "Not enough resouces", what);
     return Purse::SpendPrice(Coin::Gem, avatar.gem, "Not enough gem", what);
 }
+
+}  // namespace tumbleton

@@ -15,14 +15,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class Avatar;
-
 namespace engine {
 class Button;
 class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
+class Avatar;
 
 class ShopAvatarEntry final : public engine::Component {
 public:
@@ -57,3 +59,5 @@ private:
     static bool Pay(const Avatar& avatar);
     bool buying_ = false;  // a tap that arrives while this row's purchase runs is not taken
 };
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include "menus/Panels.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 void ShopController::Open() {
     if (!shownBefore_) {
         shownBefore_ = true;
@@ -27,3 +29,5 @@ void ShopController::OpenItems() {
     Panels::Show({&itemsTab});
     Panels::Hide({&avatarsTab});
 }
+
+}  // namespace tumbleton

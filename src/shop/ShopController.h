@@ -14,6 +14,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 class ShopController final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> avatarsTab;
@@ -30,3 +32,5 @@ public:
 private:
     bool shownBefore_ = false;
 };
+
+}  // namespace tumbleton

@@ -16,6 +16,8 @@
 #include "shop/InventoryItemLoader.h"
 #include "shop/Purse.h"
 
+namespace tumbleton {
+
 bool ShopItemEntry::IsOwned() const {
     if (!currentItem) return false;
     const auto owned = Attributes::GetPurchasedItemsId();
@@ -59,3 +61,5 @@ void ShopItemEntry::Buy() {
     }
     buying_ = false;
 }
+
+}  // namespace tumbleton

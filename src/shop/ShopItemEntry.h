@@ -11,14 +11,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class Item;
-
 namespace engine {
 class Button;
 class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
+class Item;
 
 class ShopItemEntry final : public engine::Component {
 public:
@@ -43,3 +45,5 @@ private:
     const Item* currentItem = nullptr;  // the catalogue's record, shared and read-only
     bool buying_ = false;               // a tap that arrives while this row's purchase runs is not taken
 };
+
+}  // namespace tumbleton

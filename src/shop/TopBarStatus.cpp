@@ -8,6 +8,8 @@
 #include "profile/Attributes.h"
 #include "shop/BalancePop.h"
 
+namespace tumbleton {
+
 namespace {
 
 void Pop(const engine::Ref<BalancePop>& pop, int change) {
@@ -53,3 +55,5 @@ void TopBarStatus::FillMountExp() {
     expProgress->fillAmount =
         static_cast<float>(Attributes::GetCurrentExp()) / static_cast<float>(Attributes::TotalExpToLevelUp());
 }
+
+}  // namespace tumbleton

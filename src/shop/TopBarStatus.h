@@ -11,12 +11,14 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
 
-class BalancePop;
-
 namespace engine {
 class Image;
 class Label;
 }  // namespace engine
+
+namespace tumbleton {
+
+class BalancePop;
 
 class TopBarStatus final : public engine::Component {
 public:
@@ -47,3 +49,5 @@ public:
 private:
     bool shown_ = false;  // nothing pops on the first refresh
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/core/SceneObject.h"
 #include "social/SocialConfig.h"
 
+namespace tumbleton {
+
 namespace {
 
 engine::AdSize SizeOf(BannerAdType type) {
@@ -73,3 +75,5 @@ AdsAdapter& AdsAdapter::Ensure(engine::Scene& scene, const AdsConfig& config) {
     adapter.interstitialAdId = config.interstitialAdId;
     return adapter;
 }
+
+}  // namespace tumbleton

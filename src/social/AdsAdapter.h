@@ -16,11 +16,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Slot.h"
 
-struct AdsConfig;
-
 namespace engine {
 class Scene;
 }
+
+namespace tumbleton {
+
+struct AdsConfig;
 
 // The banner's size: the client's smart size, or a fixed one.
 enum class BannerAdType {
@@ -64,3 +66,5 @@ private:
     std::unique_ptr<engine::Interstitial> interstitial_;  // the one requested last
     std::unique_ptr<engine::Interstitial> shown_;         // kept while it may still be on screen
 };
+
+}  // namespace tumbleton

@@ -2,6 +2,10 @@
 
 #include "platform/device/Network.h"
 
+namespace tumbleton {
+
 bool ConnectInternet::IsInternetConnection() {
     return engine::Network::IsReachable();
 }
+
+}  // namespace tumbleton

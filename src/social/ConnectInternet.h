@@ -6,9 +6,13 @@
 #include "platform/core/Component.h"
 #include "platform/core/Slot.h"
 
+namespace tumbleton {
+
 class ConnectInternet final : public engine::Component {
 public:
     static inline engine::Slot<ConnectInternet> instance;
 
     static bool IsInternetConnection();
 };
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 #include "social/MenuFriendEntry.h"
 #include "social/RandomDataFacebook.h"
 
+namespace tumbleton {
+
 void FriendController::Start() {
     if (!random) return;
     if (random->isConnection) {
@@ -20,3 +22,5 @@ void FriendController::Start() {
     engine::SceneObject* made = MakeRow();
     if (auto* entry = made ? made->GetComponent<MenuFriendEntry>() : nullptr) entry->LoadMe(*me);
 }
+
+}  // namespace tumbleton

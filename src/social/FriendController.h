@@ -4,7 +4,11 @@
 
 #include "social/RowsController.h"
 
+namespace tumbleton {
+
 class FriendController final : public RowsController {
 public:
     void Start() override;
 };
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 
 #include "social/UserInfo.h"
 
+namespace tumbleton {
+
 void MenuFriendEntry::LoadFriend(const UserInfo& t) {
     FillOther(t, 2);
 }
@@ -11,3 +13,5 @@ void MenuFriendEntry::LoadFriend(const UserInfo& t) {
 void MenuFriendEntry::LoadMe(const UserInfo& me) {
     FillMe(me, std::nullopt);
 }
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/core/Slot.h"
 #include "social/MenuRowEntry.h"
 
+namespace tumbleton {
+
 class MenuFriendEntry final : public MenuRowEntry {
 public:
     // The row made last.
@@ -13,3 +15,5 @@ public:
     void LoadFriend(const UserInfo& t);
     void LoadMe(const UserInfo& me);
 };
+
+}  // namespace tumbleton

@@ -13,6 +13,8 @@
 #include "social/Top.h"
 #include "social/UserInfo.h"
 
+namespace tumbleton {
+
 void MenuRowEntry::FillOther(const UserInfo& row, size_t background) {
     Fill(row.level, row.highScore, std::to_string(row.medal), 1, background);
     const std::string* emoji = nullptr;
@@ -45,3 +47,5 @@ void MenuRowEntry::Fill(int level, std::optional<int> score, const std::string& 
 void MenuRowEntry::ShowAvatar(const std::string* emoji) {
     if (avatarImg && emoji) avatarImg->sprite = ScreenArt::PictureSprite(*emoji);
 }
+
+}  // namespace tumbleton

@@ -10,15 +10,17 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
-class Avatars;
-class UserInfo;
-struct Top;
-
 namespace engine {
 class Image;
 class Label;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
+class Avatars;
+class UserInfo;
+struct Top;
 
 class MenuRowEntry : public engine::Component {
 public:
@@ -46,3 +48,5 @@ private:
     void Fill(int level, std::optional<int> score, const std::string& place, size_t badge, size_t background);
     void ShowAvatar(const std::string* emoji);
 };
+
+}  // namespace tumbleton

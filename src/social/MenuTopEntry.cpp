@@ -2,6 +2,8 @@
 
 #include "social/UserInfo.h"
 
+namespace tumbleton {
+
 void MenuTopEntry::LoadTop(const UserInfo& t) {
     FillOther(t, 1);
 }
@@ -9,3 +11,5 @@ void MenuTopEntry::LoadTop(const UserInfo& t) {
 void MenuTopEntry::LoadMe(const UserInfo& me) {
     FillMe(me, me.highScore);
 }
+
+}  // namespace tumbleton

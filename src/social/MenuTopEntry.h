@@ -4,8 +4,12 @@
 
 #include "social/MenuRowEntry.h"
 
+namespace tumbleton {
+
 class MenuTopEntry final : public MenuRowEntry {
 public:
     void LoadTop(const UserInfo& t);
     void LoadMe(const UserInfo& me);
 };
+
+}  // namespace tumbleton

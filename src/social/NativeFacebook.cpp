@@ -11,6 +11,8 @@
 #include "profile/Attributes.h"
 #include "profile/utils/Base64.h"
 
+namespace tumbleton {
+
 NativeFacebook::NativeFacebook() = default;
 NativeFacebook::~NativeFacebook() = default;
 
@@ -64,3 +66,5 @@ engine::Routine NativeFacebook::Capture() {
         engine::Log::Error(std::string("FB: ") + e.what());
     }
 }
+
+}  // namespace tumbleton

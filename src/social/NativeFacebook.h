@@ -18,6 +18,8 @@ class AndroidObject;
 class SharePlugin;
 }  // namespace engine
 
+namespace tumbleton {
+
 class NativeFacebook final : public engine::Component {
 public:
     std::shared_ptr<engine::AndroidObject> contextActivity;  // absent until Init
@@ -42,3 +44,5 @@ public:
 private:
     engine::Routine Capture();
 };
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "profile/Attributes.h"
 #include "social/ConnectInternet.h"
 
+namespace tumbleton {
+
 namespace {
 
 // A random integer in [low, low + span), the top kept within int: a high score near the top of the
@@ -90,3 +92,5 @@ UserRows& RandomDataFacebook::SetMedal(UserRows& list) {
     for (size_t k = 0; k < list.size(); ++k) list[k]->medal = static_cast<int>(k) + 1;
     return list;
 }
+
+}  // namespace tumbleton

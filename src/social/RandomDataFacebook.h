@@ -14,6 +14,8 @@
 #include "platform/core/Slot.h"
 #include "social/UserInfo.h"
 
+namespace tumbleton {
+
 class RandomDataFacebook final : public engine::Component {
 public:
     static inline engine::Slot<RandomDataFacebook> instance;
@@ -45,3 +47,5 @@ public:
     // Rows the list holds in all: the player, its better rows and the worse rows that fill up to ten.
     static constexpr int ListSize = 10;
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 
 #include "platform/core/Log.h"
 
+namespace tumbleton {
+
 RankingController& RankingController::instance() {
     static RankingController ranking;
     return ranking;
@@ -20,3 +22,5 @@ void RankingController::Reset() {
     reported_.clear();
     best_ = 0;
 }
+
+}  // namespace tumbleton

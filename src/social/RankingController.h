@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace tumbleton {
+
 class RankingController final {
 public:
     static RankingController& instance();
@@ -25,3 +27,5 @@ private:
     std::vector<int> reported_;
     int best_ = 0;
 };
+
+}  // namespace tumbleton

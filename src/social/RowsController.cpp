@@ -3,6 +3,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 
+namespace tumbleton {
+
 engine::SceneObject* RowsController::MakeRow() {
     if (!menuTop || !topContainer) return nullptr;
     engine::SceneObject& row = menuTop.Instantiate(scene(), topContainer.Get());
@@ -14,3 +16,5 @@ void RowsController::NothingMadeUp() {
     engine::Log::Debug("Co mang. Lay du lieu that");
     if (emptyNotice) emptyNotice->SetActive(true);
 }
+
+}  // namespace tumbleton

@@ -11,12 +11,14 @@
 #include "platform/core/Template.h"
 #include "social/UserInfo.h"
 
-class Avatars;
-class RandomDataFacebook;
-
 namespace engine {
 class SceneObject;
 }
+
+namespace tumbleton {
+
+class Avatars;
+class RandomDataFacebook;
 
 class RowsController : public engine::Component {
 public:
@@ -35,3 +37,5 @@ protected:
     // Logs that real data is meant to be used and shows the empty notice.
     void NothingMadeUp();
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/device/Device.h"
 #include "social/SocialConfig.h"
 
+namespace tumbleton {
+
 ShareApp::ShareApp()
     : body(SocialConfig::Shared().storePage), developerPage(SocialConfig::Shared().developerPage) {}
 
@@ -27,3 +29,5 @@ void ShareApp::MoreGames() {
 void ShareApp::Quit() {
     engine::Device::RequestQuit();
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 
 #include "platform/core/Component.h"
 
+namespace tumbleton {
+
 class ShareApp final : public engine::Component {
 public:
     std::string subject = "Tumbleton";
@@ -23,3 +25,5 @@ public:
     void MoreGames();
     void Quit();
 };
+
+}  // namespace tumbleton

@@ -12,6 +12,8 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
 
+namespace tumbleton {
+
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonValue;
 
@@ -140,3 +142,5 @@ const SocialConfig& SocialConfig::Shared() {
     static const SocialConfig config = Load(engine::AssetFolder::Path() / File);
     return config;
 }
+
+}  // namespace tumbleton

@@ -13,6 +13,8 @@
 
 #include "platform/ads/AdClient.h"
 
+namespace tumbleton {
+
 struct AdsConfig final {
     bool enabled = true;                   // false: the same calls, no advert shown
     float interstitialLoadSeconds = 2.0f;  // how long the desktop client takes to load one
@@ -33,3 +35,5 @@ struct SocialConfig final {
     // Read from the asset folder on first use.
     static const SocialConfig& Shared();
 };
+
+}  // namespace tumbleton

@@ -7,6 +7,8 @@
 #include "platform/core/SceneObject.h"
 #include "social/AdsAdapter.h"
 
+namespace tumbleton {
+
 void SocialMenu::Start() {
     if (AdsAdapter::Instance) AdsAdapter::Instance->RequestInterstitial();
     engine::Log::Debug("ad loadedddddddddd  ");
@@ -51,3 +53,5 @@ void SocialMenu::Play() {
     engine::Log::Debug("ad loadedddddddddd  ");
     LoadingScreen::Load(Scenes::GAME_PLAY);
 }
+
+}  // namespace tumbleton

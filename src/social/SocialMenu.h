@@ -16,6 +16,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 class SocialMenu final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> topTab;
@@ -38,3 +40,5 @@ public:
     // "GamePlay" through the loading screen.
     void Play();
 };
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
+namespace tumbleton {
+
 namespace {
 constexpr const char* LayerName = "ToastCanvas";
 constexpr int SortingOrder = 40;  // over popups and dialogs
@@ -80,3 +82,5 @@ engine::SceneObject& Toast::Root() const {
     while (root->parent()) root = root->parent();
     return *root;
 }
+
+}  // namespace tumbleton

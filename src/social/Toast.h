@@ -16,6 +16,8 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class Toast final : public engine::Component {
 public:
     static constexpr float Seconds = 4.f;  // on screen, the fade included
@@ -39,3 +41,5 @@ private:
     // The notice's layer, which goes with it.
     engine::SceneObject& Root() const;
 };
+
+}  // namespace tumbleton

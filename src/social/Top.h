@@ -8,7 +8,11 @@
 
 #include "platform/render/Sprite.h"
 
+namespace tumbleton {
+
 struct Top final {
     std::vector<engine::Sprite> backgroud;
     std::vector<engine::Sprite> medal;
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "social/MenuTopEntry.h"
 #include "social/RandomDataFacebook.h"
 
+namespace tumbleton {
+
 void TopController::Start() {
     if (!random) return;
     if (random->isConnection) {
@@ -33,3 +35,5 @@ void TopController::Start() {
     // The player looks for their own row first.
     if (auto* scroller = mine ? engine::VerticalList::Of(*topContainer) : nullptr) scroller->Centre(*mine);
 }
+
+}  // namespace tumbleton

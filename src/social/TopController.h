@@ -6,7 +6,11 @@
 
 #include "social/RowsController.h"
 
+namespace tumbleton {
+
 class TopController final : public RowsController {
 public:
     void Start() override;
 };
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 
 #include "platform/render/Sprite.h"
 
+namespace tumbleton {
+
 class UserInfo final {
 public:
     // Before ranking, on the player's own row only: how many made-up rows are to be better than the
@@ -29,3 +31,5 @@ public:
 };
 
 using UserRows = std::vector<std::shared_ptr<UserInfo>>;
+
+}  // namespace tumbleton

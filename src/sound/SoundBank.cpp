@@ -12,6 +12,8 @@
 #include "platform/core/Log.h"
 #include "sound/cues/CueRecipes.h"
 
+namespace tumbleton {
+
 namespace {
 
 // A cue's clip: its length from a dry run of the recipe now, its sound when first asked for.
@@ -136,3 +138,5 @@ SoundBank::ClipPtr SoundBank::Clip(STARTOVER cue) const {
 SoundBank::ClipPtr SoundBank::Clip(BLOCKSOUND cue) const {
     return Find(blocks_, cue);
 }
+
+}  // namespace tumbleton

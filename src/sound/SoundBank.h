@@ -15,6 +15,8 @@
 #include "platform/audio/AudioClip.h"
 #include "sound/SoundTypes.h"
 
+namespace tumbleton {
+
 class SoundBank final {
 public:
     using ClipPtr = std::shared_ptr<const engine::AudioClip>;
@@ -51,3 +53,5 @@ private:
     std::array<ClipPtr, CueInfo<STARTOVER>::all.size()> startOvers_;
     std::array<ClipPtr, CueInfo<BLOCKSOUND>::all.size()> blocks_;
 };
+
+}  // namespace tumbleton

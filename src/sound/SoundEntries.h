@@ -7,6 +7,8 @@
 #include "platform/audio/AudioClip.h"
 #include "sound/SoundTypes.h"
 
+namespace tumbleton {
+
 struct BGMEntry {
     BGM name;
     std::shared_ptr<const engine::AudioClip> music;
@@ -26,3 +28,5 @@ struct BLOCKSOUNDEntry {
     BLOCKSOUND name;
     std::shared_ptr<const engine::AudioClip> sound;
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "platform/device/LocalClock.h"
 #include "profile/Attributes.h"
 
+namespace tumbleton {
+
 namespace {
 
 // The first row named `name`, or nullptr when the table has none.
@@ -105,3 +107,5 @@ engine::AudioSource& SoundManager::sfxSouce() {
         secondarySfx = gameObject().scene().CreateObject("SFX").AddComponent<engine::AudioSource>();
     return *secondarySfx;
 }
+
+}  // namespace tumbleton

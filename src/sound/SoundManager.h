@@ -17,6 +17,8 @@
 #include "platform/core/Slot.h"
 #include "sound/SoundEntries.h"
 
+namespace tumbleton {
+
 class SoundManager final : public engine::Component {
 public:
     // The current manager, replacing an earlier one; empty while no live scene carries a manager.
@@ -70,3 +72,5 @@ public:
     // spot as a root object "SFX" of this scene if it does not exist).
     engine::AudioSource& sfxSouce();
 };
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "sound/SoundBank.h"
 #include "sound/SoundManager.h"
 
+namespace tumbleton {
+
 namespace {
 
 // The mix. Music clips are already made about 9 dB under the effects; the tile voices, which a cleared
@@ -46,3 +48,5 @@ SoundManager& CreateSoundManager(engine::Scene& scene, engine::SceneObject* pare
     Fill<BLOCKSOUND>(manager.blocks);
     return manager;
 }
+
+}  // namespace tumbleton

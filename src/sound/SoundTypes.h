@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace tumbleton {
+
 enum class BGM : int32_t {
     GAME_DAY = 0,
     GAME_NIGHT = 1,
@@ -118,3 +120,5 @@ constexpr std::string_view CueName(Cue cue) {
     const auto index = static_cast<size_t>(cue);
     return index < CueInfo<Cue>::names.size() ? CueInfo<Cue>::names[index] : std::string_view("?");
 }
+
+}  // namespace tumbleton

@@ -29,9 +29,11 @@
 #include "platform/ui/Label.h"
 #include "profile/PersistentState.h"
 
-namespace fs = std::filesystem;
+using namespace tumbleton;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // A scene of the test's own, so these tests do not depend on how far the game's scenes have come.
 void RegisterTestCard() {

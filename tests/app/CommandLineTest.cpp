@@ -7,6 +7,8 @@
 
 #include "CommandLine.h"
 
+using namespace tumbleton;
+
 namespace {
 
 // A readable test name from the words of a case: "--seed abc" becomes "seed_abc".

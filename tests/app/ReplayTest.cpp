@@ -15,9 +15,11 @@
 #include "harness/RunWideState.h"
 #include "harness/TestCore.h"
 
-namespace fs = std::filesystem;
+using namespace tumbleton;
 
 namespace {
+
+namespace fs = std::filesystem;
 
 std::string Slurp(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);

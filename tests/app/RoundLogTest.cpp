@@ -8,6 +8,8 @@
 #include "harness/GameHarness.h"
 #include "round/GameManager.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(RoundLog, CountsThePlayInWhichTheBoardAtRestLeavesNoMove) {

@@ -2,6 +2,8 @@
 
 #include "RunSummary.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(RunSummary, FieldsKeepTheirFirstPlaceAndTextsAreEscaped) {

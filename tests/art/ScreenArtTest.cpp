@@ -15,6 +15,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 
+using namespace tumbleton;
+
 namespace {
 
 struct Screen {

@@ -20,7 +20,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "round/ComboManager.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using enum BlockType;
 
 struct KindCase {
@@ -318,10 +321,6 @@ TEST_F(TileTest, SelectedWakesTheTileUpAndHintOnlyStoresTheState) {
     EXPECT_FALSE(bird.isSleep);
     EXPECT_FALSE(bird.isWakeUp);
 }
-
-}  // namespace
-
-namespace {
 
 class ObserverListTest : public BoardScene {
 protected:

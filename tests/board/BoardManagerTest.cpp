@@ -10,7 +10,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/Collider2D.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using enum BlockType;
 
 class BoardTest : public BoardScene {};

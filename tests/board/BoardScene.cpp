@@ -10,6 +10,8 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
+namespace tumbleton {
+
 namespace {
 int ScoreOf(BlockType type) {
     return Block::IsSpecialBlock(type) ? 1000 : 500;
@@ -93,3 +95,5 @@ void BoardScene::Play(const std::vector<std::string>& rows) {
     EXPECT_FALSE(board().IsEmptyBoardGameStatus()) << "lay all 49 cells before play starts";
     SetState(GameState::PLAYING);
 }
+
+}  // namespace tumbleton

@@ -25,6 +25,8 @@
 #include "round/GameManager.h"
 #include "sound/SoundTypes.h"
 
+namespace tumbleton {
+
 struct BoardSceneOptions {
     // The draw pool at round start.
     std::vector<BlockType> pool{BlockType::Sun,        BlockType::Apple,  BlockType::Carrot,
@@ -67,3 +69,5 @@ protected:
     std::optional<harness::GameHarness> game;
     std::optional<harness::BoardDriver> cells;
 };
+
+}  // namespace tumbleton

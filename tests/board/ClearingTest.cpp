@@ -29,7 +29,10 @@
 #include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using harness::Cell;
 
 // Strawberries and tomatoes in a checker keep the rest of the board out of the way; row 0 at the bottom.

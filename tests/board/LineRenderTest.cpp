@@ -9,6 +9,8 @@
 #include "board/LineRender.h"
 #include "platform/core/SceneObject.h"
 
+using namespace tumbleton;
+
 namespace {
 
 struct TrendCase {

@@ -18,7 +18,10 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using harness::Cell;
 
 class PathTest : public BoardScene {

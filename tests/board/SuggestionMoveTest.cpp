@@ -10,6 +10,8 @@
 #include "board/BoardScene.h"
 #include "platform/core/Log.h"
 
+using namespace tumbleton;
+
 namespace {
 
 // No two tiles of one kind touch, diagonals included: a board with no move of its own.

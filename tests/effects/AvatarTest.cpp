@@ -18,7 +18,10 @@
 #include "round/LoadTime.h"
 #include "round/ScoreCalculator.h"
 
+using namespace tumbleton;
+
 namespace {
+
 const std::string& Shown(const char* objectName) {
     auto* object = engine::Engine::ActiveScene()->FindIncludingInactive(objectName);
     return object->GetComponent<engine::Label>()->text();
@@ -29,7 +32,6 @@ int CountProduceIn(const std::vector<BlockTemplate>& pool) {
     for (const BlockTemplate& t : pool) n += t.type != BlockType::Sun ? 1 : 0;
     return n;
 }
-}  // namespace
 
 class Avatars : public EffectsRound {};
 
@@ -152,3 +154,5 @@ INSTANTIATE_TEST_SUITE_P(Avatars, FewerKinds, ::testing::Values(FewerKindsCase{1
                          [](const ::testing::TestParamInfo<FewerKindsCase>& param) {
                              return "Avatar" + std::to_string(param.param.avatar);
                          });
+
+}  // namespace

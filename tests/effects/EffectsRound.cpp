@@ -7,6 +7,8 @@
 #include "profile/Attributes.h"
 #include "round/LoadTime.h"
 
+namespace tumbleton {
+
 void EffectsRound::OpenRound(int avatar, int item) {
     Attributes::ActiveAvatar(avatar);
     Attributes::ActiveItem(item);
@@ -42,3 +44,5 @@ int EffectsRound::CountOnBoard(const std::vector<engine::Ref<Block>>& tiles) {
     for (const engine::Ref<Block>& tile : tiles) n += OnBoard(tile.Get()) ? 1 : 0;
     return n;
 }
+
+}  // namespace tumbleton

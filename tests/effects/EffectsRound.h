@@ -14,6 +14,8 @@
 #include "harness/GameHarness.h"
 #include "round/GameManager.h"
 
+namespace tumbleton {
+
 class EffectsRound : public ::testing::Test {
 protected:
     // Equips the avatar and the item, opens the round and steps through the countdown until play has
@@ -49,3 +51,5 @@ protected:
     harness::GameHarness game{{.seed = 21, .hour = 10}};
     harness::BoardDriver board{game};
 };
+
+}  // namespace tumbleton

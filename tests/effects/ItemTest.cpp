@@ -22,7 +22,10 @@
 #include "platform/core/Scene.h"
 #include "round/LoadTime.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using harness::Cell;
 
 constexpr int Car = 1, BottleItem = 2, ScytheItem = 3, Scarecrow = 4, NoPower = 5;
@@ -41,7 +44,6 @@ void CountClear(BlockType kind) {
     ItemEffect::instance->type = kind;
     ItemEffect::instance->Execute();
 }
-}  // namespace
 
 class Items : public EffectsRound {
 protected:
@@ -281,3 +283,5 @@ TEST_F(Items, TheScarecrowClearsAPlusAndStandsBesideItsCell) {
     EXPECT_EQ(scarecrow.currentTime, 0);
     EXPECT_FALSE(scarecrow.gameObject().activeSelf());
 }
+
+}  // namespace

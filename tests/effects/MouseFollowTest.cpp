@@ -8,6 +8,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 
+using namespace tumbleton;
+
+namespace {
+
 class FingerTrail : public EffectsRound {};
 
 TEST_F(FingerTrail, StartsUnderThePressFollowsTheFingerAndStopsOnRelease) {
@@ -34,3 +38,5 @@ TEST_F(FingerTrail, StartsUnderThePressFollowsTheFingerAndStopsOnRelease) {
     game.Release();
     EXPECT_FALSE(trail->effect->isPlaying());
 }
+
+}  // namespace

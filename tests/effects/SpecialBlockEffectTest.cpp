@@ -20,7 +20,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "round/LoadTime.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using harness::Cell;
 
 // The animation object of an animal once it is shown, that is once the animal has fired.
@@ -48,7 +51,6 @@ std::vector<Cell> Row(int row, std::vector<int> cols) {
     for (int col : cols) cells.push_back({row, col});
     return cells;
 }
-}  // namespace
 
 class SpecialTiles : public EffectsRound {};
 
@@ -299,3 +301,5 @@ TEST_F(SpecialTiles, MissingTilesAreRefusedOrSkippedWithTheirLogLines) {
     EXPECT_TRUE(engine::Log::Contains("Special Block null"));
     EXPECT_TRUE(InState(GameState::GAMEOVER));
 }
+
+}  // namespace

@@ -7,6 +7,8 @@
 #include "board/BoardManager.h"
 #include "platform/core/Scene.h"
 
+namespace tumbleton {
+
 namespace harness {
 namespace {
 
@@ -137,3 +139,5 @@ std::vector<std::string> BoardDriver::Letters() const {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -16,6 +16,8 @@
 #include "board/BlockTypes.h"
 #include "harness/GameHarness.h"
 
+namespace tumbleton {
+
 class Block;
 
 namespace harness {
@@ -59,3 +61,5 @@ private:
 };
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -14,6 +14,8 @@
 #include "round/GameManager.h"
 #include "scenes/SceneRegistry.h"
 
+namespace tumbleton {
+
 namespace harness {
 
 GameHarness::GameHarness(Options options) : TestCore(std::move(options)) {
@@ -158,3 +160,5 @@ void GameHarness::SimulateRestart() {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

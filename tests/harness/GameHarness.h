@@ -21,6 +21,8 @@
 #include "platform/core/Math.h"
 #include "round/GameState.h"
 
+namespace tumbleton {
+
 namespace harness {
 
 class GameHarness final : public TestCore {
@@ -73,3 +75,5 @@ private:
 };
 
 }  // namespace harness
+
+}  // namespace tumbleton

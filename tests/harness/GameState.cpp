@@ -16,6 +16,8 @@
 #include "scenes/bot/PauseMaker.h"
 #include "social/RankingController.h"
 
+namespace tumbleton {
+
 namespace {
 
 void ResetGame() {
@@ -41,3 +43,5 @@ void ResetGame() {
 [[maybe_unused]] const bool registered = harness::RunWideState::Add("game", ResetGame);
 
 }  // namespace
+
+}  // namespace tumbleton

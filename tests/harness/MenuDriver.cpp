@@ -10,6 +10,8 @@
 #include "platform/ui/UiElement.h"
 #include "platform/ui/VerticalList.h"
 
+namespace tumbleton {
+
 namespace harness {
 namespace {
 
@@ -122,3 +124,5 @@ engine::SceneObject* MenuDriver::OwnedRow(std::string_view name) const {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

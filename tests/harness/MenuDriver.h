@@ -18,6 +18,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 namespace harness {
 
 class MenuDriver final {
@@ -52,3 +54,5 @@ private:
 };
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "profile/PersistentState.h"
 #include "profile/utils/SecureDataManager.h"
 
+namespace tumbleton {
+
 namespace {
 
 [[maybe_unused]] const bool registered = harness::RunWideState::Add("profile", [] {
@@ -13,3 +15,5 @@ namespace {
 });
 
 }  // namespace
+
+}  // namespace tumbleton

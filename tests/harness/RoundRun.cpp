@@ -11,6 +11,8 @@
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/RoundWatch.h"
 
+namespace tumbleton {
+
 namespace harness {
 namespace {
 
@@ -76,3 +78,5 @@ RoundRunResult PlaySeededRound(uint64_t seed, int item) {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -13,6 +13,8 @@
 
 #include "scenes/bot/PauseMaker.h"
 
+namespace tumbleton {
+
 namespace harness {
 
 struct RoundRunResult {
@@ -27,3 +29,5 @@ struct RoundRunResult {
 RoundRunResult PlaySeededRound(uint64_t seed, int item);
 
 }  // namespace harness
+
+}  // namespace tumbleton

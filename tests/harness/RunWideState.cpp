@@ -27,6 +27,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiSystem.h"
 
+namespace tumbleton {
+
 namespace harness {
 namespace {
 
@@ -103,3 +105,5 @@ void RunWideState::Reset(uint64_t seed, int hour) {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

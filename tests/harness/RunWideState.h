@@ -14,6 +14,8 @@
 #include <functional>
 #include <string>
 
+namespace tumbleton {
+
 namespace harness {
 
 class RunWideState final {
@@ -29,3 +31,5 @@ public:
 };
 
 }  // namespace harness
+
+}  // namespace tumbleton

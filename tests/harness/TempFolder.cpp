@@ -8,6 +8,8 @@
 
 #include "platform/device/DataFolder.h"
 
+namespace tumbleton {
+
 namespace harness {
 
 TempFolder::TempFolder(const std::filesystem::path& existing) {
@@ -45,3 +47,5 @@ void TempFolder::Write(std::string_view name, std::string_view bytes) const {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace tumbleton {
+
 namespace harness {
 
 class TempFolder final {
@@ -35,3 +37,5 @@ private:
 };
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "platform/device/WriteBatch.h"
 
+namespace tumbleton {
+
 namespace harness {
 
 TestCore::TestCore(Options options) : folder(options.dataDir), options_(std::move(options)) {
@@ -73,3 +75,5 @@ ScopedEnv::~ScopedEnv() {
 }
 
 }  // namespace harness
+
+}  // namespace tumbleton

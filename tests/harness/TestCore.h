@@ -27,6 +27,8 @@ namespace engine {
 class Scene;
 }
 
+namespace tumbleton {
+
 namespace harness {
 
 struct Options {
@@ -89,3 +91,5 @@ private:
 };
 
 }  // namespace harness
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 #include "harness/RunWideState.h"
 #include "harness/TestCore.h"
 
+using namespace tumbleton;
+
 namespace {
 
 class FreshProcessPerTest final : public ::testing::EmptyTestEventListener {

@@ -14,9 +14,9 @@
 
 #include "LayerTable.h"
 
-namespace fs = std::filesystem;
-
 namespace {
+
+namespace fs = std::filesystem;
 
 struct Layer {
     std::string name;

@@ -20,6 +20,8 @@
 #include "round/LoadTime.h"
 #include "scenes/bot/AutoPlayer.h"
 
+using namespace tumbleton;
+
 namespace {
 
 bool InState(GameState state) {

@@ -13,7 +13,10 @@
 #include "platform/core/Scene.h"
 #include "platform/ui/Image.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using menus_test::LoadedScenes;
 using menus_test::ShowingScene;
 using Scenes = std::vector<std::string>;
@@ -98,4 +101,5 @@ TEST_F(LoadingScreenTest, TheBarShowsTheProgressTheLoadReportedOnTheFrameBefore)
     for (int i = 0; i < SlowSteps; ++i)
         EXPECT_FLOAT_EQ(barAtStep[i], static_cast<float>(i) / SlowSteps) << "step " << i;
 }
+
 }  // namespace

@@ -14,7 +14,10 @@
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using menus_test::LoadedScenes;
 using menus_test::ShowingScene;
 using Scenes = std::vector<std::string>;
@@ -119,4 +122,5 @@ TEST_F(MainMenuTest, TheTopBarShowsLevelGoldAndGemsFromTheProfile) {
     EXPECT_EQ(Figure("Gold"), "1250");
     EXPECT_EQ(Figure("Gems"), "7");
 }
+
 }  // namespace

@@ -16,7 +16,10 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using Names = std::vector<std::string>;
 
 const char* const Popups[] = {"SocialPopup", "ShopPopup", "InventoryPopup", "SettingPopup", "ComingSoon"};

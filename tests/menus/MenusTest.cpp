@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 
+namespace tumbleton {
+
 namespace menus_test {
 
 std::vector<std::string> LoadedScenes() {
@@ -20,3 +22,5 @@ std::string ShowingScene() {
 }
 
 }  // namespace menus_test
+
+}  // namespace tumbleton

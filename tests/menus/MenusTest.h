@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace tumbleton {
+
 namespace menus_test {
 
 // The names in the log's "Scene loaded: " lines, oldest first.
@@ -12,3 +14,5 @@ std::vector<std::string> LoadedScenes();
 std::string ShowingScene();
 
 }  // namespace menus_test
+
+}  // namespace tumbleton

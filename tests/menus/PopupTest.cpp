@@ -17,7 +17,10 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
+using namespace tumbleton;
+
 namespace {
+
 engine::Sprite Picture(const char* emoji) {
     return engine::Sprite::Emoji(emoji, "P", engine::Color::White());
 }
@@ -112,4 +115,5 @@ TEST_F(PopupTest, OpeningWithoutASoundManagerIsSilentAndStillShows) {
     EXPECT_TRUE(popup->IsOpen());
     EXPECT_EQ(Text(0), "shown");
 }
+
 }  // namespace

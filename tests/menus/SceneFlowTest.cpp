@@ -15,7 +15,10 @@
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using menus_test::LoadedScenes;
 using menus_test::ShowingScene;
 using Scenes = std::vector<std::string>;
@@ -158,4 +161,5 @@ TEST_F(SceneFlowTest, ThePromptSwitchedOffStaysAsItWasWhenSwitchedOnAgain) {
     game.Step(120);
     EXPECT_EQ(prompt->GetComponent<engine::Label>()->text(), before);
 }
+
 }  // namespace

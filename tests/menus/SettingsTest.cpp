@@ -18,6 +18,8 @@
 #include "round/GameManager.h"
 #include "sound/SoundManager.h"
 
+using namespace tumbleton;
+
 namespace {
 
 class SettingsTest : public ::testing::Test {

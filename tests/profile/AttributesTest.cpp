@@ -16,18 +16,18 @@
 #include "profile/Strings.h"
 #include "profile/utils/DataManager.h"
 
-using engine::SettingsStore;
-using Tessel::Utils::DataManager;
+using namespace tumbleton;
 
 namespace {
+
+using engine::SettingsStore;
+using Tessel::Utils::DataManager;
 
 constexpr const char* kDataFile = "game_data.xml";
 
 DataManager& Data() {
     return DataManager::instance();
 }
-
-}  // namespace
 
 class AttributesTest : public ProfileTest {};
 
@@ -168,8 +168,6 @@ TEST_F(AttributesTest, TwoPurchasesAndOneRoundLeaveExactlyThisFile) {
                                        R"("current_high_score_intdata":25000,"current_exp_intdata":25})");
 }
 
-namespace {
-
 struct Profile {
     int level, exp, gold, gems, highScore, avatar, item;
     std::vector<int> avatars, items;
@@ -202,8 +200,6 @@ void prepare() {
     Attributes::ActiveAvatar(4);
     Attributes::ActiveItem(2);
 }
-
-}  // namespace
 
 // Level 29 needs 34,339 more experience; a round of 40 levels' worth touches every kind of value.
 TEST_F(AttributesTest, ARoundIsSettledInOneWritePerFileAndAKillAtAnyWriteLeavesOldOrNew) {
@@ -367,3 +363,5 @@ TEST_F(AttributesTest, CreatingTheComponentReloadsTheProfile) {
     EXPECT_EQ(Attributes::selectedAvatar, 13);
     EXPECT_EQ(Attributes::GetGold(), 70);
 }
+
+}  // namespace

@@ -8,6 +8,8 @@
 #include "profile/Items.h"
 #include "profile/Strings.h"
 
+using namespace tumbleton;
+
 namespace {
 
 Bonus MakeBonus(int exp, int gold, int time) {
@@ -19,8 +21,6 @@ Bonus MakeBonus(int exp, int gold, int time) {
 }
 
 const std::filesystem::path kAssets = TUMBLETON_ASSET_DIR;
-
-}  // namespace
 
 TEST(Bonus, TheFirstOfExpGoldAndTimeDecidesTheText) {
     struct Case {
@@ -100,3 +100,5 @@ TEST(ShippedCatalogues, HoldEveryIdTheGameUsesWithTheDefaultLast) {
         EXPECT_LE(items.GetItemById(id)->gem, 3) << id;
     }
 }
+
+}  // namespace

@@ -15,6 +15,8 @@
 #include "platform/device/AtomicFile.h"
 #include "profile/PersistentState.h"
 
+namespace tumbleton {
+
 class ProfileTest : public ::testing::Test {
 protected:
     static void Restart() { ResetPersistentState(); }
@@ -32,3 +34,5 @@ protected:
     // (folder.reset(); folder.emplace();).
     std::optional<harness::TempFolder> folder{std::in_place};
 };
+
+}  // namespace tumbleton

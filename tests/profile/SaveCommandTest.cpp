@@ -14,19 +14,19 @@
 #include "profile/utils/SecureDataManager.h"
 #include "profile/utils/Security.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using Tessel::Utils::DataManager;
 using Tessel::Utils::SecureDataManager;
 using Tessel::Utils::Security;
-
-namespace {
 
 struct Outcome {
     int code;
     std::string out;
     std::string err;
 };
-
-}  // namespace
 
 class SaveCommandTest : public ProfileTest {
 protected:
@@ -248,3 +248,5 @@ TEST_F(SaveCommandTest, UsageMistakesExitWithTwo) {
     EXPECT_EQ(help.code, 0);
     EXPECT_NE(help.out.find("usage: tumbleton save show"), std::string::npos);
 }
+
+}  // namespace

@@ -4,7 +4,10 @@
 #include "RoundTest.h"
 #include "round/ComboManager.h"
 
+using namespace tumbleton;
+
 namespace {
+
 // What the clearing step does with the combo counter for one accepted clear; returns the multiplier.
 int AcceptClear(ComboManager& combo) {
     combo.Count();
@@ -12,7 +15,6 @@ int AcceptClear(ComboManager& combo) {
     combo.CheckCombo();
     return combo.GetCombo();
 }
-}  // namespace
 
 class ComboManagerTest : public RoundTest {};
 
@@ -136,3 +138,5 @@ TEST_F(ComboManagerTest, AMessageNearTheScreensEdgeIsMovedIn) {
     r.bonus->Open("+2s", {0.5f, 0, 1});
     EXPECT_FLOAT_EQ(r.bonus->gameObject().position().x, 0.5f);
 }
+
+}  // namespace

@@ -4,6 +4,10 @@
 #include "RoundTest.h"
 #include "round/CountDown.h"
 
+using namespace tumbleton;
+
+namespace {
+
 class CountDownTest : public RoundTest {
 protected:
     RoundScene& BuildWithCountDown() {
@@ -68,3 +72,5 @@ TEST_F(CountDownTest, ItsAnimationEventsCallTheStep) {
     EXPECT_TRUE(countdown->InvokeEvent("Count"));
     EXPECT_EQ(countdown->image->text(), "Ready?");
 }
+
+}  // namespace

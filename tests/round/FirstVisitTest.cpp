@@ -27,7 +27,10 @@
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using harness::Cell;
 
 class FirstVisitTest : public ::testing::Test {
@@ -233,4 +236,5 @@ TEST_F(FirstVisitTest, AnItemsTipShowsWithItsPanelTheFirstTimeOnly) {
     EXPECT_TRUE(Attributes::TipSeen(FirstVisitGuide::ItemTip(1)));
     KeepPicture("tip-item.png");
 }
+
 }  // namespace

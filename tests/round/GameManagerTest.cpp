@@ -18,6 +18,10 @@
 #include "round/UIController.h"
 #include "social/AdsAdapter.h"
 
+using namespace tumbleton;
+
+namespace {
+
 class GameManagerTest : public RoundTest {
 protected:
     // The state machine with its pause panel, end animation, result and interstitial adapter, in a scene
@@ -304,3 +308,5 @@ TEST_F(GameManagerTest, AnInterstitialIsShownOnlyOnceItHasLoaded) {
     r.manager->SetGameState(GameState::GAMEOVER);
     EXPECT_EQ(engine::Log::Count("Ad client: interstitial shown"), 1);
 }
+
+}  // namespace

@@ -23,7 +23,10 @@
 #include "round/LoadTime.h"
 #include "round/ScoreCalculator.h"
 
+using namespace tumbleton;
+
 namespace {
+
 bool InState(GameState state) {
     return GameManager::instance && GameManager::instance->gameState == state;
 }
@@ -41,7 +44,6 @@ const std::string& Shown(const char* objectName) {
     auto* object = engine::Engine::ActiveScene()->FindIncludingInactive(objectName);
     return object->GetComponent<engine::Label>()->text();
 }
-}  // namespace
 
 class GamePlayRoundTest : public ::testing::Test {
 protected:
@@ -196,3 +198,5 @@ TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsW
     game.StepSeconds(1.6f);
     EXPECT_FALSE(body->activeSelf()) << "the window lapsed: the run is over";
 }
+
+}  // namespace

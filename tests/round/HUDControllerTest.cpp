@@ -6,6 +6,10 @@
 #include "profile/Item.h"
 #include "round/HUDController.h"
 
+using namespace tumbleton;
+
+namespace {
+
 class HUDControllerTest : public RoundTest {};
 
 TEST_F(HUDControllerTest, TheScoreClimbsFiveHundredAFrameAndStopsAtTheTrueScore) {
@@ -69,3 +73,5 @@ TEST_F(HUDControllerTest, TheAvatarShowsTheRoundsAvatarPicture) {
     r.hud->LoadAvatar();
     EXPECT_EQ(r.hud->avatar->sprite.glyph, "🦊");
 }
+
+}  // namespace

@@ -5,6 +5,10 @@
 #include "profile/Item.h"
 #include "round/LoadTime.h"
 
+using namespace tumbleton;
+
+namespace {
+
 class LoadTimeTest : public RoundTest {
 protected:
     // Plays until the clock has ticked `count` more times (or `limit` frames pass); returns the frames
@@ -165,3 +169,5 @@ TEST_F(LoadTimeTest, TheItemUnlocksOnceEvenIfAddedTimePassesFiftyAgain) {
     EXPECT_EQ(r.clock->timeOver, 50);
     EXPECT_FALSE(r.itemPopup->activeSelf());
 }
+
+}  // namespace

@@ -19,7 +19,10 @@
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using harness::Cell;
 
 bool InState(GameState state) {

@@ -31,7 +31,10 @@
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 
+using namespace tumbleton;
+
 namespace {
+
 bool Contains(const std::vector<int>& list, int id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -298,4 +301,5 @@ TEST_F(ResultScreenTest, TheRewardsAreStoredBeforeThePlayerClosesAndOKGoesToTheM
     EXPECT_EQ(Attributes::GetGold(), 45);  // closing paid nothing more
     EXPECT_EQ(Attributes::GetCurrentExp(), 200);
 }
+
 }  // namespace

@@ -5,6 +5,10 @@
 
 #include "round/RoundArt.h"
 
+using namespace tumbleton;
+
+namespace {
+
 TEST(RoundArtTest, DescriptionsAreWrappedAtBlanks) {
     struct Case {
         std::string text;
@@ -24,3 +28,5 @@ TEST(RoundArtTest, DescriptionsAreWrappedAtBlanks) {
     };
     for (const Case& c : cases) EXPECT_EQ(RoundArt::WrapWords(c.text, c.length), c.wrapped) << c.text;
 }
+
+}  // namespace

@@ -5,6 +5,10 @@
 #include "platform/device/AssetFolder.h"
 #include "round/RoundConfig.h"
 
+using namespace tumbleton;
+
+namespace {
+
 class RoundConfigTest : public RoundTest {
 protected:
     std::filesystem::path Write(const std::string& text) {
@@ -45,3 +49,5 @@ TEST_F(RoundConfigTest, AMissingOrBrokenFileGivesTheBuiltInRound) {
     EXPECT_EQ(RoundConfig::Load(Write("[1, 2")).timePlay, 60);
     EXPECT_TRUE(engine::Log::Contains("round.json is not a JSON object"));
 }
+
+}  // namespace

@@ -11,6 +11,8 @@
 #include "round/GameManager.h"
 #include "round/RoundState.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(RoundStateTest, WithoutAStateMachineThereIsNoRoundAndAChangeIsANoOp) {

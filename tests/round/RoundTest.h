@@ -33,6 +33,8 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
+namespace tumbleton {
+
 // The round components of a hand-built scene; each is made only when the test asks for it.
 struct RoundScene {
     engine::Scene* scene = nullptr;
@@ -115,3 +117,5 @@ protected:
     RoundScene round;
     std::optional<harness::GameHarness> game;
 };
+
+}  // namespace tumbleton

@@ -9,7 +9,10 @@
 #include "platform/core/Template.h"
 #include "round/ScoreCalculator.h"
 
+using namespace tumbleton;
+
 namespace {
+
 // Tiles on their own objects, worth the given points each.
 std::vector<engine::Ref<Block>> Path(engine::Scene& scene, std::vector<int> points) {
     std::vector<engine::Ref<Block>> path;
@@ -39,7 +42,6 @@ void WithMaker(engine::Scene& scene) {
          {BlockType::Pumpkin, BlockType::Pineapple, BlockType::Eggplant, BlockType::Corn, BlockType::Chili})
         maker->listRuntimeBlock.push_back(TemplateOf(t));
 }
-}  // namespace
 
 class ScoreCalculatorTest : public RoundTest {};
 
@@ -128,3 +130,5 @@ TEST_F(ScoreCalculatorTest, AKindWithoutARuntimeTemplateIsSkipped) {
     ASSERT_EQ(maker->listBlocks.size(), 3u);
     EXPECT_EQ(maker->listBlocks[2].type, BlockType::Pineapple);
 }
+
+}  // namespace

@@ -17,6 +17,8 @@
 #include "scenes/advert/DesktopServices.h"
 #include "social/Toast.h"
 
+using namespace tumbleton;
+
 namespace {
 
 constexpr float SmallestReadable = 28;

@@ -6,6 +6,8 @@
 
 #include "harness/RoundRun.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(RoundInvariant, SeededRoundsWithRandomPausesAlwaysReachTheirResultWithTheBoardAtRestInPlay) {

@@ -15,7 +15,10 @@
 #include "profile/Attributes.h"
 #include "profile/utils/DataManager.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using Names = std::vector<std::string>;
 
 class InventoryTest : public ::testing::Test {

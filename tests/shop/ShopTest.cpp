@@ -24,6 +24,8 @@
 #include "shop/ShopItemEntry.h"
 #include "social/Toast.h"
 
+using namespace tumbleton;
+
 namespace {
 
 class ShopTest : public ::testing::Test {

@@ -16,6 +16,8 @@
 #include "shop/BalancePop.h"
 #include "shop/TopBarStatus.h"
 
+using namespace tumbleton;
+
 namespace {
 
 class TopBarStatusTest : public ::testing::Test {

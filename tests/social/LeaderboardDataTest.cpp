@@ -15,6 +15,8 @@
 #include "profile/Attributes.h"
 #include "social/RandomDataFacebook.h"
 
+using namespace tumbleton;
+
 namespace {
 
 std::shared_ptr<UserInfo> Row(int highScore, int level = 1, int medal = 0) {

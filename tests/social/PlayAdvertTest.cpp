@@ -17,6 +17,8 @@
 #include "scenes/advert/DesktopServices.h"
 #include "social/AdsAdapter.h"
 
+using namespace tumbleton;
+
 namespace {
 
 // The game's own lines about adverts, in order.

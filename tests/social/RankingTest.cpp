@@ -10,6 +10,8 @@
 #include "round/ScoreCalculator.h"
 #include "social/RankingController.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(Ranking, TheResultHandsTheRoundsScoreToTheRanking) {

@@ -23,6 +23,8 @@
 #include "social/SocialConfig.h"
 #include "social/Toast.h"
 
+using namespace tumbleton;
+
 namespace {
 
 // The width, height, bit depth and colour type from a PNG's header; nullopt for bytes that are no PNG.

@@ -22,6 +22,8 @@
 #include "social/RankingController.h"
 #include "social/TopController.h"
 
+using namespace tumbleton;
+
 namespace {
 
 bool InState(GameState state) {

@@ -23,6 +23,8 @@
 #include "social/Top.h"
 #include "social/TopController.h"
 
+using namespace tumbleton;
+
 namespace {
 
 // What one row shows.

@@ -13,6 +13,8 @@
 #include "platform/ui/Label.h"
 #include "social/Toast.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(Toast, ALongNoticeIsBrokenAtSpacesIntoLinesThatFitAndGoesAfterItsTime) {

@@ -12,6 +12,8 @@
 #include "SoundSceneTest.h"
 #include "platform/audio/AudioDevice.h"
 
+using namespace tumbleton;
+
 namespace {
 
 using MixTest = SoundSceneTest;

@@ -10,6 +10,8 @@
 #include "sound/SoundBank.h"
 #include "sound/cues/CueRecipes.h"
 
+using namespace tumbleton;
+
 namespace {
 
 struct Cue {

@@ -6,9 +6,11 @@
 #include "platform/core/Time.h"
 #include "sound/SoundBank.h"
 
-using engine::LocalClock;
+using namespace tumbleton;
 
 namespace {
+
+using engine::LocalClock;
 
 using MusicTest = SoundSceneTest;
 using EffectTest = SoundSceneTest;

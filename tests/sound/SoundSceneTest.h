@@ -17,6 +17,8 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
+namespace tumbleton {
+
 class SoundSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -50,3 +52,5 @@ protected:
     harness::TempFolder* const folder = &core.folder;
     engine::Ref<SoundManager> manager;
 };
+
+}  // namespace tumbleton

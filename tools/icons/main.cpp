@@ -7,6 +7,8 @@
 
 #include "AppIcon.h"
 
+using namespace tumbleton;
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::fprintf(stderr, "usage: tumbleton-icons DIR NAME\n  writes DIR/<N>x<N>/apps/NAME.png\n");

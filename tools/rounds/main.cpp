@@ -15,6 +15,8 @@
 
 #include "harness/RoundRun.h"
 
+using namespace tumbleton;
+
 namespace {
 
 long Number(const char* text, long fallback) {

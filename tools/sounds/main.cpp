@@ -9,6 +9,8 @@
 #include "platform/core/Log.h"
 #include "sound/SoundBank.h"
 
+using namespace tumbleton;
+
 namespace {
 
 template <typename Cue>

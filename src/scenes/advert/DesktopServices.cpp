@@ -8,6 +8,8 @@
 #include "social/SocialConfig.h"
 #include "social/Toast.h"
 
+namespace tumbleton {
+
 DesktopServices DesktopServices::From(const AdsConfig& ads, bool noAds) {
     return {.adsOn = ads.enabled && !noAds, .adSeconds = ads.interstitialLoadSeconds};
 }
@@ -19,3 +21,5 @@ void DesktopServices::Install() const {
         std::make_unique<engine::DesktopAndroidBridge>(engine::DesktopBridgeSettings{
             .savePictures = savePictures, .tell = [](const std::string& text) { Toast::Show(text); }}));
 }
+
+}  // namespace tumbleton

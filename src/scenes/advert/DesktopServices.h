@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // The desktop's stand-ins for a phone's services, as the game uses them: the advertising client showing
 // the house advert (or turned off: --no-ads, or "enabled": false in social.json) and the Android bridge
 // that saves shared pictures in the pictures folder and tells the player on screen.
@@ -14,3 +17,5 @@ struct DesktopServices {
     static DesktopServices From(const AdsConfig& ads, bool noAds);
     void Install() const;
 };
+
+}  // namespace tumbleton

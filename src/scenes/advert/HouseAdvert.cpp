@@ -14,6 +14,8 @@
 #include "profile/Avatars.h"
 #include "profile/Items.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -88,3 +90,5 @@ void BuildHouseAdvert(engine::Scene& cover, std::function<void()> close) {
     ScreenArt::Text(cover, "Where", layer, {0, 520}, "Find them in the Shop of the main menu", 34,
                     ScreenArt::OnPanel, 660);
 }
+
+}  // namespace tumbleton

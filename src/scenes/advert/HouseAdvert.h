@@ -10,4 +10,8 @@ namespace engine {
 class Scene;
 }
 
+namespace tumbleton {
+
 void BuildHouseAdvert(engine::Scene& cover, std::function<void()> close);
+
+}  // namespace tumbleton

@@ -15,6 +15,8 @@
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/BotFinger.h"
 
+namespace tumbleton {
+
 namespace {
 
 constexpr int Size = 7;
@@ -233,3 +235,5 @@ void AutoPlayer::AtResult() {
             return;
         }
 }
+
+}  // namespace tumbleton

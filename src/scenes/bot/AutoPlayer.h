@@ -20,6 +20,8 @@
 #include "scenes/bot/BotPace.h"
 #include "scenes/bot/PauseMaker.h"
 
+namespace tumbleton {
+
 class Block;
 
 struct AutoPlayStats {
@@ -80,3 +82,5 @@ private:
     int oksTapped_ = 0;
     int pausedFor_ = 0;  // ticks the bot has looked at the pause panel with the window's focus
 };
+
+}  // namespace tumbleton

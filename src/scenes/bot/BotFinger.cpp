@@ -9,6 +9,8 @@
 #include "platform/ui/UiElement.h"
 #include "platform/ui/VerticalList.h"
 
+namespace tumbleton {
+
 namespace BotFinger {
 namespace {
 constexpr int HoldFrames = 3;
@@ -71,3 +73,5 @@ engine::Routine ScrollIntoView(engine::Ref<engine::SceneObject> row, int framesP
 }
 
 }  // namespace BotFinger
+
+}  // namespace tumbleton

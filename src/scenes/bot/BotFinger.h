@@ -17,6 +17,8 @@ namespace engine {
 class SceneObject;
 }
 
+namespace tumbleton {
+
 namespace BotFinger {
 
 // The canvas centre of the active scene's active object of that name, when it has a UI element.
@@ -31,3 +33,5 @@ engine::Routine Tap(engine::Vector2 at);
 engine::Routine ScrollIntoView(engine::Ref<engine::SceneObject> row, int framesPerDrag);
 
 }  // namespace BotFinger
+
+}  // namespace tumbleton

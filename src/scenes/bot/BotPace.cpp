@@ -1,5 +1,7 @@
 #include "scenes/bot/BotPace.h"
 
+namespace tumbleton {
+
 std::optional<BotPace> BotPace::Named(std::string_view name) {
     if (name == "person") return Person();
     if (name == "fast") return Fast();
@@ -18,3 +20,5 @@ int BotDice::Between(int low, int high) {
 bool BotDice::Percent(int percent) {
     return percent > 0 && Between(1, 100) <= percent;
 }
+
+}  // namespace tumbleton

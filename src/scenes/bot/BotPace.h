@@ -13,6 +13,8 @@
 #include <random>
 #include <string_view>
 
+namespace tumbleton {
+
 struct BotPace {
     int thinkMinFrames = 30;  // before a move, drawn evenly between the two
     int thinkMaxFrames = 90;
@@ -41,3 +43,5 @@ public:
 private:
     std::mt19937_64 random_;
 };
+
+}  // namespace tumbleton

@@ -18,6 +18,8 @@
 #include "shop/ShopAvatarEntry.h"
 #include "shop/ShopItemEntry.h"
 
+namespace tumbleton {
+
 namespace {
 
 engine::Scene& Here() {
@@ -121,3 +123,5 @@ engine::Routine MenuBot::Equip(int avatarId, int itemId) {
                 OwnedRow<InventoryItemEntry>(itemId, [](InventoryItemEntry& e) { return e.shown(); }))
             co_await TapInList(row, row);
 }
+
+}  // namespace tumbleton

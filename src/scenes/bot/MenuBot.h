@@ -8,6 +8,8 @@
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+namespace tumbleton {
+
 class MenuBot final : public engine::Component {
 public:
     void Start() override;
@@ -18,3 +20,5 @@ private:
     engine::Routine Equip(int avatarId, int itemId);
     engine::Routine TapNamed(const char* name);
 };
+
+}  // namespace tumbleton

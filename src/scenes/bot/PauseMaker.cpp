@@ -12,6 +12,8 @@
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
 
+namespace tumbleton {
+
 namespace {
 // How long into its phase a pause may come, by phase: the countdown lasts some 200 ticks, a clear's falls
 // some 40, a chain or an item a few seconds, play most of the round.
@@ -148,3 +150,5 @@ void PauseMaker::TapContinue() {
     else
         liftOnNextTick_ = true;
 }
+
+}  // namespace tumbleton

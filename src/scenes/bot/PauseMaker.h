@@ -18,6 +18,8 @@ namespace engine {
 class UiElement;
 }
 
+namespace tumbleton {
+
 enum class RoundPhase { Countdown, Play, Clear, Chain, Item, TimeOver, GameOver, Result };
 inline constexpr int PausablePhases = 7;  // every phase but Result
 const char* ToString(RoundPhase phase);
@@ -58,3 +60,5 @@ private:
     int resultFrames_ = -1;
     int focusBackIn_ = -1;  // ticks until the lost focus comes back; -1 while the window has it
 };
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
 
+namespace tumbleton {
+
 std::string RoundWatch::Step() {
     GameManager* game = GameManager::instance.Get();
     if (game != manager_.Get()) {
@@ -38,3 +40,5 @@ std::string RoundWatch::Describe(const char* what, long frames) const {
     return "round " + std::to_string(rounds_) + " " + what + " " + std::to_string(frames) +
            " frames: state " + ToString(*state_) + ", " + std::to_string(seconds) + " s left on the clock";
 }
+
+}  // namespace tumbleton

@@ -14,6 +14,8 @@
 #include "platform/core/Ref.h"
 #include "round/GameState.h"
 
+namespace tumbleton {
+
 class GameManager;
 
 class RoundWatch final {
@@ -37,3 +39,5 @@ private:
     long age_ = 0;    // ticks since the round began
     int rounds_ = 0;
 };
+
+}  // namespace tumbleton

@@ -17,6 +17,8 @@
 #include "scenes/templates/BlockTemplates.h"
 #include "scenes/templates/BoardAssets.h"
 
+namespace tumbleton {
+
 namespace {
 // The centre of the middle cell: a little below the middle of the screen, under the HUD.
 constexpr engine::Vector3 BoardCentre{0, -1.1f, 0};
@@ -77,3 +79,5 @@ void BuildGamePlayBoard(GamePlayContext& context) {
     pool.pooledAmount = assets.pooledAmount;
     pool.renderPrefab = MakeConnectorTemplate();
 }
+
+}  // namespace tumbleton

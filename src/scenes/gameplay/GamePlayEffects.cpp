@@ -33,6 +33,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::AnimProperty;
 using engine::Color;
@@ -302,3 +304,5 @@ void BuildGamePlayEffects(GamePlayContext& context) {
     BuildScarecrow(scene);
     BuildFingerTrail(scene);
 }
+
+}  // namespace tumbleton

@@ -14,6 +14,8 @@
 #include "sound/SoundManager.h"
 #include "sound/SoundManagerFactory.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::SceneObject;
 
@@ -58,3 +60,5 @@ void BuildGamePlayFrame(GamePlayContext& context) {
     AdsAdapter::Ensure(scene, SocialConfig::Shared().ads);
     context.gameManager = &manager;
 }
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "round/FirstVisitGuide.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::SceneObject;
 using engine::Vector2;
@@ -66,3 +68,5 @@ void BuildGamePlayGuide(GamePlayContext& context) {
     BuildLesson(scene, layer, guide);
     BuildTip(scene, layer, guide);
 }
+
+}  // namespace tumbleton

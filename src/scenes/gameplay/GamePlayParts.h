@@ -1,13 +1,17 @@
 #pragma once
-// The "GamePlay" scene is built in parts, one per subsystem, in this order: the round's state machine
-// first (the countdown's creation needs it), then the board, then the round's clock, score and HUD,
-// then the effects and items, then the first visit's guidance.
-// Each part adds its objects and wires its references; the parts meet through this context.
 
 namespace engine {
 class Scene;
 class SceneObject;
 }  // namespace engine
+
+namespace tumbleton {
+
+// The "GamePlay" scene is built in parts, one per subsystem, in this order: the round's state machine
+// first (the countdown's creation needs it), then the board, then the round's clock, score and HUD,
+// then the effects and items, then the first visit's guidance.
+// Each part adds its objects and wires its references; the parts meet through this context.
+
 class GameManager;
 
 struct GamePlayContext {
@@ -28,3 +32,5 @@ void BuildGamePlayRound(GamePlayContext& context);
 void BuildGamePlayEffects(GamePlayContext& context);
 // The first visit's lesson and tips.
 void BuildGamePlayGuide(GamePlayContext& context);
+
+}  // namespace tumbleton

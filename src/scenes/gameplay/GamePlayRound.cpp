@@ -31,6 +31,8 @@
 #include "round/UIController.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::AnimProperty;
 using engine::Color;
@@ -384,3 +386,5 @@ void BuildGamePlayRound(GamePlayContext& context) {
     BuildResult(scene, popupLayer);
     if (manager.backGround && context.boardGame) manager.backGround->boardGame = *context.boardGame;
 }
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/gameplay/GamePlayParts.h"
 
+namespace tumbleton {
+
 void RegisterGamePlayScene() {
     engine::Engine::RegisterScene(Scenes::GAME_PLAY, [](engine::Scene& scene) {
         GamePlayContext context{scene};
@@ -13,3 +15,5 @@ void RegisterGamePlayScene() {
         BuildGamePlayGuide(context);
     });
 }
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 #include "platform/ui/Image.h"
 #include "scenes/SceneRegistry.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 
@@ -40,3 +42,5 @@ void BuildLoading(engine::Scene& scene) {
 void RegisterLoadingScene() {
     engine::Engine::RegisterScene(Scenes::LOADING, BuildLoading);
 }
+
+}  // namespace tumbleton

@@ -17,6 +17,8 @@
 #include "platform/ui/Label.h"
 #include "scenes/SceneRegistry.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 
@@ -65,3 +67,5 @@ void BuildLogin(engine::Scene& scene) {
 void RegisterLoginScene() {
     engine::Engine::RegisterScene(Scenes::LOGIN, BuildLogin);
 }
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@ class Scene;
 class SceneObject;
 }  // namespace engine
 
+namespace tumbleton {
+
 class Avatars;
 class ButtonController;
 class Items;
@@ -42,3 +44,5 @@ void BuildInventory(MainMenuContext& context);
 void BuildSettings(MainMenuContext& context);
 // The start overlay, the coming-soon notice and the exit dialog.
 void BuildMenuDialogs(MainMenuContext& context);
+
+}  // namespace tumbleton

@@ -20,6 +20,8 @@
 #include "social/SocialConfig.h"
 #include "sound/SoundManagerFactory.h"
 
+namespace tumbleton {
+
 namespace {
 
 void BuildMainMenu(engine::Scene& scene) {
@@ -58,3 +60,5 @@ void BuildMainMenu(engine::Scene& scene) {
 void RegisterMainMenuScene() {
     engine::Engine::RegisterScene(Scenes::MAIN_MENU, BuildMainMenu);
 }
+
+}  // namespace tumbleton

@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/VerticalList.h"
 
+namespace tumbleton {
+
 namespace MenuArt {
 namespace {
 using engine::Color;
@@ -97,3 +99,5 @@ Price PriceButton(engine::Scene& scene, const char* name, SceneObject& parent, V
 }
 
 }  // namespace MenuArt
+
+}  // namespace tumbleton

@@ -10,8 +10,6 @@
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 
-class MainMenu;
-
 namespace engine {
 class Button;
 class Label;
@@ -19,6 +17,10 @@ class SceneObject;
 class Toggle;
 class VerticalList;
 }  // namespace engine
+
+namespace tumbleton {
+
+class MainMenu;
 
 namespace MenuArt {
 
@@ -72,3 +74,5 @@ Price PriceButton(engine::Scene& scene, const char* name, engine::SceneObject& p
                   engine::Vector2 position, const char* emoji, engine::Color fill);
 
 }  // namespace MenuArt
+
+}  // namespace tumbleton

@@ -16,6 +16,8 @@
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -94,3 +96,5 @@ void BuildMenuDialogs(MainMenuContext& context) {
     ComingSoon(context);
     ExitDialog(context);
 }
+
+}  // namespace tumbleton

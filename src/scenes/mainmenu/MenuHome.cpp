@@ -17,6 +17,8 @@
 #include "scenes/mainmenu/MenuArt.h"
 #include "social/SocialMenu.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -72,3 +74,5 @@ void BuildHome(MainMenuContext& context) {
     context.buttons->menuPopup = nav;
     context.panels->menuPopup = nav;
 }
+
+}  // namespace tumbleton

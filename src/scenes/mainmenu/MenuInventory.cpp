@@ -20,6 +20,8 @@
 #include "shop/InventoryItemEntry.h"
 #include "shop/InventoryItemLoader.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -153,3 +155,5 @@ void BuildInventory(MainMenuContext& context) {
     context.buttons->inventoryPopup = popup;
     context.panels->iventoryPopup = popup;
 }
+
+}  // namespace tumbleton

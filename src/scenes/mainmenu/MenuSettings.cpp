@@ -14,6 +14,8 @@
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -82,3 +84,5 @@ void BuildSettings(MainMenuContext& context) {
     context.buttons->settingPopup = popup;
     context.panels->settingPopup = popup;
 }
+
+}  // namespace tumbleton

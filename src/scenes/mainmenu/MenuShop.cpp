@@ -21,6 +21,8 @@
 #include "shop/ShopController.h"
 #include "shop/ShopItemEntry.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -165,3 +167,5 @@ void BuildShop(MainMenuContext& context) {
     context.buttons->itemPopup = itemsTab;
     context.panels->shopPopup = popup;
 }
+
+}  // namespace tumbleton

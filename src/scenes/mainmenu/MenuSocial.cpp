@@ -29,6 +29,8 @@
 #include "social/Top.h"
 #include "social/TopController.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -243,3 +245,5 @@ void BuildSocial(MainMenuContext& context) {
     b.friendPopup = social.friendsTab;
     b.discussionPopup = social.discussionTab;
 }
+
+}  // namespace tumbleton

@@ -11,6 +11,8 @@
 #include "shop/BalancePop.h"
 #include "shop/TopBarStatus.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::Color;
 using engine::SceneObject;
@@ -68,3 +70,5 @@ void BuildStatusBar(MainMenuContext& context) {
 
     context.buttons->topbar = bar;
 }
+
+}  // namespace tumbleton

@@ -21,6 +21,8 @@
 #include "scenes/SceneRegistry.h"
 #include "sound/SoundManagerFactory.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::AnimProperty;
 using engine::Color;
@@ -186,3 +188,5 @@ void BuildStory(engine::Scene& scene) {
 void RegisterStoryScene() {
     engine::Engine::RegisterScene(Scenes::STORY, BuildStory);
 }
+
+}  // namespace tumbleton

@@ -15,6 +15,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/templates/BoardAssets.h"
 
+namespace tumbleton {
+
 namespace {
 using engine::AnimProperty;
 using engine::Color;
@@ -243,3 +245,5 @@ engine::Template MakeConnectorTemplate() {
                                 line.Center = BuildPiece(root, "Center", CellSize * 0.3f, 0);
                             }};
 }
+
+}  // namespace tumbleton

@@ -13,6 +13,9 @@
 namespace engine {
 struct AnimatorController;
 }  // namespace engine
+
+namespace tumbleton {
+
 struct BoardAssets;
 
 // A tile of one kind: NormalBlock (tag "NormalBlock") for produce and the Sun, SpecialBlock (tag
@@ -22,3 +25,5 @@ BlockTemplate MakeBlockTemplate(BlockType type, int score);
 std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds, const BoardAssets& assets);
 // The connector: a LineRender with its five hidden pieces.
 engine::Template MakeConnectorTemplate();
+
+}  // namespace tumbleton

@@ -10,6 +10,8 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
 
+namespace tumbleton {
+
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonValue;
 
@@ -109,3 +111,5 @@ BoardAssets BoardAssets::Load(const std::filesystem::path& file) {
     }
     return Parse(Tessel::Utils::FileText::FromBytes(*bytes));
 }
+
+}  // namespace tumbleton

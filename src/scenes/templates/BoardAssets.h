@@ -14,6 +14,8 @@
 
 #include "board/BlockTypes.h"
 
+namespace tumbleton {
+
 struct BoardAssets {
     std::map<BlockType, int> scores;
     std::vector<BlockType> listBlocks;        // the draw pool at round start, the Sun included
@@ -29,3 +31,5 @@ struct BoardAssets {
     // The first balance, used where the file says nothing.
     static BoardAssets Defaults();
 };
+
+}  // namespace tumbleton

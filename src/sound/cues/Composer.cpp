@@ -9,6 +9,8 @@
 
 #include "sound/cues/SynthKit.h"
 
+namespace tumbleton {
+
 namespace cues {
 namespace {
 
@@ -273,3 +275,5 @@ Signal Compose(const Song& song) {
 }
 
 }  // namespace cues
+
+}  // namespace tumbleton

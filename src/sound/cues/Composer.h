@@ -13,6 +13,8 @@
 
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace cues {
 
 enum class Instrument { Marimba, MusicBox, Pluck, SoftLead, Brass, Bass, PluckBass };
@@ -39,3 +41,5 @@ struct Song {
 synth::Signal Compose(const Song& song);
 
 }  // namespace cues
+
+}  // namespace tumbleton

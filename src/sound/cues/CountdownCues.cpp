@@ -2,6 +2,8 @@
 #include "sound/cues/CueRecipes.h"
 #include "sound/cues/SynthKit.h"
 
+namespace tumbleton {
+
 namespace cues {
 namespace {
 
@@ -99,3 +101,5 @@ Signal Render(STARTOVER cue) {
 }
 
 }  // namespace cues
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 #include "sound/SoundTypes.h"
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace cues {
 
 synth::Signal Render(BGM cue);
@@ -14,3 +16,5 @@ synth::Signal Render(STARTOVER cue);
 synth::Signal Render(BLOCKSOUND cue);
 
 }  // namespace cues
+
+}  // namespace tumbleton

@@ -4,6 +4,8 @@
 #include "sound/cues/CueRecipes.h"
 #include "sound/cues/SynthKit.h"
 
+namespace tumbleton {
+
 namespace cues {
 namespace {
 
@@ -326,3 +328,5 @@ Signal Render(SFX cue) {
 }
 
 }  // namespace cues
+
+}  // namespace tumbleton

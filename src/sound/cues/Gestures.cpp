@@ -2,6 +2,8 @@
 
 #include "sound/cues/SynthKit.h"
 
+namespace tumbleton {
+
 namespace cues {
 
 void Thud(synth::Signal& s, float at, float gain) {
@@ -118,3 +120,5 @@ void Voice(synth::Signal& s, float at, const Syllable& v) {
 }
 
 }  // namespace cues
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tumbleton {
+
 namespace synth {
 class Signal;
 }
@@ -50,3 +52,5 @@ inline constexpr Vowel VowelO{520.0f, 900.0f};
 inline constexpr Vowel VowelU{340.0f, 780.0f};
 
 }  // namespace cues
+
+}  // namespace tumbleton

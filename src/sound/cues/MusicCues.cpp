@@ -3,6 +3,8 @@
 #include "sound/cues/Composer.h"
 #include "sound/cues/CueRecipes.h"
 
+namespace tumbleton {
+
 namespace cues {
 namespace {
 
@@ -114,3 +116,5 @@ synth::Signal Render(BGM cue) {
 }
 
 }  // namespace cues
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 #include "sound/synth/Signal.h"
 #include "sound/synth/Tone.h"
 
+namespace tumbleton {
+
 namespace cues {
 
 using synth::FilterMode;
@@ -17,3 +19,5 @@ using synth::Tone;
 using synth::Wave;
 
 }  // namespace cues
+
+}  // namespace tumbleton

@@ -3,6 +3,8 @@
 #include "sound/cues/CueRecipes.h"
 #include "sound/cues/SynthKit.h"
 
+namespace tumbleton {
+
 namespace cues {
 namespace {
 
@@ -119,3 +121,5 @@ Signal Render(BLOCKSOUND cue) {
 }
 
 }  // namespace cues
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace synth {
 
 Envelope::Envelope(const EnvelopeShape& shape)
@@ -39,3 +41,5 @@ void Envelope::Apply(float* samples, int count) const {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // The loudness shape of one note or noise: a linear rise over `attack`, then the level held (or falling
 // exponentially at `decay` per second, as a plucked or struck sound does) until `hold` has passed, then a
 // linear fade to silence over `release`. Times in seconds from the note's start.
@@ -28,3 +31,5 @@ private:
 };
 
 }  // namespace synth
+
+}  // namespace tumbleton

@@ -6,6 +6,8 @@
 
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace synth {
 namespace {
 
@@ -33,3 +35,5 @@ void Filter::Retune() {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace tumbleton {
+
 // A state-variable filter (the trapezoidal form, stable at any cutoff) whose cutoff can sweep
 // exponentially from `cutoff` to `cutoffEnd` over a note. Sweeping noise through a band-pass is what
 // makes a swish, a wing flap or a breath.
@@ -58,3 +61,5 @@ private:
 };
 
 }  // namespace synth
+
+}  // namespace tumbleton

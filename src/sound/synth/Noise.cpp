@@ -2,6 +2,8 @@
 
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace synth {
 
 void AddNoise(Signal& signal, const NoiseBurst& burst) {
@@ -17,3 +19,5 @@ void AddNoise(Signal& signal, const NoiseBurst& burst) {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

@@ -8,6 +8,8 @@
 #include "sound/synth/Envelope.h"
 #include "sound/synth/Filter.h"
 
+namespace tumbleton {
+
 namespace synth {
 
 class Signal;
@@ -37,3 +39,5 @@ struct NoiseBurst {
 void AddNoise(Signal& signal, const NoiseBurst& burst);
 
 }  // namespace synth
+
+}  // namespace tumbleton

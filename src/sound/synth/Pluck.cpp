@@ -7,6 +7,8 @@
 #include "sound/synth/Noise.h"
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace synth {
 
 void AddPluck(Signal& signal, const Pluck& pluck) {
@@ -49,3 +51,5 @@ void AddPluck(Signal& signal, const Pluck& pluck) {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

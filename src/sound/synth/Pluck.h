@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace tumbleton {
+
 namespace synth {
 
 class Signal;
@@ -21,3 +23,5 @@ struct Pluck {
 void AddPluck(Signal& signal, const Pluck& pluck);
 
 }  // namespace synth
+
+}  // namespace tumbleton

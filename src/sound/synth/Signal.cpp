@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace tumbleton {
+
 namespace synth {
 
 namespace {
@@ -97,3 +99,5 @@ std::vector<int16_t> Signal::ToPcm() const {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

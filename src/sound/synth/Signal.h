@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace tumbleton {
+
 namespace synth {
 
 class Signal final {
@@ -62,3 +64,5 @@ private:
 };
 
 }  // namespace synth
+
+}  // namespace tumbleton

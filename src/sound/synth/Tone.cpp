@@ -5,6 +5,8 @@
 
 #include "sound/synth/Signal.h"
 
+namespace tumbleton {
+
 namespace synth {
 namespace {
 
@@ -110,3 +112,5 @@ void AddTone(Signal& signal, const Tone& tone) {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

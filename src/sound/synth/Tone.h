@@ -7,6 +7,8 @@
 #include "sound/synth/Filter.h"
 #include "sound/synth/Wavetable.h"
 
+namespace tumbleton {
+
 namespace synth {
 
 class Signal;
@@ -35,3 +37,5 @@ void AddTone(Signal& signal, const Tone& tone);
 float Midi(float note);
 
 }  // namespace synth
+
+}  // namespace tumbleton

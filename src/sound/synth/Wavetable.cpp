@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+namespace tumbleton {
+
 namespace synth {
 namespace {
 
@@ -85,3 +87,5 @@ const Wavetable& Wavetable::For(Wave wave, float maxHz) {
 }
 
 }  // namespace synth
+
+}  // namespace tumbleton

@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace tumbleton {
+
 namespace synth {
 
 // MajorChord and MinorChord are whole triads in one cycle: the chord tones are harmonics of one low
@@ -38,3 +40,5 @@ private:
 };
 
 }  // namespace synth
+
+}  // namespace tumbleton

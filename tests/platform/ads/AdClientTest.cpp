@@ -18,9 +18,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiSystem.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 // Counts the game's ticks: it must stand still while a cover is up.
 class Ticks final : public Component {

@@ -14,10 +14,12 @@
 #include "platform/device/Device.h"
 #include "platform/render/PngEncoder.h"
 
-using namespace engine;
-namespace fs = std::filesystem;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
 
 // A 2 x 1 picture as Base64 of its PNG.
 std::string SmallPng() {

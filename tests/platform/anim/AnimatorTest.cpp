@@ -6,9 +6,11 @@
 #include "platform/device/Accessibility.h"
 #include "platform/render/SpriteRenderer.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 class CountingTarget final : public Component {
 public:

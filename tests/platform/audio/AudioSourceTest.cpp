@@ -19,9 +19,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 std::shared_ptr<const AudioClip> ClipOf(float seconds) {
     const auto samples = static_cast<size_t>(seconds * AudioClip::SampleRate);

@@ -10,9 +10,9 @@
 
 #include "platform/audio/Limiter.h"
 
-using engine::Limiter;
-
 namespace {
+
+using engine::Limiter;
 
 constexpr int Rate = 44100;
 constexpr int Channels = 2;

@@ -6,9 +6,9 @@
 #include "platform/core/Component.h"
 #include "platform/core/ComponentCast.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 struct Listener {
     virtual ~Listener() = default;

@@ -13,9 +13,9 @@
 
 #include "platform/core/FloatText.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 // The same bits as another type (std::bit_cast, which the web build's library lacks).
 template <class To, class From>
@@ -49,8 +49,6 @@ void ExpectSameText(const Values& values) {
             ADD_FAILURE() << std::hexfloat << v << ": library " << Library(v) << ", portable " << Portable(v);
     EXPECT_EQ(mismatches, 0);
 }
-
-}  // namespace
 
 TEST(FloatText, WritesTheShortestPlainDecimal) {
     const std::pair<double, const char*> doubles[] = {
@@ -148,3 +146,5 @@ TEST(FloatText, RefusesABufferTooSmall) {
               std::errc::value_too_large);
     EXPECT_EQ(FloatText::ToFixed(buffer, buffer + sizeof buffer, 12345.5).ec, std::errc::value_too_large);
 }
+
+}  // namespace

@@ -2,9 +2,9 @@
 
 #include "platform/core/FrameClock.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 constexpr double Tick = Time::TickSeconds;
 

@@ -2,9 +2,9 @@
 
 #include "platform/core/FrameTimings.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 TEST(FrameTimingsTest, MedianTailAndMissedFramesOfARun) {
     FrameTimings t;

@@ -10,9 +10,11 @@
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 std::vector<std::string> calls;
 

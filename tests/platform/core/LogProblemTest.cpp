@@ -5,9 +5,9 @@
 
 #include "platform/core/Log.h"
 
-using engine::Log;
-
 namespace {
+
+using engine::Log;
 
 // The problem sink as a temporary file, read back as text.
 class LogProblemTest : public ::testing::Test {

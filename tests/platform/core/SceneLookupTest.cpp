@@ -8,9 +8,11 @@
 #include "harness/TestCore.h"
 #include "platform/core/Engine.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 class Shape : public Component {
 public:

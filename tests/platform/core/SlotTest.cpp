@@ -6,9 +6,11 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Slot.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 // A component of which a scene holds one; its Awake records what its own slot held by then.
 class Keeper final : public Component {

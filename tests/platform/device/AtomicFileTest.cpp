@@ -15,11 +15,13 @@
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using engine::AtomicFile;
 using engine::FileRead;
 namespace fs = std::filesystem;
-
-namespace {
 
 struct SimulatedCrash : std::runtime_error {
     SimulatedCrash() : std::runtime_error("crash before rename") {}
@@ -30,8 +32,6 @@ mode_t Mode(const fs::path& file) {
     ::stat(file.c_str(), &st);
     return st.st_mode & 07777;
 }
-
-}  // namespace
 
 class AtomicFileTest : public ::testing::Test {
 protected:
@@ -196,3 +196,5 @@ TEST_F(AtomicFileTest, MoveAsideNeverReplacesAnOlderCopyAndKeepsTheNewestFew) {
     EXPECT_TRUE(fs::is_symlink(AtomicFile::CopiesAside(folder.File("settings.txt")).at(0)));
     EXPECT_EQ(folder.Read("target"), "the player's own file");
 }
+
+}  // namespace

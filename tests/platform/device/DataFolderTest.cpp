@@ -14,11 +14,13 @@
 #include "platform/device/SettingsStore.h"
 #include "platform/device/WriteBatch.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using engine::DataFolder;
 using engine::SaveHealth;
 namespace fs = std::filesystem;
-
-namespace {
 
 // Another game's hold on a folder: a lock of its own on the folder's lock file.
 class OtherGame final {
@@ -33,8 +35,6 @@ public:
 private:
     int fd = -1;
 };
-
-}  // namespace
 
 class DataFolderTest : public ::testing::Test {
 protected:
@@ -102,3 +102,5 @@ TEST_F(DataFolderTest, AFolderTheGameMakesIsTheUsersAlone) {
         EXPECT_EQ(st.st_mode & 0777, 0700u) << each;
     }
 }
+
+}  // namespace

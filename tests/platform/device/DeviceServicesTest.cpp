@@ -18,6 +18,10 @@
 #include "platform/device/LocalClock.h"
 #include "platform/device/Network.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using namespace engine;
 
 TEST(DataFolder, SetCreatesTheFolderWithItsParents) {
@@ -193,3 +197,5 @@ TEST(Device, TheClipboardWorksWithoutADisplay) {
     Device::SetClipboardText("");
     EXPECT_EQ(Device::GetClipboardText(), "");
 }
+
+}  // namespace

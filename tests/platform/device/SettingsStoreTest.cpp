@@ -13,6 +13,10 @@
 #include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using engine::SettingsFile;
 using engine::SettingsStore;
 
@@ -175,3 +179,5 @@ TEST(SettingsFile, RefusesLinesOutOfFormAndKeepsTheRest) {
         EXPECT_EQ(parsed.entries, (SettingsFile::Entries{{"good", 1}})) << line;  // CRLF and comments
     }
 }
+
+}  // namespace

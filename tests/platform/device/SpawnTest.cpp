@@ -11,9 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/device/Spawn.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 class SpawnTest : public ::testing::Test {
 protected:

@@ -12,19 +12,19 @@
 #include "platform/device/SaveHealth.h"
 #include "platform/device/WriteBatch.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using engine::AtomicFile;
 using engine::FileFaults;
 using engine::SaveHealth;
 using engine::WriteBatch;
 namespace fs = std::filesystem;
 
-namespace {
-
 struct SimulatedKill : std::runtime_error {
     SimulatedKill() : std::runtime_error("killed") {}
 };
-
-}  // namespace
 
 class WriteBatchTest : public ::testing::Test {
 protected:
@@ -183,3 +183,5 @@ TEST_F(WriteBatchTest, AStartThatCannotFinishAJournalReadsItsContentsAndTriesAga
     EXPECT_EQ(folder.Read("b"), "new b");
     EXPECT_FALSE(folder.Exists(".journal"));
 }
+
+}  // namespace

@@ -6,9 +6,11 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Physics2D.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 class PhysicsTest : public ::testing::Test {
 protected:

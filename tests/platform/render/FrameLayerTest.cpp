@@ -5,9 +5,9 @@
 
 #include "platform/render/FrameLayer.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 // Running hashes of a frame of `n` commands whose commands from `changedFrom` on differ by `salt`.
 std::vector<uint64_t> Frame(size_t n, size_t changedFrom = SIZE_MAX, uint64_t salt = 0) {

@@ -5,9 +5,11 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Letterbox.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 struct WindowCase {
     int width, height;

@@ -4,9 +4,11 @@
 #include "platform/core/Engine.h"
 #include "platform/render/ParticleEmitter.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 class ParticleEmitterTest : public ::testing::Test {
 protected:

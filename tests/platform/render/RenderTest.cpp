@@ -25,10 +25,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-using namespace engine;
-namespace fs = std::filesystem;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
+namespace fs = std::filesystem;
 
 // Pictures for a person to look at: written to $TUMBLETON_PICTURES when it is set.
 void KeepPicture(const std::string& name) {
@@ -383,8 +385,6 @@ TEST_F(RenderTest, AWideTargetGetsBarsOfTheBackgroundColour) {
     KeepPicture("demo-letterboxed.png");
 }
 
-}  // namespace
-
 // An emoji atlas on a small software renderer, as the headless screenshots draw.
 class GlyphAtlasTest : public ::testing::Test {
 protected:
@@ -425,3 +425,5 @@ TEST_F(GlyphAtlasTest, AnEmojiTheFontLacksIsRefusedAndNamed) {
     for (const char* shaped : {"\U0001F9D1\u200D\U0001F33E", "\u2600\uFE0F", "\U0001F336\uFE0F"})
         EXPECT_NE(atlas.Get(renderer, shaped), nullptr) << shaped;
 }
+
+}  // namespace

@@ -4,9 +4,9 @@
 
 #include "platform/render/ShapeCache.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 // The fast fill of a shape's solid middle must leave every pixel as the exact coverage has it.
 TEST(ShapeCacheTest, RasterisedShapesMatchTheirCoveragePixelForPixel) {

@@ -8,9 +8,9 @@
 #include "platform/core/Input.h"
 #include "platform/sdl/SdlInput.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 SDL_Event MouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0) {
     SDL_Event e{};

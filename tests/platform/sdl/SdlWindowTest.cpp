@@ -9,10 +9,10 @@
 #include "platform/core/Input.h"
 #include "platform/sdl/SdlWindow.h"
 
+namespace {
+
 using engine::SdlWindow;
 using Size = SdlWindow::Size;
-
-namespace {
 
 TEST(SdlWindowSize, TheLargestNineBySixteenThatFitsUnderTheTitleBarAndNeverBeyond540By960) {
     const struct {

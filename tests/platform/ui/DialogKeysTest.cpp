@@ -12,9 +12,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Dialog.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 // What the game would read of the key after the UI had its turn.
 class KeyProbe final : public Component {

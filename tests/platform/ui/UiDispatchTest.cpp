@@ -14,9 +14,11 @@
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/UiSystem.h"
 
-using namespace engine;
+using namespace tumbleton;
 
 namespace {
+
+using namespace engine;
 
 // Reads pointerOverUi and the samples' marks from inside the frame, where the game's components read it.
 class PointerProbe final : public Component {

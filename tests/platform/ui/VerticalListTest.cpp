@@ -17,9 +17,9 @@
 #include "platform/ui/UiPointer.h"
 #include "platform/ui/VerticalList.h"
 
-using namespace engine;
-
 namespace {
+
+using namespace engine;
 
 constexpr int Rows = 5;
 // A 400 x 300 list centred at (360, 640): its top is at 490, its bottom at 790. Five rows of 100 with

@@ -12,18 +12,18 @@
 #include "profile/ProfileTest.h"
 #include "profile/utils/DataManager.h"
 
-using Tessel::Utils::DataManager;
-using Tessel::Utils::JsonValue;
+using namespace tumbleton;
 
 namespace {
+
+using Tessel::Utils::DataManager;
+using Tessel::Utils::JsonValue;
 
 constexpr const char* kFile = "game_data.xml";
 
 DataManager& Store() {
     return DataManager::instance();
 }
-
-}  // namespace
 
 class DataManagerTest : public ProfileTest {
 protected:
@@ -284,3 +284,5 @@ TEST_F(DataManagerTest, AWriteThatFailsKeepsTheValueInMemoryAndTheOldFile) {
     EXPECT_TRUE(engine::Log::Contains("could not save"));
     EXPECT_TRUE(std::filesystem::is_directory(folder->File(kFile)));
 }
+
+}  // namespace

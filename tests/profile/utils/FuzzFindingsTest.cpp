@@ -8,6 +8,10 @@
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonWriter.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using Tessel::Utils::DataManager;
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonReader;
@@ -45,3 +49,5 @@ TEST_F(DataManagerFinding, AStoreLoadedFromANameThatIsNotUtf8SavesWhatItHolds) {
     EXPECT_EQ(DataManager::instance().GetInt("coins\xEF\xBF\xBD"), 6);
     EXPECT_EQ(DataManager::instance().ToJsonString(), R"({"coins\ufffd_intdata":6,"level_intdata":3})");
 }
+
+}  // namespace

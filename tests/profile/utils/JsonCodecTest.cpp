@@ -10,12 +10,12 @@
 #include "profile/utils/JsonWriter.h"
 #include "profile/utils/Utf8.h"
 
+namespace {
+
 using Tessel::Utils::JsonObject;
 using Tessel::Utils::JsonReader;
 using Tessel::Utils::JsonValue;
 using Tessel::Utils::JsonWriter;
-
-namespace {
 
 JsonValue ReadOk(std::string_view text) {
     auto result = JsonReader::Read(text);
@@ -26,8 +26,6 @@ JsonValue ReadOk(std::string_view text) {
 std::string WriteText(std::string_view text) {
     return JsonWriter::Write(JsonValue(text));
 }
-
-}  // namespace
 
 TEST(JsonWriter, WritesTheStoreWithoutWhitespaceInMemberOrder) {
     JsonObject store;
@@ -260,3 +258,5 @@ TEST(JsonReader, RefusesNestingDeeperThanItsLimit) {
     EXPECT_FALSE(result);
     EXPECT_NE(result.error.find("nesting"), std::string::npos) << result.error;
 }
+
+}  // namespace

@@ -10,19 +10,19 @@
 #include "profile/utils/SecureDataManager.h"
 #include "profile/utils/Security.h"
 
+using namespace tumbleton;
+
+namespace {
+
 using Tessel::Utils::DataManager;
 using Tessel::Utils::SecureDataManager;
 using Tessel::Utils::Security;
-
-namespace {
 
 constexpr const char* kFile = "game_secure_data.xml";
 
 SecureDataManager& Secure() {
     return SecureDataManager::instance();
 }
-
-}  // namespace
 
 // The pass phrase comes from the shipped configuration unless a test says otherwise.
 class SecureDataManagerTest : public ProfileTest {
@@ -128,3 +128,5 @@ TEST_F(SecureDataManagerTest, AFileThatIsNoSaveIsSetAsideAndNoDecipheredTextReac
         EXPECT_TRUE(engine::Log::Contains("game_secure_data.xml")) << text;
     }
 }
+
+}  // namespace

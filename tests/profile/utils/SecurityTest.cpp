@@ -8,14 +8,12 @@
 #include "profile/utils/Security.h"
 #include "profile/utils/Utils.h"
 
+namespace {
+
 using Tessel::Utils::Base64;
 using Tessel::Utils::Security;
 
-namespace {
-
 constexpr const char* kKey = "Qz7rTk2WpX";
-
-}  // namespace
 
 TEST(Security, EnciphersToTheKnownBytes) {
     struct Case {
@@ -83,3 +81,5 @@ TEST(Base64, RefusesTextThatIsNotBase64) {
     for (const char* text : {"Zg=", "Zg===", "Z", "Zm9v!", "Zg==Zg==", "=Zg=", "Zm9vY", "===="})
         EXPECT_FALSE(Base64::Decode(text).has_value()) << text;
 }
+
+}  // namespace

@@ -9,6 +9,8 @@
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/AutoPlayer.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(AutoPlayer, FindsTheLongestPathThroughASun) {

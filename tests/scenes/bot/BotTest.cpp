@@ -20,6 +20,8 @@
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/MenuBot.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(Bot, APersonThinksBeforeEachMoveDragsAtAFingersPaceAndKeepsToItsLengthCap) {

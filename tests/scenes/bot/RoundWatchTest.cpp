@@ -6,6 +6,8 @@
 #include "round/RoundTest.h"
 #include "scenes/bot/RoundWatch.h"
 
+using namespace tumbleton;
+
 namespace {
 
 class RoundWatchTest : public RoundTest {

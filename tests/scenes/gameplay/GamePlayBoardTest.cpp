@@ -16,6 +16,8 @@
 #include "platform/physics/Collider2D.h"
 #include "round/GameManager.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(GamePlayBoard, TheRoundStartsOnAFullBoardOfProduceAtTheirCells) {

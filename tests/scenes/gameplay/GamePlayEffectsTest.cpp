@@ -15,6 +15,10 @@
 #include "platform/core/Scene.h"
 #include "round/GameManager.h"
 
+using namespace tumbleton;
+
+namespace {
+
 TEST(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesTheAnimals) {
     harness::GameHarness game({.seed = 21, .hour = 10});
     harness::BoardDriver board(game);
@@ -35,3 +39,5 @@ TEST(SceneComposition, TheEffectsPartBuiltWithTheSceneWakesWithItAndCompletesThe
     game.Step();
     ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 60 * 30));
 }
+
+}  // namespace

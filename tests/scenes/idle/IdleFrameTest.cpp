@@ -13,16 +13,21 @@
 #include "platform/render/Renderer.h"
 #include "round/GameManager.h"
 
+using namespace tumbleton;
+
 namespace {
+
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
 // Its own function, so a debugger can stop at a counted allocation and show who made it.
 [[gnu::noinline]] void Counted() {
     allocations.fetch_add(1, std::memory_order_relaxed);
 }
+
 }  // namespace
 
-// The compiler would take the free in these for a mismatch with the operator new it replaces.
+// The compiler would take the free in these for a mismatch with the operator new it replaces. The
+// replacements are global, as the language requires; everything else here is the file's own.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {

@@ -6,7 +6,10 @@
 #include "platform/device/AssetFolder.h"
 #include "scenes/templates/BoardAssets.h"
 
+using namespace tumbleton;
+
 namespace {
+
 using enum BlockType;
 
 TEST(BoardAssets, TheShippedFileHoldsTheTunedBalance) {

@@ -18,6 +18,8 @@
 #include "platform/render/SpriteRenderer.h"
 #include "round/GameManager.h"
 
+using namespace tumbleton;
+
 namespace {
 
 TEST(TileArt, EveryKindHasItsOwnPictureAndTintAndTheAppleIsGreen) {
