@@ -145,7 +145,8 @@ Options:
                          multiplier and points, paths, taps, longest path, specials made, animals
                          and items fired, rebuilds, seconds without a move, best multiplier,
                          seconds added, gold, experience, levels gained, balances after shopping,
-                         frames)
+                         frames, adverts shown), and "advertsShown": the adverts shown for each
+                         round in order (its Play, pause and game over)
   --bot-pace PACE        person (the default): a think of half a second to a second and a half
                          before each move, a finger's drag, paths of up to 7 tiles and now and then
                          a shorter one; fast: a fifth of a second, a tile a frame, paths up to 12

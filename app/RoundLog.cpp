@@ -12,6 +12,7 @@
 #include "round/GameManager.h"
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/AutoPlayer.h"
+#include "social/AdsAdapter.h"
 
 namespace tumbleton {
 
@@ -27,7 +28,8 @@ struct Watch {
     bool settled = false;            // its result is in
     int levelAtStart = 0;
     long frames = 0;
-    double stretch = 0;  // the current stretch of play without a move
+    double stretch = 0;     // the current stretch of play without a move
+    int advertsBefore = 0;  // adverts shown in the run up to the last result
     RoundLog::Round current;
 };
 
@@ -84,6 +86,8 @@ void Settle(const GameManager& round) {
     r.exp = rewards.exp;
     r.levelsGained = Attributes::GetCurrentLevel() - w.levelAtStart;
     r.frames = w.frames;
+    r.advertsShown = AdsAdapter::ShownCount() - w.advertsBefore;
+    w.advertsBefore = AdsAdapter::ShownCount();
     r.goldAfter = Attributes::GetGold();
     r.gemsAfter = Attributes::GetGem();
     w.rounds.push_back(r);
@@ -143,6 +147,7 @@ RunSummary RoundObject(const RoundLog::Round& r, uint64_t seed) {
     o.Set("goldAfterShopping", static_cast<int64_t>(r.goldAfter));
     o.Set("gemsAfterShopping", static_cast<int64_t>(r.gemsAfter));
     o.Set("frames", static_cast<int64_t>(r.frames));
+    o.Set("advertsShown", static_cast<int64_t>(r.advertsShown));
     std::vector<RunSummary> clears;
     for (const ClearRecord& clear : t.clears) {
         RunSummary c;
@@ -163,6 +168,7 @@ RunSummary RoundObject(const RoundLog::Round& r, uint64_t seed) {
 void RoundLog::Arm() {
     W() = Watch{};
     W().armed = true;
+    W().advertsBefore = AdsAdapter::ShownCount();
     engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, SystemKey, Step);
 }
 
@@ -182,7 +188,12 @@ void RoundLog::Report(RunSummary& summary, uint64_t seed) {
         rounds.back().gemsAfter = Attributes::GetGem();
     }
     std::vector<RunSummary> objects;
-    for (const Round& round : rounds) objects.push_back(RoundObject(round, seed));
+    std::vector<int> adverts;
+    for (const Round& round : rounds) {
+        objects.push_back(RoundObject(round, seed));
+        adverts.push_back(round.advertsShown);
+    }
+    summary.Set("advertsShown", adverts);
     summary.Set("perRound", objects);
 }
 

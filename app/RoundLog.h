@@ -4,7 +4,8 @@
 // longest path, the special tiles made and the animals fired by kind, the items fired, the rebuilds of
 // boards without a move, the seconds of play in which the board at rest held no move (in all, and the
 // longest stretch), the best multiplier, the seconds added, the gold, experience and levels the round
-// paid, the balances once the menu trip after it was over (shopping included), and its ticks.
+// paid, the balances once the menu trip after it was over (shopping included), its ticks, and the
+// interstitials shown for it (from the previous round's result to its own: its Play, pause and game over).
 // Armed for the bot's runs and for replays, it looks at the loaded scene once a tick and changes nothing.
 //
 //   RoundLog::Arm();  ... run ...  RoundLog::Report(summary); RoundLog::Disarm();
@@ -31,13 +32,15 @@ public:
         double secondsWithoutAMove = 0;
         double longestWithoutAMove = 0;
         long frames = 0;  // from the round's scene to its result
+        int advertsShown = 0;
     };
 
     static void Arm();
     static void Disarm();
     // The rounds that reached their result so far.
     static const std::vector<Round>& Rounds();
-    // Adds "perRound": one object per round, with the run's seed.
+    // Adds "perRound": one object per round, with the run's seed, and "advertsShown": the adverts
+    // shown for each round, in order.
     static void Report(RunSummary& summary, uint64_t seed);
 };
 

@@ -59,11 +59,13 @@ std::span<const Attributes::StoredField> Attributes::KeyTable() {
         {&currentGem, Strings::DATA_GEM, Store::Settings, 0},
         {&highScore, Strings::DATA_CURRENT_HIGH_SCORE, Store::Data, 0},
         {&backgroundMusic, Strings::DATA_BACKGROUND_MUSIC, Store::Settings, IS_ON},
-        {&effect, Strings::DATA_EFFECT, Store::Settings, IS_OFF},  // effects start switched off
+        // Effects start on: a fresh install whose clears made no sound hid half of the game's feedback.
+        {&effect, Strings::DATA_EFFECT, Store::Settings, IS_ON},
         {&vibrate, Strings::DATA_VIBRATE, Store::Settings, IS_ON},
         {&notification, Strings::DATA_NOTIFICATION, Store::Settings, IS_OFF},
         {&isLoggedFacebook, Strings::DATA_LOGGED_FACEBOOK, Store::Settings, 0},
         {&tipsSeen, Strings::DATA_TIPS_SEEN, Store::Data, 0},
+        {&roundsPlayed, Strings::DATA_ROUNDS_PLAYED, Store::Data, 0},
     };
     return table;
 }
@@ -243,6 +245,8 @@ Attributes::RoundSettlement Attributes::SettleRound(int score, int gold, int exp
     if (settled.levelsGained >= 1) AddGem(settled.levelsGained);
     DeleteAvatar(selectedAvatar);
     DeleteItem(selectedItem);
+    roundsPlayed = Saturate(std::int64_t{roundsPlayed} + 1);
+    Data().AddInt(Strings::DATA_ROUNDS_PLAYED, roundsPlayed);
     batch.Commit();
     return settled;
 }

@@ -38,7 +38,8 @@ public:
     static inline ProfileField vibrate;
     static inline ProfileField notification;
     static inline ProfileField isLoggedFacebook;
-    static inline ProfileField tipsSeen;  // one bit for each tip of the first visit shown once
+    static inline ProfileField tipsSeen;      // one bit for each tip of the first visit shown once
+    static inline ProfileField roundsPlayed;  // rounds that reached their result, counted by SettleRound
 
     // The key table: where each field is kept and what it reads as when its key is missing. Data-store
     // keys are caller keys (the store adds "_intdata"). In the order LoadInitData reads them.
@@ -98,8 +99,9 @@ public:
     // Settles a finished round as one durable step: the score becomes the high score when it is at least
     // the best so far, the gold is paid, the experience raises the level as often as it reaches the
     // level's requirement (a gem for each level) and the rest stays as the experience within the level,
-    // and the equipped avatar and item are used up (the defaults stay). Each store's file is written once,
-    // together, so a stop at any moment leaves either the whole profile before or the whole one after.
+    // the equipped avatar and item are used up (the defaults stay) and the round is counted. Each store's
+    // file is written once, together, so a stop at any moment leaves either the whole profile before or the
+    // whole one after.
     static RoundSettlement SettleRound(int score, int gold, int exp);
 
     // Each stores its argument as it is (the settings popup passes IS_ON or IS_OFF).

@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "profile/Attributes.h"
 #include "social/SocialConfig.h"
 
 namespace tumbleton {
@@ -40,7 +41,12 @@ void AdsAdapter::Start() {
     engine::AdClient::Get().RequestBanner(bannerAdId, SizeOf(bannerAdType), bannerAdLayoutType);
 }
 
+int AdsAdapter::RoundOfProfile() {
+    return static_cast<int>(Attributes::roundsPlayed) + 1;
+}
+
 void AdsAdapter::RequestInterstitial() {
+    engine::AdClient::Get().NoteRound(RoundOfProfile());
     // The one showing stays alive until the next request replaces it in turn.
     if (interstitial_) shown_ = std::move(interstitial_);
     interstitial_ = engine::AdClient::Get().CreateInterstitial(interstitialAdId);
@@ -50,6 +56,7 @@ void AdsAdapter::RequestInterstitial() {
 }
 
 void AdsAdapter::ShowInterstitial() {
+    engine::AdClient::Get().NoteRound(RoundOfProfile());
     if (interstitial_ && interstitial_->IsLoaded())
         interstitial_->Show();
     else
@@ -61,7 +68,10 @@ void AdsAdapter::Listen(engine::Interstitial& ad) {
     ad.listener.onFailedToLoad = [](const std::string& message) {
         engine::Log::Debug("Ads: interstitial failed to load: " + message);
     };
-    ad.listener.onOpened = [] { engine::Log::Debug("Ads: interstitial opened"); };
+    ad.listener.onOpened = [] {
+        ++shownCount;
+        engine::Log::Debug("Ads: interstitial opened");
+    };
     ad.listener.onClosed = [] { engine::Log::Debug("Ads: interstitial closed"); };
     ad.listener.onLeftApplication = [] { engine::Log::Debug("Ads: interstitial left the app"); };
 }

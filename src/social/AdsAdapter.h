@@ -7,7 +7,9 @@
 //   AdsAdapter::Instance->ShowInterstitial();      // show it if it has loaded
 //
 // Nothing in the game waits for an advertisement: a show without a loaded interstitial only logs
-// "Interstitial is not ready yet", and the client's notifications are only logged.
+// "Interstitial is not ready yet", and the client's notifications are only logged. Before each request
+// and show it tells the client which of the profile's rounds is on (the finished ones and one), so the
+// client's frequency caps (none in the first rounds, one a round, minutes between two) count by it.
 
 #include <memory>
 #include <string>
@@ -53,6 +55,11 @@ public:
     // Shows the current interstitial if it has loaded; otherwise "Interstitial is not ready yet".
     void ShowInterstitial();
 
+    // Interstitials that opened in this run of the app (the bot's summary counts them by round).
+    static int ShownCount() { return shownCount; }
+    // The profile's round for the client's caps: the rounds finished and the one on or about to start.
+    static int RoundOfProfile();
+
     // The adapter of the run: the one that survived from an earlier scene, or a new one made in `scene`
     // with the units of `config`.
     static AdsAdapter& Ensure(engine::Scene& scene, const AdsConfig& config);
@@ -65,6 +72,7 @@ private:
 
     std::unique_ptr<engine::Interstitial> interstitial_;  // the one requested last
     std::unique_ptr<engine::Interstitial> shown_;         // kept while it may still be on screen
+    static inline int shownCount = 0;
 };
 
 }  // namespace tumbleton

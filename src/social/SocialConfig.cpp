@@ -66,6 +66,30 @@ void ReadNetwork(const JsonObject& top, std::optional<bool>& target) {
         OutOfForm("network");
 }
 
+// A whole number in [low, high], or a number at all when `real` (seconds).
+bool ReadNumber(const JsonObject& top, std::string_view name, double low, double high, bool real,
+                double& target) {
+    const JsonValue* value = top.Find(name);
+    if (!value) return false;
+    const auto* whole = value->As<std::int64_t>();
+    const auto* fraction = real ? value->As<double>() : nullptr;
+    const double n = whole ? static_cast<double>(*whole) : fraction ? *fraction : low - 1;
+    if (n >= low && n <= high) {
+        target = n;
+        return true;
+    }
+    OutOfForm(name);
+    return false;
+}
+
+void ReadFrequency(const JsonObject& ads, engine::AdFrequency& caps) {
+    double n = 0;
+    if (ReadNumber(ads, "noInterstitialRounds", 0, 1000, false, n)) caps.quietRounds = static_cast<int>(n);
+    if (ReadNumber(ads, "interstitialsPerRound", 0, 100, false, n)) caps.perRound = static_cast<int>(n);
+    if (ReadNumber(ads, "secondsBetweenInterstitials", 0, 86400, true, n))
+        caps.secondsBetween = static_cast<float>(n);
+}
+
 void ReadAds(const JsonObject& top, AdsConfig& ads) {
     const JsonValue* value = top.Find("ads");
     if (!value) return;
@@ -77,6 +101,7 @@ void ReadAds(const JsonObject& top, AdsConfig& ads) {
     ReadBool(*object, "enabled", ads.enabled);
     ReadText(*object, "bannerAdId", ads.bannerAdId);
     ReadText(*object, "interstitialAdId", ads.interstitialAdId);
+    ReadFrequency(*object, ads.frequency);
     if (const JsonValue* seconds = object->Find("interstitialLoadSeconds")) {
         const auto* whole = seconds->As<std::int64_t>();
         const auto* real = seconds->As<double>();

@@ -22,6 +22,9 @@ struct AdsConfig final {
     int bannerAdType = 0;  // BannerAdType
     engine::AdPosition bannerAdLayoutType = engine::AdPosition::Bottom;
     std::string interstitialAdId = "tumbleton-interstitial";
+    // "noInterstitialRounds", "interstitialsPerRound", "secondsBetweenInterstitials": the desktop
+    // client's caps, the way advertising services apply them to a new player.
+    engine::AdFrequency frequency;
 };
 
 struct SocialConfig final {

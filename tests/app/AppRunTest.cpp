@@ -122,6 +122,28 @@ TEST_F(AppRunTest, TheBotPlaysARoundHeadlessAndEndsTheRunWithItsScores) {
     EXPECT_NE(json.find("\"perRound\":[{\"seed\":11,\"score\":"), std::string::npos) << json;
 }
 
+// A fresh profile's five rounds: the advertising client's caps keep the first three free of adverts and
+// let through one a round at most after that; the summary lists them by round.
+TEST_F(AppRunTest, FiveRoundsFromAFreshProfileListTheAdvertsShownByRound) {
+    ASSERT_EQ(Run(Headless({"--autoplay", "--rounds", "5", "--seed", "3", "--json"})), 0) << err.str();
+    const std::string json = out.str();
+    const size_t at = json.find("\"advertsShown\":[");
+    ASSERT_NE(at, std::string::npos) << json;
+    std::istringstream list(json.substr(at + 16));
+    std::vector<int> shown;
+    for (int n = 0; list >> n;) {
+        shown.push_back(n);
+        if (list.peek() == ',') list.ignore();
+    }
+    ASSERT_EQ(shown.size(), 5u) << json;
+    EXPECT_EQ(std::vector<int>(shown.begin(), shown.begin() + 3), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(shown[3], 1) << "round 4's Play shows the first";
+    EXPECT_LE(shown[4], 1);
+    int keys = 0;
+    for (size_t from = 0; (from = json.find("\"advertsShown\":", from)) != std::string::npos; ++from) ++keys;
+    EXPECT_EQ(keys, 6) << "the list and each round's object";
+}
+
 TEST_F(AppRunTest, ReducedMotionAndHighContrastPlayTheSameSeededRound) {
     std::string summaries[2];
     for (int i = 0; i < 2; ++i) {

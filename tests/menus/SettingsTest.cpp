@@ -45,7 +45,7 @@ struct Switch {
 
 const Switch Switches[] = {
     {"MusicToggle", "background_music", true},
-    {"EffectToggle", "effect", false},
+    {"EffectToggle", "effect", true},
     {"VibrateToggle", "vibrate", true},
     {"NotificationToggle", "notification", false},
     {"ReducedMotionToggle", "reduced_motion", false},
@@ -93,7 +93,9 @@ TEST_F(SettingsTest, MusicOffStopsTheMenuMusicAndOnStartsItAgain) {
 TEST_F(SettingsTest, EffectsOnLetTheNextEffectSoundAndOffStopsWhatPlays) {
     OpenSettings();
     ASSERT_TRUE(menu.Tap("VibrateToggle"));
-    EXPECT_FALSE(Sound().sfx->isPlaying()) << "effects start switched off";
+    EXPECT_TRUE(Sound().sfx->isPlaying()) << "effects start switched on: the tap clicks";
+    ASSERT_TRUE(menu.Tap("EffectToggle"));
+    EXPECT_FALSE(Sound().sfx->isPlaying()) << "off stops what plays";
     ASSERT_TRUE(menu.Tap("EffectToggle"));
     EXPECT_TRUE(Sound().sfx->isPlaying()) << "the tap's own click is the next effect";
     ASSERT_TRUE(menu.Tap("EffectToggle"));
@@ -107,7 +109,7 @@ TEST_F(SettingsTest, TheRoundsCountdownVoicesFollowTheEffectsSwitch) {
         SCOPED_TRACE(effectsOn ? "effects on" : "effects off");
         game.SimulateRestart();
         OpenSettings();
-        if (effectsOn) {
+        if (On("EffectToggle") != effectsOn) {  // on from the first start
             ASSERT_TRUE(menu.Tap("EffectToggle"));
         }
         ASSERT_TRUE(menu.Tap("CloseSettings"));

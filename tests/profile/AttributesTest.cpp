@@ -41,7 +41,7 @@ TEST_F(AttributesTest, AFreshInstallStartsFromTheDefaults) {
     EXPECT_EQ(Attributes::GetGem(), 0);
     EXPECT_EQ(Attributes::GetHighScore(), 0);
     EXPECT_EQ(Attributes::backgroundMusic, Attributes::IS_ON);
-    EXPECT_EQ(Attributes::effect, Attributes::IS_OFF);
+    EXPECT_EQ(Attributes::effect, Attributes::IS_ON);  // a fresh install's clears sound
     EXPECT_EQ(Attributes::vibrate, Attributes::IS_ON);
     EXPECT_EQ(Attributes::notification, Attributes::IS_OFF);
     EXPECT_FALSE(Attributes::IsLogginFacebook());
@@ -164,8 +164,9 @@ TEST_F(AttributesTest, TwoPurchasesAndOneRoundLeaveExactlyThisFile) {
     const auto settled = Attributes::SettleRound(25000, 2, 25);
     EXPECT_TRUE(settled.isHighScore);
     EXPECT_EQ(settled.levelsGained, 0);
-    EXPECT_EQ(folder->Read(kDataFile), R"({"current_avatar_intdata":13,"purchased_avatars_int_list":[3,7],)"
-                                       R"("current_high_score_intdata":25000,"current_exp_intdata":25})");
+    EXPECT_EQ(folder->Read(kDataFile),
+              R"({"current_avatar_intdata":13,"purchased_avatars_int_list":[3,7],)"
+              R"("current_high_score_intdata":25000,"current_exp_intdata":25,"rounds_played_intdata":1})");
 }
 
 struct Profile {

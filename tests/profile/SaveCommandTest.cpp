@@ -67,7 +67,7 @@ TEST_F(SaveCommandTest, ShowListsEveryStoreOfTheDataFolder) {
                               "  avatar 13 (Farmer), item 5 (Basket)\n"
                               "  bought avatars: 3 (Hen)\n"
                               "  bought items: none\n"
-                              "  music off, effects off, vibration on, notifications off\n"
+                              "  music off, effects on, vibration on, notifications off\n"
                               "  intro seen: no, Facebook: no\n"
                               "game_data.xml:\n"
                               "  current_avatar_intdata = 13\n"

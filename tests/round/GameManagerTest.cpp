@@ -297,7 +297,8 @@ TEST_F(GameManagerTest, AnEquippedIdTheCatalogueLacksIsPlayedAsTheDefaultAndEqui
 }
 
 TEST_F(GameManagerTest, AnInterstitialIsShownOnlyOnceItHasLoaded) {
-    engine::AdClient::Install(engine::MakeDesktopAdClient({.enabled = true, .loadSeconds = 0.5f}));
+    engine::AdClient::Install(engine::MakeDesktopAdClient(
+        {.enabled = true, .loadSeconds = 0.5f, .frequency = {.quietRounds = 0, .secondsBetween = 0}}));
     RoundScene& r = BuildWithPanels();
     Step();  // start: the first interstitial is requested
     r.manager->SetGameState(GameState::PAUSE);

@@ -48,7 +48,11 @@ std::vector<std::string> TooSmall(const engine::Scene& scene) {
 TEST(ReadableText, EveryScreenPopupNoticeAndAdvertWritesAtTheSmallestReadableSizeOrLarger) {
     harness::GameHarness game{{.seed = 4, .hour = 10}};
     harness::MenuDriver menu{game};
-    DesktopServices{.adsOn = true, .adSeconds = 1, .savePictures = false}.Install();
+    DesktopServices{.adsOn = true,
+                    .adSeconds = 1,
+                    .adFrequency = {.quietRounds = 0, .perRound = 100, .secondsBetween = 0},
+                    .savePictures = false}
+        .Install();
     std::vector<std::string> small;
     const auto scan = [&small](const engine::Scene& scene) {
         for (std::string& s : TooSmall(scene)) small.push_back(std::move(s));

@@ -31,8 +31,15 @@ std::vector<std::string> AdCalls() {
 
 class PlayAdvertTest : public ::testing::Test {
 protected:
-    // The desktop's adverts as the game installs them: the house card after a second.
-    void Adverts(bool on) { DesktopServices{.adsOn = on, .adSeconds = 1, .savePictures = false}.Install(); }
+    // The desktop's adverts as the game installs them: the house card after a second, here without the
+    // caps that keep adverts from a new player (AdClientTest has those).
+    void Adverts(bool on) {
+        DesktopServices{.adsOn = on,
+                        .adSeconds = 1,
+                        .adFrequency = {.quietRounds = 0, .perRound = 100, .secondsBetween = 0},
+                        .savePictures = false}
+            .Install();
+    }
     void OpenMenuAndWait(float seconds) {
         menu.Open();
         game.StepSeconds(seconds);

@@ -40,7 +40,9 @@ std::string OwnScore(engine::Scene& scene) {
     return rows[place - 1]->Find("Score")->GetComponent<engine::Label>()->text();
 }
 
-TEST(SocialEndToEnd, AFirstStartPlaysThroughTheAdvertsToANewBestOnTheLeaderboard) {
+// A new player meets no advert: the client's caps hold them back in a profile's first rounds, and the
+// game's readiness check says so.
+TEST(SocialEndToEnd, AFirstStartPlaysWithoutAdvertsToANewBestOnTheLeaderboard) {
     harness::GameHarness game{{.seed = 17, .hour = 10}};
     harness::MenuDriver menu{game};
     DesktopServices{.adsOn = true, .adSeconds = 1, .savePictures = false}.Install();
@@ -63,22 +65,23 @@ TEST(SocialEndToEnd, AFirstStartPlaysThroughTheAdvertsToANewBestOnTheLeaderboard
     ASSERT_TRUE(menu.Tap("StartButton"));
     EXPECT_EQ(OwnScore(game.scene()), "0");
 
-    // The menu's advert has loaded by the time the player presses Play.
+    // The menu's advert has loaded by the time the player presses Play, and is held back.
     game.StepSeconds(1.5f);
     ASSERT_TRUE(menu.Tap("Play"));
-    ASSERT_NE(engine::Engine::Cover(), nullptr) << "the advert on Play";
-    game.StepSeconds(3);
-    EXPECT_EQ(GameManager::instance, nullptr) << "no round behind the advert";
-    ASSERT_TRUE(game.TapControl("CloseAdvert"));
+    EXPECT_EQ(engine::Engine::Cover(), nullptr) << "no advert before the first round";
+    EXPECT_TRUE(engine::Log::Contains("held back: round 1 is one of the profile's first 3"));
+    EXPECT_TRUE(engine::Log::Contains("Interstitial is not ready yet"));
     ASSERT_TRUE(game.StepUntilScene("GamePlay"));
 
-    // The bot plays; at game over the round's own advert covers the end of it.
-    ASSERT_TRUE(game.StepUntil([] { return engine::Engine::Cover() || InState(GameState::RESULT); }, 60 * 900,
-                               "the game-over advert"));
-    ASSERT_NE(engine::Engine::Cover(), nullptr);
-    EXPECT_TRUE(InState(GameState::GAMEOVER));
-    ASSERT_TRUE(game.TapControl("CloseAdvert"));
-    ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 600, "the result"));
+    // The bot plays; game over comes without an advert either.
+    bool covered = false;
+    ASSERT_TRUE(game.StepUntil(
+        [&covered] {
+            covered = covered || engine::Engine::Cover();
+            return InState(GameState::RESULT);
+        },
+        60 * 900, "the result"));
+    EXPECT_FALSE(covered);
     const int score = ScoreCalculator::instance->GetScore();
     ASSERT_GT(score, 0);
     for (int i = 0; i < 6 && game.scene().name() == "GamePlay"; ++i) {

@@ -262,12 +262,12 @@ TEST_F(SwitchTest, WithEffectsOffStoppingAVoiceIsDroppedToo) {
     EXPECT_TRUE(Playing(manager->startOver));  // it plays out, as the switch promises
 }
 
-TEST_F(SwitchTest, AFreshInstallPlaysMusicButNoEffects) {
+TEST_F(SwitchTest, AFreshInstallPlaysMusicAndEffects) {
     ResetPersistentState();  // forget the switches the fixture set: back to the stored defaults
     manager->PlayBGM(BGM::MENU_DAY);
     manager->PlaySFX(SFX::CLICK_BUTTON);
     EXPECT_TRUE(Playing(manager->bgm));
-    EXPECT_FALSE(Playing(manager->sfx));
+    EXPECT_TRUE(Playing(manager->sfx));
 }
 
 TEST_F(TableTest, ACueWithoutARowChangesNothing) {

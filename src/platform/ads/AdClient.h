@@ -14,6 +14,11 @@
 // the scene layer draws (the house advert), as an engine cover: the game stands still under it until
 // the player closes it. Turned off (--no-ads), it takes every call the same way, shows nothing and
 // reports every load as failed.
+//
+// Like a phone's advertising service, the desktop client caps how often it serves interstitials
+// (AdFrequency): none in a profile's first rounds, a few at most in one round, and a stretch of play
+// between two. An interstitial held back by a cap reads as not loaded, so the caller's readiness check
+// says it is not ready; the cap counts rounds by the game's word (NoteRound).
 
 #include <functional>
 #include <memory>
@@ -49,15 +54,25 @@ public:
     virtual ~AdClient() = default;
     virtual void RequestBanner(const std::string& unitId, AdSize size, AdPosition position) = 0;
     virtual std::unique_ptr<Interstitial> CreateInterstitial(const std::string& unitId) = 0;
+    // Which of the player's rounds is on or about to start (1 for a profile's first), for frequency caps.
+    virtual void NoteRound(int round) { (void)round; }
 
     // The process-wide client (the desktop client unless a platform installs another).
     static AdClient& Get();
     static void Install(std::unique_ptr<AdClient> client);
 };
 
+// The caps on interstitials shown, the way advertising services apply them.
+struct AdFrequency {
+    int quietRounds = 3;           // nothing is served in the profile's first rounds
+    int perRound = 1;              // at most this many shown in one round
+    float secondsBetween = 180.f;  // game time (adverts on screen not counted) from one shown to the next
+};
+
 struct DesktopAdSettings {
     bool enabled = true;      // off: the same calls, nothing shown, every load fails
     float loadSeconds = 2.f;  // game time from a request to its interstitial being ready
+    AdFrequency frequency;
     // Builds the card an interstitial shows as, into the cover's scene; `close` takes it away (the close
     // button and the back key call it). Without a card, a shown interstitial opens and closes at once.
     std::function<void(Scene& cover, std::function<void()> close)> card;

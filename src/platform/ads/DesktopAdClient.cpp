@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "platform/ads/AdClient.h"
@@ -13,7 +14,33 @@ namespace {
 constexpr const char* StepKey = "desktop-ads";
 constexpr const char* OffMessage = "advertising is turned off";
 
+std::string Seconds(float seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f s", seconds);
+    return text;
+}
+
 class DesktopInterstitial;
+
+// What the frequency caps count, shared by every interstitial of the client.
+struct Served {
+    int round = 0;  // the game's last word; 0 until it speaks (a test without rounds: no quiet rounds)
+    int shownInRound = 0;
+    double lastShownAt = -1;  // unscaled game time; below 0 before the first
+};
+
+// Why the caps hold a loaded interstitial back now, or empty when it may show.
+std::string HeldBack(const AdFrequency& caps, const Served& served) {
+    if (served.round > 0 && served.round <= caps.quietRounds)
+        return "round " + std::to_string(served.round) + " is one of the profile's first " +
+               std::to_string(caps.quietRounds);
+    if (served.shownInRound >= caps.perRound)
+        return std::to_string(served.shownInRound) + " shown in this round already";
+    if (served.lastShownAt >= 0 && Time::unscaledTime - served.lastShownAt + 1e-6 < caps.secondsBetween)
+        return "the last was shown " + Seconds(static_cast<float>(Time::unscaledTime - served.lastShownAt)) +
+               " ago";
+    return {};
+}
 
 // What a pending load and a card on screen need of their interstitial, kept apart from it so that a card
 // outliving its interstitial (the adapter made a new one) closes without reaching a gone object.
@@ -31,17 +58,13 @@ std::vector<std::weak_ptr<Pending>>& Loads() {
     return loads;
 }
 
-std::string Seconds(float seconds) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f s", seconds);
-    return text;
-}
-
 class DesktopInterstitial final : public Interstitial {
 public:
-    DesktopInterstitial(std::string unitId, std::shared_ptr<const DesktopAdSettings> settings)
+    DesktopInterstitial(std::string unitId, std::shared_ptr<const DesktopAdSettings> settings,
+                        std::shared_ptr<Served> served)
         : pending_(std::make_shared<Pending>(Pending{this, std::move(unitId)})),
-          settings_(std::move(settings)) {
+          settings_(std::move(settings)),
+          served_(std::move(served)) {
         Loads().push_back(pending_);
     }
     ~DesktopInterstitial() override { pending_->owner = nullptr; }
@@ -59,12 +82,21 @@ public:
         Log::Debug("Ad client: interstitial requested for unit " + p.unitId + ", ready in " +
                    Seconds(settings_->loadSeconds));
     }
-    bool IsLoaded() const override { return pending_->loaded; }
+    // Loaded and let through by the frequency caps.
+    bool IsLoaded() const override {
+        if (!pending_->loaded) return false;
+        const std::string why = HeldBack(settings_->frequency, *served_);
+        if (why.empty()) return true;
+        Log::Debug("Ad client: interstitial for unit " + pending_->unitId + " held back: " + why);
+        return false;
+    }
     void Show() override {
         Pending& p = *pending_;
-        if (!p.loaded) return;
+        if (!IsLoaded()) return;
         p.loaded = false;  // an interstitial is shown once
         p.requested = false;
+        ++served_->shownInRound;
+        served_->lastShownAt = Time::unscaledTime;
         Log::Debug("Ad client: interstitial shown for unit " + p.unitId);
         if (listener.onOpened) listener.onOpened();
         if (!settings_->card) {
@@ -110,6 +142,7 @@ private:
 
     std::shared_ptr<Pending> pending_;
     std::shared_ptr<const DesktopAdSettings> settings_;  // the client's
+    std::shared_ptr<Served> served_;                     // the client's
 };
 
 class DesktopAdClient final : public AdClient {
@@ -124,11 +157,17 @@ public:
     }
     std::unique_ptr<Interstitial> CreateInterstitial(const std::string& unitId) override {
         Engine::AddSystem(Engine::Phase::AfterRoutines, StepKey, [](Scene&) { DesktopInterstitial::Step(); });
-        return std::make_unique<DesktopInterstitial>(unitId, settings_);
+        return std::make_unique<DesktopInterstitial>(unitId, settings_, served_);
+    }
+    void NoteRound(int round) override {
+        if (round == served_->round) return;
+        served_->round = round;
+        served_->shownInRound = 0;
     }
 
 private:
     std::shared_ptr<const DesktopAdSettings> settings_;
+    std::shared_ptr<Served> served_ = std::make_shared<Served>();
 };
 
 std::unique_ptr<AdClient>& Installed() {

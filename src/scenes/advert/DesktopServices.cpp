@@ -11,12 +11,14 @@
 namespace tumbleton {
 
 DesktopServices DesktopServices::From(const AdsConfig& ads, bool noAds) {
-    return {.adsOn = ads.enabled && !noAds, .adSeconds = ads.interstitialLoadSeconds};
+    return {.adsOn = ads.enabled && !noAds,
+            .adSeconds = ads.interstitialLoadSeconds,
+            .adFrequency = ads.frequency};
 }
 
 void DesktopServices::Install() const {
-    engine::AdClient::Install(
-        engine::MakeDesktopAdClient({.enabled = adsOn, .loadSeconds = adSeconds, .card = BuildHouseAdvert}));
+    engine::AdClient::Install(engine::MakeDesktopAdClient(
+        {.enabled = adsOn, .loadSeconds = adSeconds, .frequency = adFrequency, .card = BuildHouseAdvert}));
     engine::AndroidBridge::Install(
         std::make_unique<engine::DesktopAndroidBridge>(engine::DesktopBridgeSettings{
             .savePictures = savePictures, .tell = [](const std::string& text) { Toast::Show(text); }}));

@@ -6,11 +6,14 @@ namespace tumbleton {
 // the house advert (or turned off: --no-ads, or "enabled": false in social.json) and the Android bridge
 // that saves shared pictures in the pictures folder and tells the player on screen.
 
+#include "platform/ads/AdClient.h"
+
 struct AdsConfig;
 
 struct DesktopServices {
     bool adsOn = true;
     float adSeconds = 2.f;  // an interstitial's load
+    engine::AdFrequency adFrequency;
     bool savePictures = true;
 
     // From the social settings, with the command line's word on adverts.

@@ -1,6 +1,7 @@
 // The desktop advertising client: an interstitial loads after its delay and says so, shows once as a
 // cover under which the game stands still, and comes down when closed; turned off, every call is taken
-// and nothing is shown.
+// and nothing is shown; its frequency caps keep interstitials from a new player, to one a round, and
+// minutes apart.
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,9 @@ void Card(Scene& cover, std::function<void()> close) {
     b.AddListener(close);
     canvas.AddComponent<CloseOnEscape>().close = close;
 }
+
+// No caps: the tests of loading and showing show as often as they like.
+constexpr AdFrequency Uncapped{.quietRounds = 0, .perRound = 1000, .secondsBetween = 0};
 
 struct Heard {
     std::vector<std::string> events;
@@ -112,7 +116,8 @@ TEST_F(AdClientTest, AnInterstitialLoadsAfterItsDelayShowsOnceAndTheGameStandsSt
 }
 
 TEST_F(AdClientTest, TheBackKeyClosesTheCardAndACardOutlivingItsInterstitialStillCloses) {
-    auto client = MakeDesktopAdClient({.enabled = true, .loadSeconds = 0, .card = Card});
+    auto client =
+        MakeDesktopAdClient({.enabled = true, .loadSeconds = 0, .frequency = Uncapped, .card = Card});
     auto ad = client->CreateInterstitial("unit-1");
     ad->Load();
     harness::TestCore::Step();
@@ -125,6 +130,7 @@ TEST_F(AdClientTest, TheBackKeyClosesTheCardAndACardOutlivingItsInterstitialStil
     ad->Load();
     harness::TestCore::Step();
     ad->Show();
+    ASSERT_NE(Engine::Cover(), nullptr);
     ad.reset();  // the adapter asked for a new one while this one showed
     Tap();
     EXPECT_EQ(Engine::Cover(), nullptr);
@@ -154,6 +160,39 @@ TEST_F(AdClientTest, WithoutACardAShownInterstitialOpensAndClosesAtOnce) {
     ad->Show();
     EXPECT_EQ(Engine::Cover(), nullptr);
     EXPECT_EQ(heard.events, (std::vector<std::string>{"loaded", "opened", "closed"}));
+}
+
+// The caps a phone's advertising service applies, as social.json sets them by default: none in the
+// profile's first three rounds, one in a round, three minutes of play between two. A held-back one
+// reads as not loaded, so the adapter's readiness line is what the log says.
+TEST_F(AdClientTest, TheCapsHoldAnInterstitialBackForANewPlayerAfterOneInARoundAndForThreeMinutes) {
+    auto client = MakeDesktopAdClient({.enabled = true, .loadSeconds = 0});
+    auto ad = client->CreateInterstitial("unit-1");
+    heard.Listen(*ad);
+    ad->Load();
+    harness::TestCore::Step();
+    for (int round = 1; round <= 3; ++round) {
+        client->NoteRound(round);
+        EXPECT_FALSE(ad->IsLoaded()) << "round " << round;
+        ad->Show();
+    }
+    EXPECT_TRUE(Log::Contains("held back: round 3 is one of the profile's first 3"));
+    EXPECT_EQ(heard.events, std::vector<std::string>{"loaded"}) << "nothing opened";
+
+    client->NoteRound(4);
+    ASSERT_TRUE(ad->IsLoaded());
+    ad->Show();
+    EXPECT_EQ(heard.events, (std::vector<std::string>{"loaded", "opened", "closed"}));
+    ad->Load();
+    harness::TestCore::Step();
+    EXPECT_FALSE(ad->IsLoaded()) << "one a round";
+    EXPECT_TRUE(Log::Contains("held back: 1 shown in this round already"));
+
+    client->NoteRound(5);
+    harness::TestCore::Step(179 * 60);
+    EXPECT_FALSE(ad->IsLoaded()) << "179 s after the last";
+    harness::TestCore::Step(61);
+    EXPECT_TRUE(ad->IsLoaded()) << "three minutes after the last";
 }
 
 }  // namespace
