@@ -276,7 +276,8 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
     run.adverts = {services.adsOn, services.adSeconds};
     if (o.autoplay)
         AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses,
-                      BotPace::Named(o.botPace.value_or("person")).value());
+                      BotPace::Named(o.botPace.value_or("person")).value(),
+                      o.botInput == "keys" ? BotInput::Keys : BotInput::Pointer);
     if (o.autoplay || run.tape) RoundLog::Arm();
     run.profile = Replay::Fingerprint();
     if (o.record) Replay::Record();

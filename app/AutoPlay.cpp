@@ -56,7 +56,8 @@ void Watch(engine::Scene&) {
 
 }  // namespace
 
-void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace) {
+void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace, BotInput input) {
+    AutoPlayer::input = input;
     AutoPlayer::stats = {};
     AutoPlayer::roundsWanted = rounds;
     AutoPlayer::randomPauses = withPauses;
@@ -86,6 +87,7 @@ void AutoPlay::Disarm() {
     AutoPlayer::randomPauses = false;
     AutoPlayer::viaMenu = false;
     AutoPlayer::pace = BotPace::Person();
+    AutoPlayer::input = BotInput::Pointer;
     armed = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// AutoPlay: `--autoplay [--rounds K] [--random-pauses] [--bot-pace P]`. Puts the bot into every scene it
-// plays in: the AutoPlayer (scenes/bot) into every "GamePlay" scene, the MenuBot into every "MainMenu";
-// it plays through the real input path, goes from each result back to the menu, shops, presses Play,
-// and asks the app to quit once back in the menu after its K-th round. A round may take as long as it
+// AutoPlay: `--autoplay [--rounds K] [--random-pauses] [--bot-pace P] [--bot-input I]`. Puts the bot into
+// every scene it plays in: the AutoPlayer (scenes/bot) into every "GamePlay" scene, the MenuBot into every
+// "MainMenu"; it plays through the real input path, goes from each result back to the menu, shops, presses
+// Play, and asks the app to quit once back in the menu after its K-th round. A round may take as long as it
 // takes; a round that hangs (RoundWatch) ends the run, and Hang() says where it hung.
 //
 //   AutoPlay::Arm(3, false, BotPace::Person());  ... run until quit ...  AutoPlay::Report(summary);
@@ -11,6 +11,7 @@
 #include <string>
 
 #include "menus/Scenes.h"
+#include "scenes/bot/BotKeys.h"
 #include "scenes/bot/BotPace.h"
 
 namespace tumbleton {
@@ -22,7 +23,8 @@ public:
     // Where an autoplay run starts unless --scene says otherwise: each round begins with the menu's Play.
     static constexpr const char* Scene = Scenes::MAIN_MENU;
 
-    static void Arm(int rounds, bool randomPauses, BotPace pace);
+    // `input`: the bot's rounds through the pointer (a finger) or through the keys (the board cursor).
+    static void Arm(int rounds, bool randomPauses, BotPace pace, BotInput input = BotInput::Pointer);
     static void Disarm();
     // Whether the bot played every round it was asked to.
     static bool Finished();

@@ -74,6 +74,13 @@ engine::OptionTable Table(CommandLine& o) {
                    o.botPace = std::string(v);
                    return "";
                })
+        .Value("--bot-input",
+               [&o](std::string_view v) -> std::string {
+                   if (v != "pointer" && v != "keys")
+                       return "--bot-input needs pointer or keys, not '" + std::string(v) + "'";
+                   o.botInput = std::string(v);
+                   return "";
+               })
         .Value("--record", TextInto(o.record))
         .Value("--replay", TextInto(o.replay))
         .Flag("--headless", [&o] { o.headless = true; })
@@ -93,6 +100,7 @@ std::string CheckCombination(const CommandLine& o) {
     if (o.rounds && !o.autoplay) return "--rounds only goes with --autoplay";
     if (o.randomPauses && !o.autoplay) return "--random-pauses only goes with --autoplay";
     if (o.botPace && !o.autoplay) return "--bot-pace only goes with --autoplay";
+    if (o.botInput && !o.autoplay) return "--bot-input only goes with --autoplay";
     if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames || o.noAds))
         return "--replay plays a recording as it was: it takes no --autoplay, --record, --seed, --scene, "
                "--hour, --frames or --no-ads";
@@ -131,7 +139,7 @@ Options:
   --scene NAME           start in that scene instead of "Story"
   --frames N             stop after N frame ticks
   --screenshot FILE.png  after the run, write the last frame as a PNG (works headless)
-  --autoplay [--rounds K] [--random-pauses] [--bot-pace person|fast]
+  --autoplay [--rounds K] [--random-pauses] [--bot-pace person|fast] [--bot-input pointer|keys]
                          the bot plays K rounds (default 1) through the real input path as a
                          person would: it starts each round with the main menu's Play (it starts
                          in "MainMenu" unless --scene), taps its way through the result back to the
@@ -150,6 +158,10 @@ Options:
   --bot-pace PACE        person (the default): a think of half a second to a second and a half
                          before each move, a finger's drag, paths of up to 7 tiles and now and then
                          a shorter one; fast: a fifth of a second, a tile a frame, paths up to 12
+  --bot-input INPUT      pointer (the default): the bot plays with a finger; keys: it plays the
+                         same paths through the keyboard's board cursor (arrows and Q, E, Z, C to
+                         move it, Space to start a path or tap an animal, Space again to let go)
+                         and presses Enter on the pause panel and the result's popups
   --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
                          pause panel and loses the window's focus for a moment at random moments
                          drawn from the seed, in every phase of the round; --json adds
@@ -178,8 +190,18 @@ Options:
   --help                 show this text
   --version              show the version
 
-Keys:
-  Enter, Space           press the default button of the dialog on top (Continue, OK, Quit)
+Keys (a gamepad: the d-pad or left stick are the arrows, A is Space, B is Escape, Start pauses, the
+shoulder buttons are Shift+Tab and Tab):
+  Arrows, WASD           in a round: move the board cursor a cell (two at once: diagonally); in the
+                         menus: move the focus ring to the nearest control that way
+  Q, E, Z, C             in a round: move the board cursor diagonally (up-left, up-right, down-left,
+                         down-right)
+  Space, Enter           in a round: start a path at the cursor, or tap the animal under it; again:
+                         let go of the path (moving the cursor meanwhile draws it, as a finger does);
+                         with the focus ring shown: press the control in it; otherwise press the
+                         default button of the dialog on top (Continue, OK, Quit)
+  Tab, Shift+Tab         move the focus ring to the next or previous control of the screen on top
+                         (an open popup keeps it until it closes)
   Escape                 close the popup or dialog on top (on the pause panel: go on playing);
                          with none open, the back key: pause the round once, or ask to leave the
                          game; on the result screen it does nothing (Enter presses OK)

@@ -26,7 +26,8 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<int> rounds;
     bool randomPauses = false;
-    std::optional<std::string> botPace;  // "person" (the default) or "fast"
+    std::optional<std::string> botPace;   // "person" (the default) or "fast"
+    std::optional<std::string> botInput;  // "pointer" (the default) or "keys"
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
     bool json = false;

@@ -34,20 +34,10 @@ std::string Number(float value) {
     return text;
 }
 
-const char* KeyName(engine::Key key) {
-    switch (key) {
-        case engine::Key::Escape:
-            return "Escape";
-        case engine::Key::Confirm:
-            return "Confirm";
-        case engine::Key::Mute:
-            return "Mute";
-    }
-    return "Escape";
-}
+using engine::KeyName;
 
 std::optional<engine::Key> KeyNamed(const std::string& name) {
-    for (engine::Key key : {engine::Key::Escape, engine::Key::Confirm, engine::Key::Mute})
+    for (engine::Key key : engine::AllKeys)
         if (name == KeyName(key)) return key;
     return std::nullopt;
 }
@@ -64,6 +54,8 @@ std::string Line(const Replay::Event& e) {
             return out + "up " + Number(in.point.x) + ' ' + Number(in.point.y);
         case Kind::Key:
             return out + "key " + KeyName(in.key);
+        case Kind::KeyUp:
+            return out + "keyup " + KeyName(in.key);
         case Kind::Wheel:
             return out + "wheel " + Number(in.notches);
         case Kind::Focus:
@@ -82,12 +74,12 @@ bool ParseEvent(const std::string& line, long lastTick, Replay::Event& e) {
     if (word == "down" || word == "move" || word == "up") {
         input.kind = word == "down" ? Kind::Down : word == "move" ? Kind::Move : Kind::Up;
         if (!(in >> input.point.x >> input.point.y)) return false;
-    } else if (word == "key") {
+    } else if (word == "key" || word == "keyup") {
         std::string name;
         if (!(in >> name)) return false;
         const auto key = KeyNamed(name);
         if (!key) return false;
-        input.kind = Kind::Key;
+        input.kind = word == "key" ? Kind::Key : Kind::KeyUp;
         input.key = *key;
     } else if (word == "wheel") {
         input.kind = Kind::Wheel;

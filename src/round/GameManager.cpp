@@ -46,7 +46,10 @@ void GameManager::Update() {
     // leaving and coming back arrive together). Not the back key's one pause of the round, so it may
     // come any number of times.
     if (engine::Input::FocusLost() && RoundIsLive()) PauseRound(PauseCause::FocusLost);
-    if (!engine::Input::GetKeyDown(engine::Key::Escape) || paused) return;
+    // A gamepad's Start is its back key here.
+    const bool back =
+        engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Pause);
+    if (!back || paused) return;
     // The result screen ends the round: there is nothing left to pause.
     if (gameState == GameState::RESULT) return;
     paused = true;

@@ -34,6 +34,8 @@ void ResetGame() {
     AutoPlayer::randomPauses = false;
     AutoPlayer::viaMenu = false;
     AutoPlayer::pace = BotPace::Person();
+    AutoPlayer::input = BotInput::Pointer;
+    BotKeys::press = nullptr;
     AutoPlayer::stats = {};
     PauseMaker::pausedIn = {};
     AutoPlayer::onFinished = nullptr;

@@ -1,9 +1,48 @@
 #include "platform/core/Input.h"
 
+#include <iterator>
+
 namespace engine {
+
+const char* KeyName(Key key) {
+    switch (key) {
+        case Key::Escape:
+            return "Escape";
+        case Key::Confirm:
+            return "Confirm";
+        case Key::Mute:
+            return "Mute";
+        case Key::Up:
+            return "Up";
+        case Key::Down:
+            return "Down";
+        case Key::Left:
+            return "Left";
+        case Key::Right:
+            return "Right";
+        case Key::UpLeft:
+            return "UpLeft";
+        case Key::UpRight:
+            return "UpRight";
+        case Key::DownLeft:
+            return "DownLeft";
+        case Key::DownRight:
+            return "DownRight";
+        case Key::Tab:
+            return "Tab";
+        case Key::BackTab:
+            return "BackTab";
+        case Key::Pause:
+            return "Pause";
+    }
+    return "Escape";
+}
+
 namespace {
 
 using EventKind = InputEvent::Kind;
+
+static_assert(std::size(AllKeys) <= 32, "one bit per key");
 
 constexpr unsigned Bit(Key key) {
     return 1u << static_cast<unsigned>(key);
@@ -13,7 +52,9 @@ struct State {
     std::vector<InputEvent> queue;
     std::vector<PointerSample> samples;  // this tick's; both lists keep their capacity between ticks
     bool held = false, down = false, up = false, overUi = false;
-    unsigned keys = 0;  // this tick's presses, one bit per Key
+    unsigned keys = 0;      // this tick's presses, one bit per Key
+    unsigned pressed = 0;   // the same, kept when a press is taken
+    unsigned heldKeys = 0;  // held down now
     bool focused = true, focusLost = false, focusGained = false;
     float wheel = 0;
     Vector2 position;
@@ -63,6 +104,12 @@ Vector2 Input::mousePosition() {
 bool Input::GetKeyDown(Key key) {
     return (S().keys & Bit(key)) != 0;
 }
+bool Input::GetKey(Key key) {
+    return (S().heldKeys & Bit(key)) != 0;
+}
+bool Input::AnyKeyDown() {
+    return S().pressed != 0;
+}
 bool Input::ConsumeKeyDown(Key key) {
     const bool pressed = GetKeyDown(key);
     S().keys &= ~Bit(key);
@@ -97,6 +144,10 @@ void Input::QueueKey(Key key) {
     S().queue.push_back({EventKind::Key, {}, key});
 }
 
+void Input::QueueKeyUp(Key key) {
+    S().queue.push_back({EventKind::KeyUp, {}, key});
+}
+
 void Input::QueueWheel(float notches) {
     S().queue.push_back({EventKind::Wheel, {}, Key::Escape, notches});
 }
@@ -128,12 +179,19 @@ void Input::BeginTick() {
     for (const auto& e : s.queue) {
         if (e.kind == EventKind::Key) {
             s.keys |= Bit(e.key);
+            s.heldKeys |= Bit(e.key);
+            continue;
+        }
+        if (e.kind == EventKind::KeyUp) {
+            s.heldKeys &= ~Bit(e.key);
             continue;
         }
         if (e.kind == EventKind::Focus) {
             // A loss and a gain within one tick are both seen; the last one decides hasFocus.
             if (s.focused != e.focused) (e.focused ? s.focusGained : s.focusLost) = true;
             s.focused = e.focused;
+            // The window does not hear a key let go of while it has not the focus.
+            if (!e.focused) s.heldKeys = 0;
             continue;
         }
         if (e.kind == EventKind::Wheel) {
@@ -153,6 +211,7 @@ void Input::BeginTick() {
         s.samples.push_back({phase, from, e.point, s.held});
     }
     s.queue.clear();
+    s.pressed = s.keys;
 }
 
 void Input::Reset() {

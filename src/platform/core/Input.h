@@ -20,9 +20,33 @@
 
 namespace engine {
 
-// Escape stands for the device's back key; Confirm is Enter or Space (a dialog's default button); Mute
-// is M (all sound off and on again for the run).
-enum class Key { Escape, Confirm, Mute };
+// Escape stands for the device's back key (and a gamepad's B); Confirm is Enter or Space (a dialog's
+// default button, the focused control, the board cursor's start and end of a path; a gamepad's A); Mute
+// is M (all sound off and on again for the run). The directions are the arrows and WASD (a gamepad's
+// d-pad and left stick), the four diagonals Q, E, Z and C; Tab and BackTab (Shift+Tab) walk the focus
+// through a screen's controls; Pause is a gamepad's Start. New keys go at the end: a recording names
+// them, and the bits below count them.
+enum class Key {
+    Escape,
+    Confirm,
+    Mute,
+    Up,
+    Down,
+    Left,
+    Right,
+    UpLeft,
+    UpRight,
+    DownLeft,
+    DownRight,
+    Tab,
+    BackTab,
+    Pause,
+};
+inline constexpr Key AllKeys[] = {Key::Escape,    Key::Confirm, Key::Mute,    Key::Up,      Key::Down,
+                                  Key::Left,      Key::Right,   Key::UpLeft,  Key::UpRight, Key::DownLeft,
+                                  Key::DownRight, Key::Tab,     Key::BackTab, Key::Pause};
+// The key's name in a recording and in messages ("Escape", "Up", ...).
+const char* KeyName(Key key);
 
 enum class PointerPhase { Down, Move, Up };
 
@@ -40,7 +64,8 @@ struct PointerSample {
 
 // One queued input event, as the backends queue it and a replay's tape keeps it.
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Key, Wheel, Focus };
+    // Key is a press; KeyUp its release (only the keys whose holding matters send one: the directions).
+    enum class Kind { Down, Move, Up, Key, Wheel, Focus, KeyUp };
     Kind kind = Kind::Move;
     Vector2 point;  // pointer events
     Key key = Key::Escape;
@@ -55,6 +80,11 @@ public:
     static bool GetMouseButtonUp(int button = 0);
     static Vector2 mousePosition();
     static bool GetKeyDown(Key key);
+    // Whether the key is held down now: pressed and not yet released (a press and its release in one
+    // tick leave it up). Kept across ticks, and let go of when the window loses the focus.
+    static bool GetKey(Key key);
+    // Whether any key was pressed this tick (before anyone took it).
+    static bool AnyKeyDown();
     // Takes this tick's press of `key`, so nobody after the taker sees it (a dialog closed by Escape
     // does not also pause the round). True when there was one to take.
     static bool ConsumeKeyDown(Key key);
@@ -76,6 +106,7 @@ public:
     static void QueuePointerMove(Vector2 canvasPoint);
     static void QueuePointerUp(Vector2 canvasPoint);
     static void QueueKey(Key key);
+    static void QueueKeyUp(Key key);
     static void QueueWheel(float notches);
     static void QueueFocus(bool focused);
 

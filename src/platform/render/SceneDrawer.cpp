@@ -8,6 +8,7 @@
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasOrder.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
@@ -60,9 +61,33 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter) {
     for (Canvas* canvas : canvases_)
         if (!canvas->worldSpace || camera) DrawCanvas(*canvas, view, painter);
     SetClip(nullptr, box);
+    DrawFocusRing(scene, box, painter);
     DrawProblems(box, painter);
     painter.EndFrame();
     painter_ = nullptr;
+}
+
+void SceneDrawer::DrawFocusRing(const Scene& scene, const Letterbox& box, Painter& painter) {
+    const std::optional<CanvasRect> ring = Focus::Ring(scene);
+    if (!ring) return;
+    // A dark band with a bright one inside: the ring stands out on pale panels and on dark art alike.
+    const auto band = [&](const CanvasRect& r, float width, Color color) {
+        const float w = r.Width(), h = r.Height();
+        const float cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const Vector2 top = box.ToTarget({cx, r.top + width / 2}),
+                      bottom = box.ToTarget({cx, r.bottom - width / 2});
+        const Vector2 left = box.ToTarget({r.left + width / 2, cy}),
+                      right = box.ToTarget({r.right - width / 2, cy});
+        const float radius = width / 2 * box.scale;
+        painter.DrawBox(color, Quad{top.x, top.y, w * box.scale, width * box.scale}, radius);
+        painter.DrawBox(color, Quad{bottom.x, bottom.y, w * box.scale, width * box.scale}, radius);
+        painter.DrawBox(color, Quad{left.x, left.y, width * box.scale, h * box.scale}, radius);
+        painter.DrawBox(color, Quad{right.x, right.y, width * box.scale, h * box.scale}, radius);
+    };
+    constexpr float Dark = 10, Bright = 5;
+    band(*ring, Dark, Color::Hex(0x1a1030));
+    const CanvasRect inner{ring->left + 2.5f, ring->top + 2.5f, ring->right - 2.5f, ring->bottom - 2.5f};
+    band(inner, Bright, Color::Hex(0xfff36b));
 }
 
 void SceneDrawer::DrawProblems(const Letterbox& box, Painter& painter) {

@@ -61,6 +61,8 @@ private:
     void DrawParticles(const Scene& scene, const View& view, Painter& painter);
     void DrawCanvas(Canvas& canvas, const View& view, Painter& painter);
     void DrawProblems(const Letterbox& box, Painter& painter);
+    // The keyboard's focus ring over the focused control, above every canvas.
+    void DrawFocusRing(const Scene& scene, const Letterbox& box, Painter& painter);
     // The renderer's clip: the letterbox's canvas, narrowed to `clip` (canvas units) when given.
     void SetClip(const CanvasRect* clip, const Letterbox& box);
     static void DrawImage(const Image& image, const Quad& quad, bool greyed, Painter& painter);

@@ -4,6 +4,7 @@
 
 #include "platform/core/Input.h"
 #include "platform/render/Letterbox.h"
+#include "platform/sdl/SdlGamepad.h"
 
 namespace engine {
 namespace {
@@ -15,11 +16,34 @@ Vector2 FromWindow(float x, float y, int w, int h) {
     return Letterbox::Fit(w, h).ToCanvas({x, y});
 }
 
-// The keys the game knows. A held key repeats nothing; with Ctrl, Alt or the system key it is a
-// shortcut of the desktop's, not the game's (Alt+Enter is the window's fullscreen).
+// The keys the game knows, by where they sit on the keyboard (WASD and QEZC are a block of keys on any
+// layout). With Ctrl, Alt or the system key a key is a shortcut of the desktop's, not the game's
+// (Alt+Enter is the window's fullscreen).
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
-    if (key.repeat || (key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
+    if ((key.keysym.mod & (KMOD_CTRL | KMOD_ALT | KMOD_GUI)) != 0) return std::nullopt;
     switch (key.keysym.scancode) {
+        case SDL_SCANCODE_UP:
+        case SDL_SCANCODE_W:
+            return Key::Up;
+        case SDL_SCANCODE_DOWN:
+        case SDL_SCANCODE_S:
+            return Key::Down;
+        case SDL_SCANCODE_LEFT:
+        case SDL_SCANCODE_A:
+            return Key::Left;
+        case SDL_SCANCODE_RIGHT:
+        case SDL_SCANCODE_D:
+            return Key::Right;
+        case SDL_SCANCODE_Q:
+            return Key::UpLeft;
+        case SDL_SCANCODE_E:
+            return Key::UpRight;
+        case SDL_SCANCODE_Z:
+            return Key::DownLeft;
+        case SDL_SCANCODE_C:
+            return Key::DownRight;
+        case SDL_SCANCODE_TAB:
+            return (key.keysym.mod & KMOD_SHIFT) != 0 ? Key::BackTab : Key::Tab;
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             return Key::Escape;
@@ -34,6 +58,22 @@ std::optional<Key> KeyOf(const SDL_KeyboardEvent& key) {
     }
 }
 
+bool IsDirection(Key key) {
+    switch (key) {
+        case Key::Up:
+        case Key::Down:
+        case Key::Left:
+        case Key::Right:
+        case Key::UpLeft:
+        case Key::UpRight:
+        case Key::DownLeft:
+        case Key::DownRight:
+            return true;
+        default:
+            return false;
+    }
+}
+
 }  // namespace
 
 void SdlInput::Configure() {
@@ -43,11 +83,17 @@ void SdlInput::Configure() {
 }
 
 bool SdlInput::Handle(const SDL_Event& e, int w, int h) {
+    if (SdlGamepad::Handle(e)) return true;
     switch (e.type) {
         case SDL_QUIT:
             return false;
         case SDL_KEYDOWN:
-            if (auto key = KeyOf(e.key)) Input::QueueKey(*key);
+            // A held key repeats nothing: the game repeats a held direction itself, at its own pace.
+            if (auto key = KeyOf(e.key); key && !e.key.repeat) Input::QueueKey(*key);
+            break;
+        case SDL_KEYUP:
+            // Only the directions are followed while held (two at once make a diagonal).
+            if (auto key = KeyOf(e.key); key && IsDirection(*key)) Input::QueueKeyUp(*key);
             break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)

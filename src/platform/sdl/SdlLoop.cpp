@@ -18,6 +18,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
+#include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -175,6 +176,7 @@ bool SdlLoop::Open(std::string& why) {
     }
     Device::SetHeadless(false);
     Renderer::UseWindow(renderer);
+    SdlGamepad::Open();
     // The sound card comes before the first tick: a source keeps the device it first played on.
     AudioDevice::UseMixer();
     return true;
@@ -261,6 +263,7 @@ long SdlLoop::catchUpTicks() {
 
 void SdlLoop::Close() {
     AudioDevice::ShutDownMixer();
+    SdlGamepad::Close();
     Renderer::Shutdown();
     if (renderer) SDL_DestroyRenderer(renderer);
     SdlWindow::Close();

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/Focus.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
 
@@ -96,6 +97,7 @@ bool UiSystem::WorldBlocked(const Scene& scene) {
 
 void UiSystem::Reset() {
     CurrentTouch() = Touch{};
+    Focus::Reset();
 }
 
 void Dialog::AnswerKeys(Scene& scene) {
@@ -114,6 +116,8 @@ void Dialog::AnswerKeys(Scene& scene) {
 }
 
 void UiSystem::Dispatch(Scene& scene) {
+    // The focused control takes Confirm first; a dialog's default button has it only without a focus.
+    Focus::Step(scene);
     Dialog::AnswerKeys(scene);
     Touch& touch = CurrentTouch();
     if (touch.scene != &scene) touch = Touch{{}, false, &scene, {}, {}, {}, false};

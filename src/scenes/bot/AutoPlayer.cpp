@@ -4,6 +4,7 @@
 
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "board/EventController.h"
 #include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -131,7 +132,9 @@ bool AutoPlayer::AnswersPause() {
     LiftForPause();
     if (engine::Input::hasFocus() && ++pausedFor_ >= pace.thinkMinFrames) {
         pausedFor_ = 0;
-        if (const engine::UiElement* button = ShownContinueButton()) {
+        if (input == BotInput::Keys) {
+            keys_.Tap(engine::Key::Confirm);  // the pause panel's default button: Continue
+        } else if (const engine::UiElement* button = ShownContinueButton()) {
             const engine::Vector2 at = button->CanvasCenter();
             engine::Input::QueuePointerDown(at);
             engine::Input::QueuePointerUp(at);
@@ -142,14 +145,20 @@ bool AutoPlayer::AnswersPause() {
 
 void AutoPlayer::LiftForPause() {
     if (!GameManager::instance->IsPaused() || plan_.empty()) return;
+    plan_.clear();
+    // The path the cursor holds stays open under the panel; the next plan lets go of it first.
+    if (input == BotInput::Keys) {
+        keys_.Drop();
+        return;
+    }
     // The pause panel opened under the finger: it lifts, and the panel keeps that from the board.
     engine::Input::QueuePointerUp(engine::Input::mousePosition());
-    plan_.clear();
 }
 
 void AutoPlayer::Update() {
     auto* game = GameManager::instance.Get();
     if (!game) return;
+    if (input == BotInput::Keys && !keys_.busy()) keys_.LetGo();
     if (!PausesAllowPlay()) return;
     if (game->gameState == GameState::RESULT) {
         AtResult();
@@ -163,25 +172,54 @@ void AutoPlayer::Update() {
         wait_ = std::max(wait_, pace.thinkMinFrames);
         return;
     }
-    if (--wait_ > 0) return;
+    if (--wait_ > 0) {
+        if (input != BotInput::Keys) return;
+        // The cursor goes to where the path starts while the bot is still looking.
+        if (!keys_.busy()) {
+            if (EventController::instance && EventController::instance->keyPathOpen()) return;
+            std::vector<engine::Vector2> cells = ChoosePath();
+            if (!cells.empty()) keys_.Begin(std::move(cells), pace.framesPerTile);
+        }
+        keys_.Approach();
+        return;
+    }
     wait_ = Think();
+    if (input == BotInput::Keys && keys_.busy()) {
+        plan_ = keys_.cells();
+        Feed();
+        return;
+    }
     Plan();
 }
 
 void AutoPlayer::Plan() {
-    plan_ = FindPath(!pauses_ || !pauses_->KeepsAnimals(), pace.maxPath);
-    // A person does not always see the best path: now and then a shorter stretch of it will do.
-    if (plan_.size() > 3 && dice_ && dice_->Percent(pace.shorterPathPercent))
-        plan_.resize(static_cast<size_t>(dice_->Between(3, static_cast<int>(plan_.size()) - 1)));
+    if (input == BotInput::Keys && EventController::instance && EventController::instance->keyPathOpen()) {
+        keys_.Tap(engine::Key::Confirm);  // a path left open by a pause is let go of first
+        return;
+    }
+    plan_ = ChoosePath();
     step_ = 0;
     stepFrame_ = 0;
-    lastMoveWasTap_ = plan_.size() == 1;
-    if (plan_.size() == 1) ++stats.taps;
-    if (plan_.size() >= 3) ++stats.paths;
+    if (input == BotInput::Keys && !plan_.empty()) keys_.Begin(plan_, pace.framesPerTile);
     if (!plan_.empty()) Feed();
 }
 
+std::vector<engine::Vector2> AutoPlayer::ChoosePath() {
+    std::vector<engine::Vector2> cells = FindPath(!pauses_ || !pauses_->KeepsAnimals(), pace.maxPath);
+    // A person does not always see the best path: now and then a shorter stretch of it will do.
+    if (cells.size() > 3 && dice_ && dice_->Percent(pace.shorterPathPercent))
+        cells.resize(static_cast<size_t>(dice_->Between(3, static_cast<int>(cells.size()) - 1)));
+    lastMoveWasTap_ = cells.size() == 1;
+    if (cells.size() == 1) ++stats.taps;
+    if (cells.size() >= 3) ++stats.paths;
+    return cells;
+}
+
 void AutoPlayer::Feed() {
+    if (input == BotInput::Keys) {
+        if (!keys_.Feed()) plan_.clear();
+        return;
+    }
     if (step_ == 0) {
         engine::Input::QueuePointerDown(CanvasOfCell(plan_[0]));
         step_ = 1;
@@ -228,6 +266,12 @@ void AutoPlayer::AtResult() {
     if (!viaMenu) return;
     // A look at the result, then its OK buttons one after another: they lead to the menu.
     if (++resultFrames_ < pace.readResultFrames * (oksTapped_ + 1)) return;
+    if (input == BotInput::Keys) {
+        // Each popup's OK is its default button: Enter presses it.
+        ++oksTapped_;
+        keys_.Tap(engine::Key::Confirm);
+        return;
+    }
     for (const char* ok : ResultOks)
         if (auto at = BotFinger::CentreOf(ok)) {
             ++oksTapped_;

@@ -10,6 +10,9 @@
 // pause panel opens. Without them it still answers a pause that came from elsewhere (the window lost its
 // focus, someone pressed the back key in it): it lifts its finger and taps Continue once the window is
 // back, as a player would.
+//
+// With `input` Keys (`--bot-input keys`) it plays the same paths through the keys instead (BotKeys): the
+// board cursor, Confirm to start and to let go, Confirm on the pause panel and on the result's popups.
 
 #include <functional>
 #include <optional>
@@ -17,6 +20,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "scenes/bot/BotKeys.h"
 #include "scenes/bot/BotPace.h"
 #include "scenes/bot/PauseMaker.h"
 
@@ -41,6 +45,7 @@ public:
     static inline int roundsWanted = 1;
     static inline bool randomPauses = false;
     static inline BotPace pace = BotPace::Person();
+    static inline BotInput input = BotInput::Pointer;
     // Whether a round's result leads back to the main menu through its OK buttons (the app's bot) rather
     // than straight into the next round (the tests' rounds).
     static inline bool viaMenu = false;
@@ -59,6 +64,8 @@ public:
 private:
     void Feed();
     void Plan();
+    // The path for the next move (the best one, now and then a shorter stretch of it), counted.
+    std::vector<engine::Vector2> ChoosePath();
     void AtResult();
     int Think();
     static engine::Vector2 CanvasOfCell(engine::Vector2 cell);
@@ -71,6 +78,7 @@ private:
     void LiftForPause();
 
     std::vector<engine::Vector2> plan_;  // (row, col) of each step
+    BotKeys keys_;
     bool lastMoveWasTap_ = false;
     std::optional<PauseMaker> pauses_;
     std::optional<BotDice> dice_;
