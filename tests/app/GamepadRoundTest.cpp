@@ -17,6 +17,8 @@
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/AutoPlayer.h"
 
+using namespace tumbleton;
+
 namespace {
 
 using engine::Key;

@@ -11,6 +11,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/SceneObject.h"
 
+using namespace tumbleton;
+
 namespace {
 using engine::Key;
 

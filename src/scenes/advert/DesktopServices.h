@@ -1,12 +1,12 @@
 #pragma once
 
-namespace tumbleton {
-
 // The desktop's stand-ins for a phone's services, as the game uses them: the advertising client showing
 // the house advert (or turned off: --no-ads, or "enabled": false in social.json) and the Android bridge
 // that saves shared pictures in the pictures folder and tells the player on screen.
 
 #include "platform/ads/AdClient.h"
+
+namespace tumbleton {
 
 struct AdsConfig;
 

@@ -5,6 +5,8 @@
 #include "board/EventController.h"
 #include "platform/core/DirectionKeys.h"
 
+namespace tumbleton {
+
 void BotKeys::Send(engine::Key key, bool down) {
     if (press) {
         press(key, down);
@@ -91,3 +93,5 @@ bool BotKeys::Feed() {
     cells_.clear();
     return true;
 }
+
+}  // namespace tumbleton

@@ -18,6 +18,8 @@
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 
+namespace tumbleton {
+
 enum class BotInput { Pointer, Keys };
 
 class BotKeys final {
@@ -57,3 +59,5 @@ private:
     bool holding_ = false;
     engine::Key held_ = engine::Key::Confirm;
 };
+
+}  // namespace tumbleton

@@ -20,6 +20,7 @@
 #include "platform/ui/UiPointer.h"
 
 using namespace engine;
+using namespace tumbleton;
 
 namespace {
 

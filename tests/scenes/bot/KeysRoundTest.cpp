@@ -12,6 +12,8 @@
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/AutoPlayer.h"
 
+using namespace tumbleton;
+
 namespace {
 
 // The round's score with the bot playing through `input`, or -1 when it did not reach the result.
