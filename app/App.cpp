@@ -24,14 +24,12 @@
 #include "platform/core/Random.h"
 #include "platform/device/Accessibility.h"
 #include "platform/device/AssetFolder.h"
-#include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
 #include "platform/device/Device.h"
 #include "platform/device/LocalClock.h"
 #include "platform/device/Network.h"
+#include "platform/device/OutputFile.h"
 #include "platform/device/SaveHealth.h"
-#include "platform/device/SettingsStore.h"
-#include "platform/device/WriteBatch.h"
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
@@ -41,8 +39,6 @@
 #include "profile/Attributes.h"
 #include "profile/PersistentState.h"
 #include "profile/SaveCommand.h"
-#include "profile/utils/DataManager.h"
-#include "profile/utils/SecureDataManager.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/advert/DesktopServices.h"
 #include "social/SocialConfig.h"
@@ -75,20 +71,23 @@ std::string ScenesInBuild() {
     return names.empty() ? "none" : names;
 }
 
-// Whether `file` is (or links to) a file the stores keep in the data folder: a save, the settings, a copy
-// set aside, a temporary file, the lock or the journal.
-bool IsStoreFile(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path where = fs::weakly_canonical(file, ec);
-    const fs::path dataFolder = fs::weakly_canonical(folder, ec);
-    if (where.parent_path() != dataFolder) return false;
-    const std::string name = where.filename().string();
-    for (std::string_view store :
-         {Tessel::Utils::DataManager::FileName, Tessel::Utils::SecureDataManager::FileName,
-          engine::SettingsStore::FileName, engine::WriteBatch::JournalName, engine::DataFolder::LockFileName})
-        if (name == store || name.starts_with(std::string(store) + ".corrupt")) return true;
-    return engine::AtomicFile::IsTemporaryName(name);
+// The data folders the outputs keep off before the run has chosen its own: --data-dir's too.
+std::vector<std::filesystem::path> FoldersToSpare(const CommandLine& o) {
+    if (o.dataDir) return {*o.dataDir};
+    return {};
+}
+
+// Done, or BadUsage (and a line on `err`) when an output of the run would land on a save.
+int CheckOutputs(const CommandLine& o, std::ostream& err) {
+    const std::pair<const char*, const std::optional<std::filesystem::path>*> outputs[] = {
+        {"--log", &o.logFile}, {"--record", &o.record}, {"--screenshot", &o.screenshot}};
+    for (const auto& [option, file] : outputs) {
+        if (!*file || engine::OutputFile::Refusal(**file, FoldersToSpare(o)).empty()) continue;
+        err << "tumbleton: " << option << " would write over " << (*file)->string()
+            << ", which the game keeps saves in; choose another file\n";
+        return BadUsage;
+    }
+    return Done;
 }
 
 // Where the debug log goes for this run; closes the file at the end of the run.
@@ -102,15 +101,10 @@ public:
     int Open(const CommandLine& o, std::ostream& err) {
         if (o.verbose) engine::Log::SetSink(stderr);
         if (!o.logFile) return Done;
-        const std::filesystem::path folder = o.dataDir.value_or(engine::DataFolder::Location());
-        if (IsStoreFile(*o.logFile, folder)) {
-            err << "tumbleton: --log would write over " << o.logFile->string()
-                << ", which the game keeps saves in; choose another file\n";
-            return BadUsage;
-        }
-        file_ = std::fopen(o.logFile->c_str(), "w");
+        std::string error;
+        file_ = engine::OutputFile::Open(*o.logFile, error, FoldersToSpare(o));
         if (!file_) {
-            err << "tumbleton: cannot write the log file '" << o.logFile->string() << "'\n";
+            err << "tumbleton: cannot write the log file '" << o.logFile->string() << "': " << error << "\n";
             return CouldNotRun;
         }
         engine::Log::SetSink(file_);
@@ -428,6 +422,7 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     engine::Accessibility::Reset();
     engine::Accessibility::ForceForRun(o.reducedMotion, o.highContrast);
     auto log = std::make_shared<LogSink>();
+    if (const int code = CheckOutputs(o, err); code != Done) return code;
     if (const int code = log->Open(o, err); code != Done) return code;
     Run run;
     if (!ChooseRun(o, run, err)) return CouldNotRun;

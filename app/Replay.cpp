@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "platform/device/AtomicFile.h"
+#include "platform/device/OutputFile.h"
 #include "profile/Attributes.h"
 
 namespace tumbleton {
@@ -150,8 +151,9 @@ bool Replay::Save(const std::filesystem::path& file, Tape facts, std::string& er
             facts.adverts->on ? "adverts on " + Number(facts.adverts->loadSeconds) + '\n' : "adverts off\n";
     for (const Event& e : T().recorded) text += Line(e) + '\n';
     text += "end\n";
-    if (engine::AtomicFile::Write(file, text)) return true;
-    error = "cannot write the recording '" + file.string() + "'";
+    std::string why;
+    if (engine::OutputFile::Write(file, text, why)) return true;
+    error = "cannot write the recording '" + file.string() + "': " + why;
     return false;
 }
 

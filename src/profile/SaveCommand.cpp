@@ -14,6 +14,7 @@
 #include "platform/core/OptionTable.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/DataFolder.h"
+#include "platform/device/OutputFile.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
 #include "profile/Attributes.h"
@@ -341,13 +342,17 @@ std::optional<std::string> ReadInput(const Options& options, Streams streams) {
     return bytes;
 }
 
-int WriteOutput(const Options& options, Streams streams, const std::string& text) {
+// Deciphered text is the player's alone: its file is made 0600, whatever the umask. No output lands on
+// a file of a data folder, but the enciphered save may be made anew where it lives.
+int WriteOutput(const Options& options, Streams streams, const std::string& text, mode_t mode,
+                std::string_view product = {}) {
     if (!options.output) {
         streams.out << text << "\n";
         return kDone;
     }
-    if (engine::AtomicFile::Write(*options.output, text)) return kDone;
-    streams.err << "tumbleton save: cannot write " << options.output->string() << "\n";
+    std::string error;
+    if (engine::OutputFile::Write(*options.output, text, error, mode, {}, product)) return kDone;
+    streams.err << "tumbleton save: cannot write " << options.output->string() << ": " << error << "\n";
     return kFailed;
 }
 
@@ -366,7 +371,7 @@ int Encrypt(const std::string& text, const std::string& key, const Options& opti
         streams.err << "tumbleton save: " << cipher << "\n";
         return kFailed;
     }
-    return WriteOutput(options, streams, cipher);
+    return WriteOutput(options, streams, cipher, engine::OutputFile::Usual, SecureDataManager::FileName);
 }
 
 int Decrypt(const std::string& text, const std::string& key, const Options& options, Streams streams) {
@@ -375,7 +380,7 @@ int Decrypt(const std::string& text, const std::string& key, const Options& opti
         streams.err << "tumbleton save: " << json << "\n";
         return kFailed;
     }
-    return WriteOutput(options, streams, json);
+    return WriteOutput(options, streams, json, engine::OutputFile::Private);
 }
 
 int Convert(const Options& options, Streams streams) {

@@ -327,6 +327,39 @@ TEST_F(AppRunTest, TheLogIsNeverOneOfTheSaves) {
     EXPECT_EQ(Run(Headless({"--scene", "TestCard", "--log", (data / "notes.log").string()})), 0) << err.str();
 }
 
+// No output of a run lands on a save: not the recording, not the screenshot, not the log through a hard
+// link, not even the default folder's save while --data-dir points elsewhere. Each is refused before the
+// run plays, and the save is as it was.
+TEST_F(AppRunTest, NoOutputOfARunEverLandsOnASave) {
+    const fs::path data = dir / "data", home = dir / "home";
+    fs::create_directories(data);
+    fs::create_directories(home / "Tessel" / "Tumbleton");
+    const std::string save = R"({"current_level_intdata":30})";
+    { std::ofstream(data / "game_data.xml") << save; }
+    { std::ofstream(home / "Tessel" / "Tumbleton" / "game_data.xml") << save; }
+    harness::ScopedEnv xdg("XDG_DATA_HOME", home.string());
+    fs::create_hard_link(data / "game_data.xml", dir / "hard.log");
+    fs::create_symlink(data / "game_data.xml", dir / "link.png");
+    const std::vector<std::string> runs[] = {
+        {"--autoplay", "--seed", "3", "--record", (data / "game_data.xml").string()},
+        {"--frames", "2", "--screenshot", (dir / "link.png").string()},
+        {"--log", (dir / "hard.log").string()},
+        {"--log", (home / "Tessel" / "Tumbleton" / "game_data.xml").string()},
+    };
+    for (const auto& words : runs) {
+        std::vector<std::string> all = Headless({"--scene", "TestCard"});
+        all.insert(all.end(), words.begin(), words.end());
+        EXPECT_EQ(Run(all), 2) << words.back();
+        EXPECT_NE(err.str().find("which the game keeps saves in; choose another file"), std::string::npos)
+            << err.str();
+        for (const fs::path& file :
+             {data / "game_data.xml", home / "Tessel" / "Tumbleton" / "game_data.xml"}) {
+            std::ifstream in(file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), save) << words.back();
+        }
+    }
+}
+
 // Another game's hold on a folder: a lock of its own on the folder's lock file.
 class OtherGame final {
 public:

@@ -1,6 +1,7 @@
 // `tumbleton save show|encrypt|decrypt`.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <sstream>
@@ -172,6 +173,28 @@ TEST_F(SaveCommandTest, AnEncryptedFileWrittenWithOutIsOneTheGameReads) {
     EXPECT_EQ(result.out, "");
     EXPECT_EQ(SecureDataManager::instance().GetInt("coins"), 12);
     EXPECT_EQ(SecureDataManager::instance().GetString("name"), "Jos\xC3\xA9");  // not "Jos?"
+}
+
+// Deciphered text goes to a file of the user's alone, and never over a save: only the enciphered save
+// itself may be made anew by `save encrypt --out`.
+TEST_F(SaveCommandTest, DecipheredOutputIsPrivateAndNoOutputLandsOnASave) {
+    DataManager::instance().AddInt("current_level", 4);
+    const std::string save = folder->Read("game_data.xml");
+    const std::string cipher = Security::Encrypt("{\"a_intdata\":1}", "Qz7rTk2WpX");
+    const mode_t mask = ::umask(0);
+    const auto plain = Run({"save", "decrypt", "--out", folder->File("plain.json").string()}, cipher);
+    ::umask(mask);
+    ASSERT_EQ(plain.code, 0) << plain.err;
+    struct stat st {};
+    ASSERT_EQ(::stat(folder->File("plain.json").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    for (const char* name : {"game_data.xml", "settings.txt", ".journal"}) {
+        const auto result = Run({"save", "decrypt", "--out", folder->File(name).string()}, cipher);
+        EXPECT_EQ(result.code, 1) << name;
+        EXPECT_NE(result.err.find("is one of the files the game keeps saves in"), std::string::npos)
+            << result.err;
+    }
+    EXPECT_EQ(folder->Read("game_data.xml"), save);
 }
 
 TEST_F(SaveCommandTest, InputThatCannotBeConvertedFails) {

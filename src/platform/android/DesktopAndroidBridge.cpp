@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/Device.h"
+#include "platform/device/OutputFile.h"
 #include "platform/device/Spawn.h"
 
 namespace engine {
@@ -134,8 +135,12 @@ std::optional<fs::path> DesktopAndroidBridge::SavePicture(const std::string& png
         Tell("Could not save the picture: no pictures folder");
         return std::nullopt;
     }
+    // A picture a killed share left half written is removed, by the pictures' own pattern only.
+    AtomicFile::RemoveStaleTemporaries(*folder, "Tumbleton ", true);
     const fs::path file = NewPictureName(*folder);
-    if (!AtomicFile::Write(file, *png)) {
+    std::string error;
+    if (!OutputFile::Write(file, *png, error)) {
+        Log::Error("share: " + error);
         Tell("Could not save the picture in " + Shown(*folder));
         return std::nullopt;
     }

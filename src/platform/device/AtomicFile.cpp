@@ -318,11 +318,14 @@ bool AtomicFile::IsTemporaryName(std::string_view name) {
     return mark != std::string_view::npos && name.size() - mark == kTemporaryMark.size() + 6;
 }
 
-int AtomicFile::RemoveStaleTemporaries(const fs::path& folder) {
+int AtomicFile::RemoveStaleTemporaries(const fs::path& folder, std::string_view of, bool ofPrefix) {
     int removed = 0;
     std::error_code ec;
+    const std::string own = "." + std::string(of) + (ofPrefix ? "" : std::string(kTemporaryMark));
     for (const auto& entry : fs::directory_iterator(folder, ec)) {
-        if (!IsTemporaryName(entry.path().filename().string())) continue;
+        const std::string name = entry.path().filename().string();
+        if (!IsTemporaryName(name) || (!of.empty() && !name.starts_with(own))) continue;
+        if (!of.empty() && !ofPrefix && name.size() != own.size() + 6) continue;
         if (!entry.is_regular_file(ec) || entry.is_symlink(ec)) continue;
         if (fs::remove(entry.path(), ec)) ++removed;
     }

@@ -61,9 +61,11 @@ public:
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static bool Remove(const std::filesystem::path& path);
 
-    // Removes temporary files that a killed write left in `folder`. Only safe while no other process
-    // writes there (the data folder's lock is held).
-    static int RemoveStaleTemporaries(const std::filesystem::path& folder);
+    // Removes temporary files that a killed write left in `folder`; with `of`, only those of that one
+    // file (or, with `ofPrefix`, of the files whose names start so). Only safe while no other process
+    // writes them (the data folder's lock is held).
+    static int RemoveStaleTemporaries(const std::filesystem::path& folder, std::string_view of = {},
+                                      bool ofPrefix = false);
     // Whether a file name is one of Write's temporary files.
     static bool IsTemporaryName(std::string_view name);
 

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <system_error>
@@ -50,6 +51,31 @@ std::filesystem::path DefaultFolder() {
     auto fallback = std::filesystem::current_path() / "TumbletonData";
     Log::Error(std::string("no per-user data folder (") + SDL_GetError() + "), using " + fallback.string());
     return fallback;
+}
+
+// Where SDL_GetPrefPath("Tessel", "Tumbleton") puts the folder, worked out without making it.
+std::filesystem::path DefaultLocation() {
+#ifdef __EMSCRIPTEN__
+    return "/libsdl/Tessel/Tumbleton/";
+#else
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "Tessel" / "Tumbleton";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "Tessel" / "Tumbleton";
+    return {};
+#endif
+}
+
+// Removes the temporary files a killed write left beside the file a link of the folder names (a save
+// kept elsewhere and linked in): only that file's own temporaries, for that folder is not the game's.
+void CleanLinkedTargets(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (!entry.is_symlink(ec)) continue;
+        const auto target = std::filesystem::canonical(entry.path(), ec);
+        if (ec || target.parent_path() == std::filesystem::canonical(folder, ec)) continue;
+        AtomicFile::RemoveStaleTemporaries(target.parent_path(), target.filename().string());
+    }
 }
 
 // The lock's descriptor, or -1 after reporting why this run may not write.
@@ -113,6 +139,7 @@ void Open(State& state) {
     state.lockFd = Lock(folder);
     if (state.lockFd < 0) return;
     AtomicFile::RemoveStaleTemporaries(folder);
+    CleanLinkedTargets(folder);
     if (!WriteBatch::Recover(folder)) return;
     state.writable = true;
     ProbeProfile(state);
@@ -145,6 +172,23 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 
 void DataFolder::Release() {
     LetGo(Current());
+}
+
+static_assert(DataFolder::OwnFiles[3] == WriteBatch::JournalName &&
+                  DataFolder::OwnFiles[4] == DataFolder::LockFileName,
+              "files the game keeps");
+
+std::vector<std::filesystem::path> DataFolder::Known() {
+    std::vector<std::filesystem::path> folders;
+    if (const auto& chosen = Current().folder) folders.push_back(*chosen);
+    if (auto fallback = DefaultLocation(); !fallback.empty()) folders.push_back(std::move(fallback));
+    return folders;
+}
+
+bool DataFolder::IsOwnName(std::string_view name) {
+    for (const auto own : OwnFiles)
+        if (name == own || name.starts_with(std::string(own) + ".corrupt")) return true;
+    return AtomicFile::IsTemporaryName(name);
 }
 
 void DataFolder::Freeze(const std::string& why) {

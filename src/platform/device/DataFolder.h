@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -25,11 +26,19 @@ public:
     // The files that make the player's profile: one unit, so when either cannot be read (or its store
     // cannot keep it), neither is written for the whole run.
     static constexpr std::string_view ProfileFiles[] = {"game_data.xml", "settings.txt"};
+    // Every name the game keeps in the folder (copies set aside and temporary files of them aside): no
+    // output of the game may take one of these names there, even before the file exists.
+    static constexpr std::string_view OwnFiles[] = {"game_data.xml", "settings.txt", "game_secure_data.xml",
+                                                    ".journal", ".lock"};
+    static bool IsOwnName(std::string_view name);
 
     // The folder in force, created and locked on first use.
     static std::filesystem::path Path();
     // The folder in force without creating or locking it (tools that only read).
     static std::filesystem::path Location();
+    // Every data folder the game knows: the one chosen for this run (if any) and the default one (named
+    // as SDL names it, without creating it). The outputs' guard keeps off the files of all of them.
+    static std::vector<std::filesystem::path> Known();
     // Uses `folder` from now on; the lock of the folder before is let go.
     static void Set(const std::filesystem::path& folder);
     // Whether this run holds the folder's lock, and the profile could be read, so its stores may write.

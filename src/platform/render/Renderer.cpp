@@ -9,7 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/device/AtomicFile.h"
+#include "platform/device/OutputFile.h"
 #include "platform/render/FrameLayer.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Painter.h"
@@ -185,7 +185,11 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
     const std::vector<uint8_t> png = CapturePng();
     if (png.empty()) return false;
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
-    if (!AtomicFile::Write(path, bytes)) return false;
+    std::string error;
+    if (!OutputFile::Write(path, bytes, error)) {
+        Log::Error("screenshot: " + error);
+        return false;
+    }
     Log::Debug("Screenshot saved: " + path.string());
     return true;
 }

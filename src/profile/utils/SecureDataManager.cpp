@@ -49,6 +49,8 @@ std::optional<std::string> LookUpKey() {
 
 }  // namespace
 
+static_assert(engine::DataFolder::OwnFiles[2] == SecureDataManager::FileName, "a file the game keeps");
+
 SecureDataManager& SecureDataManager::instance() {
     if (!_instance) {
         _instance.reset(new SecureDataManager(engine::DataFolder::Path() / FileName));

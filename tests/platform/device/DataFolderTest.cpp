@@ -103,4 +103,19 @@ TEST_F(DataFolderTest, AFolderTheGameMakesIsTheUsersAlone) {
     }
 }
 
+// A save kept elsewhere and linked into the folder is written beside its target; a kill there leaves a
+// temporary file that the next start removes, and only that file's own.
+TEST_F(DataFolderTest, TheStartRemovesTemporariesALinkedSavesWriteLeftBesideItsTarget) {
+    harness::TempFolder target;
+    target.Write("my-save.xml", "{}");
+    target.Write(".my-save.xml.tmp-a1B2c3", "half a write");
+    target.Write(".notes.txt.tmp-a1B2c3", "not the game's");
+    fs::create_symlink(target.File("my-save.xml"), folder.File("game_data.xml"));
+    DataFolder::Set(folder.Path());
+    EXPECT_TRUE(DataFolder::Writable());
+    EXPECT_FALSE(target.Exists(".my-save.xml.tmp-a1B2c3"));
+    EXPECT_TRUE(target.Exists(".notes.txt.tmp-a1B2c3"));
+    EXPECT_TRUE(target.Exists("my-save.xml"));
+}
+
 }  // namespace
