@@ -14,8 +14,12 @@
 #include "platform/device/DataFolder.h"
 #include "platform/device/OutputFile.h"
 
+using namespace tumbleton;
+
 using engine::OutputFile;
 namespace fs = std::filesystem;
+
+namespace {
 
 class OutputFileTest : public ::testing::Test {
 protected:
@@ -102,3 +106,5 @@ TEST_F(OutputFileTest, DecipheredOutputIsTheUsersAloneWhateverTheUmask) {
     ASSERT_EQ(::stat(elsewhere.File("usual.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0644u);
 }
+
+}  // namespace
