@@ -17,6 +17,7 @@
 #include "platform/device/OutputFile.h"
 #include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/device/WriteBatch.h"
 #include "profile/Attributes.h"
 #include "profile/Avatars.h"
 #include "profile/Items.h"
@@ -155,10 +156,38 @@ void ShowEntries(std::ostream& out, const JsonObject& entries) {
         out << "  " << key << " = " << JsonWriter::Write(value) << "\n";
 }
 
+// The files of a save a stop or a failed write left unfinished, as the next start will write them.
+using Journal = std::vector<engine::WriteBatch::Entry>;
+
+// Reads the folder's journal, and says on `out` what it means; empty when there is none or it cannot
+// be used (the next start keeps such a journal aside and the files stay as they are).
+Journal ReadJournal(std::ostream& out, const fs::path& folder) {
+    const auto file = folder / engine::WriteBatch::JournalName;
+    const auto read = engine::AtomicFile::ReadFile(file);
+    if (read.status == engine::FileRead::Status::Missing) return {};
+    Journal entries;
+    if (!read.ok() || !engine::WriteBatch::ParseJournal(read.bytes, entries)) {
+        out << "Unfinished save: " << file.filename().string()
+            << " cannot be read; the next start keeps it aside and the files stay as shown\n";
+        return {};
+    }
+    std::string names;
+    for (const auto& entry : entries) names += (names.empty() ? "" : ", ") + entry.name;
+    out << "Unfinished save: " << file.filename().string() << " holds " << names
+        << "; the next start writes them, so they are shown as it will leave them\n";
+    return entries;
+}
+
 // Prints the file's name and gives its bytes; without them it has said whether the file is missing (which
 // is fine: `readable` stays true) or why it cannot be read.
-std::optional<std::string> OpenShown(std::ostream& out, const fs::path& file, bool& readable) {
+std::optional<std::string> OpenShown(std::ostream& out, const fs::path& file, bool& readable,
+                                     const Journal& journal) {
     out << file.filename().string() << ":";
+    for (const auto& entry : journal)
+        if (entry.name == file.filename().string()) {
+            out << " (as the unfinished save leaves it)";
+            return entry.bytes;
+        }
     auto read = engine::AtomicFile::ReadFile(file);
     if (read.ok()) return std::move(read.bytes);
     readable = read.status == engine::FileRead::Status::Missing;
@@ -172,9 +201,9 @@ std::optional<std::string> OpenShown(std::ostream& out, const fs::path& file, bo
 
 // Prints one store's file and hands its entries to `shown`; false when it exists but cannot be read.
 bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<std::string>& key,
-                   bool enciphered, JsonObject& shown) {
+                   bool enciphered, JsonObject& shown, const Journal& journal) {
     bool readable = true;
-    const auto bytes = OpenShown(out, file, readable);
+    const auto bytes = OpenShown(out, file, readable, journal);
     if (!bytes) return readable;
     std::string json = FileText::FromBytes(*bytes);
     if (enciphered) {
@@ -201,9 +230,10 @@ bool ShowStoreFile(std::ostream& out, const fs::path& file, const std::optional<
 }
 
 // Prints the settings store's file and hands its entries to `shown`.
-bool ShowSettings(std::ostream& out, const fs::path& file, engine::SettingsFile::Entries& shown) {
+bool ShowSettings(std::ostream& out, const fs::path& file, engine::SettingsFile::Entries& shown,
+                  const Journal& journal) {
     bool readable = true;
-    const auto bytes = OpenShown(out, file, readable);
+    const auto bytes = OpenShown(out, file, readable, journal);
     if (!bytes) return readable;
     const auto parsed = engine::SettingsFile::Parse(*bytes);
     shown = parsed.entries;
@@ -320,13 +350,14 @@ int Show(const Options& options, Streams streams) {
     bool keyFailed = false;
     const auto key = PassPhrase(options, streams.err, keyFailed);
     if (keyFailed) return kFailed;
-    std::ostringstream files;
+    std::ostringstream files, unfinished;
+    const Journal journal = ReadJournal(unfinished, folder);
     JsonObject data, secure;
     engine::SettingsFile::Entries settings;
-    bool readable = ShowStoreFile(files, folder / DataManager::FileName, std::nullopt, false, data);
-    readable &= ShowStoreFile(files, folder / SecureDataManager::FileName, key, true, secure);
-    readable &= ShowSettings(files, folder / engine::SettingsStore::FileName, settings);
-    streams.out << "Data folder: " << folder.string() << "\n";
+    bool readable = ShowStoreFile(files, folder / DataManager::FileName, std::nullopt, false, data, journal);
+    readable &= ShowStoreFile(files, folder / SecureDataManager::FileName, key, true, secure, journal);
+    readable &= ShowSettings(files, folder / engine::SettingsStore::FileName, settings, journal);
+    streams.out << "Data folder: " << folder.string() << "\n" << unfinished.str();
     ShowProfile(streams.out, ProfileView(data, settings));
     streams.out << files.str();
     return readable ? kDone : kFailed;

@@ -8,7 +8,9 @@
 
 #include "ProfileTest.h"
 #include "platform/device/AssetFolder.h"
+#include "platform/device/SettingsFile.h"
 #include "platform/device/SettingsStore.h"
+#include "platform/device/WriteBatch.h"
 #include "profile/Attributes.h"
 #include "profile/SaveCommand.h"
 #include "profile/utils/DataManager.h"
@@ -140,6 +142,29 @@ TEST_F(SaveCommandTest, ShowReportsDamageAndChangesNothing) {
     const auto withKey = Show({"--key", "SomeOther1"});
     EXPECT_EQ(withKey.code, 0);
     EXPECT_NE(withKey.out.find("  a_intdata = 1\n"), std::string::npos) << withKey.out;
+}
+
+// A save a failed write or a stop left unfinished is not shown as final: the journal is named, and the
+// files are shown as the next start will leave them.
+TEST_F(SaveCommandTest, ShowTellsOfAnUnfinishedSaveAndShowsWhatTheNextStartLeaves) {
+    folder->Write("game_data.xml", R"({"current_level_intdata":3})");
+    folder->Write(".journal",
+                  engine::WriteBatch::JournalText(
+                      {{"game_data.xml", R"({"current_level_intdata":9})"},
+                       {"settings.txt", engine::SettingsFile::Format({{"secured_data_gold", 70}})}}));
+    const auto result = Run({"save", "show", "--data-dir", folder->Path().string()});
+    EXPECT_EQ(result.code, 0) << result.err;
+    EXPECT_NE(result.out.find("Unfinished save: .journal holds game_data.xml, settings.txt"),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("level 9,"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("gold 70,"), std::string::npos) << result.out;
+    EXPECT_EQ(folder->Read("game_data.xml"), R"({"current_level_intdata":3})");  // only shown
+
+    folder->Write(".journal", "torn");
+    const auto torn = Run({"save", "show", "--data-dir", folder->Path().string()});
+    EXPECT_NE(torn.out.find(".journal cannot be read; the next start keeps it aside"), std::string::npos);
+    EXPECT_NE(torn.out.find("level 3,"), std::string::npos) << torn.out;
 }
 
 TEST_F(SaveCommandTest, ShowOfAMissingFolderFailsWithoutCreatingIt) {
