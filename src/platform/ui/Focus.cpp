@@ -64,27 +64,50 @@ void Shown(const Scene& scene, std::vector<UiElement*>& all, size_t& modalAt) {
     }
 }
 
+// Where a control sits in the layout. The rows of a scrolling list keep their place in the list's
+// content (the scroll taken away), and the list as a whole sits where the list is, so walking through
+// the rows, which scrolls them, never reorders the walk.
+struct Place {
+    Vector2 at;      // the control's centre, or its list's top left corner
+    Vector2 inList;  // within the list's content; zero outside any list
+};
+
+Place PlaceOf(const UiElement& e) {
+    const VerticalList* list = VerticalList::Of(e.gameObject());
+    const Vector2 centre = e.CanvasCenter();
+    if (!list || list == &e) return {centre, {}};
+    const CanvasRect r = list->Rect();
+    return {{r.left, r.top}, {centre.x, centre.y + list->scroll()}};
+}
+
+bool Before(const Place& a, const Place& b) {
+    if (a.at.x != b.at.x) return a.at.x < b.at.x;
+    if (a.inList.y != b.inList.y) return a.inList.y < b.inList.y;
+    return a.inList.x < b.inList.x;
+}
+
 const UiElement* TopModal(const Scene& scene, std::vector<UiElement*>& out) {
     static std::vector<UiElement*> all;
+    static std::vector<std::pair<Place, UiElement*>> placed;
     size_t modalAt = SIZE_MAX;
     Shown(scene, all, modalAt);
-    out.clear();
+    placed.clear();
     for (size_t i = modalAt == SIZE_MAX ? 0 : modalAt; i < all.size(); ++i)
-        if (Focusable(*all[i])) out.push_back(all[i]);
+        if (Focusable(*all[i])) placed.emplace_back(PlaceOf(*all[i]), all[i]);
     // Rows from the top down, each from left to right: sorted by height, then cut into rows wherever the
-    // next centre lies further down than the tolerance, and each row sorted across.
-    std::stable_sort(out.begin(), out.end(), [](const UiElement* a, const UiElement* b) {
-        return a->CanvasCenter().y < b->CanvasCenter().y;
-    });
-    for (size_t first = 0; first < out.size();) {
+    // next one lies further down than the tolerance, and each row sorted across (a list's rows in turn).
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first.at.y < b.first.at.y; });
+    for (size_t first = 0; first < placed.size();) {
         size_t end = first + 1;
-        const float top = out[first]->CanvasCenter().y;
-        while (end < out.size() && out[end]->CanvasCenter().y - top < RowTolerance) ++end;
-        std::stable_sort(
-            out.begin() + static_cast<long>(first), out.begin() + static_cast<long>(end),
-            [](const UiElement* a, const UiElement* b) { return a->CanvasCenter().x < b->CanvasCenter().x; });
+        const float top = placed[first].first.at.y;
+        while (end < placed.size() && placed[end].first.at.y - top < RowTolerance) ++end;
+        std::stable_sort(placed.begin() + static_cast<long>(first), placed.begin() + static_cast<long>(end),
+                         [](const auto& a, const auto& b) { return Before(a.first, b.first); });
         first = end;
     }
+    out.clear();
+    for (const auto& [place, e] : placed) out.push_back(e);
     return modalAt == SIZE_MAX ? nullptr : all[modalAt];
 }
 
