@@ -1,8 +1,12 @@
 #pragma once
-// ButtonController: the menu's switchboard. Its handlers, bound to buttons, show and hide a fixed set of
-// panels; a panel the scene does not author is skipped. Play goes to the round directly, without the
-// loading screen. "Reset" (SetAllPopupFalse) hides shop, inventory, friends, discussion, menu, login,
-// settings, story, top bar and background, in that order.
+// ButtonController: an older face of the menu's panels, kept for its operations. Its handlers show and
+// hide a fixed set of panels by hand; a panel the scene does not author is skipped. Play goes to the
+// round directly, without the loading screen. "Reset" (SetAllPopupFalse) hides shop, inventory,
+// friends, discussion, menu, login, settings, story, top bar and background, in that order.
+//
+// The menu's buttons call MainMenu, the one switchboard that keeps one popup open; nothing here keeps
+// that rule. The "MainMenu" scene hands this face its panels by name once it is built
+// (scenes/mainmenu/MainMenuScene.cpp), so no popup writes itself into it.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -1,15 +1,59 @@
 #include "menus/MainMenu.h"
 
-#include "menus/ComingSoonController.h"
-#include "menus/SettingController.h"
+#include <string>
+#include <utility>
+
+#include "menus/MainMenuControls.h"
+#include "menus/Panels.h"
 #include "platform/core/Input.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
-#include "shop/InventoryController.h"
-#include "shop/ShopController.h"
-#include "social/SocialMenu.h"
 #include "sound/SoundManager.h"
 
 namespace tumbleton {
+
+void MainMenu::Register(MenuPopup popup) {
+    if (Find(popup.name) || (popup.home && Home())) {
+        engine::Log::Debug(std::string("the menu already has a popup named ") + popup.name);
+        return;
+    }
+    if (popup.panel) popup.panel->SetActive(false);
+    popups_.push_back(std::move(popup));
+}
+
+void MainMenu::Open(std::string_view name) {
+    const MenuPopup* popup = Find(name);
+    if (!popup) {
+        engine::Log::Debug("the menu has no popup named " + std::string(name));
+        return;
+    }
+    CloseAll();
+    OpenOnly(*popup);
+}
+
+void MainMenu::Close(std::string_view name) {
+    const MenuPopup* popup = Find(name);
+    if (popup && Shows(*popup)) FullClose(*popup);
+}
+
+std::string_view MainMenu::Showing() const {
+    // The home last: while another popup opens over it (inside a close action), that one is what shows.
+    for (const MenuPopup& popup : popups_)
+        if (!popup.home && Shows(popup)) return popup.name;
+    const MenuPopup* home = Home();
+    return home && Shows(*home) ? home->name : "";
+}
+
+bool MainMenu::IsOpen(std::string_view name) const {
+    const MenuPopup* popup = Find(name);
+    return popup && Shows(*popup);
+}
+
+std::vector<std::string_view> MainMenu::PopupNames() const {
+    std::vector<std::string_view> names;
+    for (const MenuPopup& popup : popups_) names.emplace_back(popup.name);
+    return names;
+}
 
 void MainMenu::Start() {
     if (firstTimePlaying) {
@@ -18,14 +62,12 @@ void MainMenu::Start() {
     } else if (startObject) {
         startObject->SetActive(false);
     }
-    // Handles, not this menu: a close action may run after the menu is gone with its scene.
-    auto backHome = [social = social] {
-        if (social) social->Open();
+    // The menu's handle, not the menu: a close action may run after the menu is gone with its scene.
+    auto backHome = [menu = engine::Ref<MainMenu>(this)] {
+        if (menu) menu->GoHome();
     };
-    if (settings) settings->onCloseAction = backHome;
-    if (inventory) inventory->onCloseAction = backHome;
-    if (shop) shop->onCloseAction = backHome;
-    if (comingSoon) comingSoon->onCloseAction = backHome;
+    for (const MenuPopup& popup : popups_)
+        if (!popup.home && popup.setCloseAction) popup.setCloseAction(backHome);
     OpenSocial();
     if (SoundManager::instance) SoundManager::instance->PlayBGM(BGM::MENU_DAY, BGM::MENU_NIGHT);
 }
@@ -42,36 +84,30 @@ void MainMenu::Update() {
 }
 
 void MainMenu::OpenSocial() {
-    CloseAll();
-    if (social) social->Open();
+    Open(MainMenuControls::SOCIAL_POPUP);
 }
 
 void MainMenu::OpenInventory() {
-    CloseAll();
-    if (inventory) inventory->Open();
+    Open(MainMenuControls::INVENTORY_POPUP);
 }
 
 void MainMenu::OpenSettings() {
-    CloseAll();
-    if (settings) settings->Open();
+    Open(MainMenuControls::SETTING_POPUP);
 }
 
 void MainMenu::OpenCommingSoom() {
-    CloseAll();
-    if (comingSoon) comingSoon->Open();
+    Open(MainMenuControls::COMING_SOON);
 }
 
 void MainMenu::OpenShop() {
-    CloseAll();
-    if (shop) shop->Open();
+    Open(MainMenuControls::SHOP_POPUP);
 }
 
 void MainMenu::CloseAll() {
-    if (inventory) inventory->Close();
-    if (shop) shop->Close();
-    if (settings) settings->Close();
-    if (comingSoon) comingSoon->Close();
-    if (social) social->Close();
+    // By index: a close action may open the home, but nothing registers while the menu runs.
+    for (const MenuPopup& popup : popups_)
+        if (!popup.home && (popup.setCloseAction || Shows(popup))) FullClose(popup);
+    if (const MenuPopup* home = Home()) FullClose(*home);
 }
 
 void MainMenu::HideSplash() {
@@ -84,6 +120,45 @@ void MainMenu::OnFirstTimePlay() {
 
 void MainMenu::PlayButtonFX() {
     if (SoundManager::instance) SoundManager::instance->PlaySFX(SFX::CLICK_BUTTON);
+}
+
+const MenuPopup* MainMenu::Find(std::string_view name) const {
+    for (const MenuPopup& popup : popups_)
+        if (name == popup.name) return &popup;
+    return nullptr;
+}
+
+const MenuPopup* MainMenu::Home() const {
+    for (const MenuPopup& popup : popups_)
+        if (popup.home) return &popup;
+    return nullptr;
+}
+
+bool MainMenu::Shows(const MenuPopup& popup) {
+    return popup.panel && popup.panel->activeSelf();
+}
+
+void MainMenu::FullClose(const MenuPopup& popup) {
+    if (popup.close) {
+        popup.close();
+    } else if (popup.panel) {
+        popup.panel->SetActive(false);
+    }
+    // A popup with a close action of its own has just run it.
+    if (!popup.home && !popup.setCloseAction) GoHome();
+}
+
+void MainMenu::OpenOnly(const MenuPopup& popup) {
+    if (popup.open) {
+        popup.open();
+    } else if (popup.panel) {
+        popup.panel->SetActive(true);
+        Panels::PlayDialogSound();
+    }
+}
+
+void MainMenu::GoHome() {
+    if (const MenuPopup* home = Home()) OpenOnly(*home);
 }
 
 }  // namespace tumbleton

@@ -1,8 +1,9 @@
 #pragma once
-// PopupController: a second switchboard of panels, for the screens' own buttons. Each handler resets
-// (SetFalseAllPopup: hides load screen, story, login, menu, inventory, shop and gameplay panels, in that
-// order; not the settings panel) and then shows its panels. A panel the scene does not author is
-// skipped.
+// PopupController: a second older face of the menu's panels, kept for its operations. Each handler
+// resets (SetFalseAllPopup: hides load screen, story, login, menu, inventory, shop and gameplay panels,
+// in that order; not the settings panel) and then shows its panels. A panel the scene does not author
+// is skipped. As with ButtonController, the menu's buttons call MainMenu instead, and the scene hands
+// this face its panels by name.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

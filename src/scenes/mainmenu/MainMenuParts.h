@@ -1,8 +1,10 @@
 #pragma once
 // The "MainMenu" scene is built in parts: the frame (camera, sky, sound, the menu's controllers), the
-// status bar, the home popup with the navigation bar, the shop, the inventory, the settings, and the
-// dialogs (start overlay, coming-soon notice, exit). Each part adds its objects and wires them to the
-// controllers; the parts meet through this context.
+// status bar, the home popup with the navigation bar, the popups of MenuPopupList.h (each in its own
+// file, built with the kit of MenuPopups.h), and the dialogs (start overlay, exit). Each part adds its
+// objects and registers its popup with the menu; the parts meet through this context.
+
+#include <span>
 
 #include "platform/core/Ref.h"
 
@@ -14,24 +16,26 @@ class SceneObject;
 namespace tumbleton {
 
 class Avatars;
-class ButtonController;
 class Items;
 class MainMenu;
-class PopupController;
 
 struct MainMenuContext {
     engine::Scene& scene;
     engine::SceneObject* background = nullptr;  // the sky
     engine::SceneObject* canvas = nullptr;      // home and navigation bar
-    engine::SceneObject* popups = nullptr;      // shop, inventory, settings, coming soon: over the home
+    engine::SceneObject* popups = nullptr;      // the popups: over the home
     engine::SceneObject* status = nullptr;      // the status bar, over the popups: its pops show over them
     engine::SceneObject* dialogs = nullptr;     // start overlay and exit dialog: over everything
     engine::Ref<MainMenu> menu;
-    engine::Ref<ButtonController> buttons;
-    engine::Ref<PopupController> panels;
     const Avatars* avatars = nullptr;
     const Items* items = nullptr;
 };
+
+// A part of the menu.
+using MenuPart = void (*)(MainMenuContext& context);
+
+// The whole menu; `extraPopups` are built after the listed popups (a test's own popup).
+void BuildMainMenu(engine::Scene& scene, std::span<const MenuPart> extraPopups = {});
 
 // The status bar across the top: level, experience, gold, gems.
 void BuildStatusBar(MainMenuContext& context);
@@ -39,10 +43,11 @@ void BuildStatusBar(MainMenuContext& context);
 void BuildSocial(MainMenuContext& context);
 // The navigation bar that opens the other popups.
 void BuildHome(MainMenuContext& context);
-void BuildShop(MainMenuContext& context);
-void BuildInventory(MainMenuContext& context);
-void BuildSettings(MainMenuContext& context);
-// The start overlay, the coming-soon notice and the exit dialog.
+// The popups.
+#define MENU_POPUP(Name) void Build##Name(MainMenuContext& context)
+#include "scenes/mainmenu/MenuPopupList.h"
+#undef MENU_POPUP
+// The start overlay and the exit dialog.
 void BuildMenuDialogs(MainMenuContext& context);
 
 }  // namespace tumbleton

@@ -1,11 +1,12 @@
 // The "MainMenu" scene: the farm's sky by the hour, the status bar, the home with Play and the
-// navigation bar; over them the shop, inventory, settings and coming-soon popups (one open at a time),
-// and over everything the start overlay of the first showing and the exit dialog of the back key.
+// navigation bar; over them the popups of MenuPopupList.h (one open at a time), and over everything the
+// start overlay of the first showing and the exit dialog of the back key.
 
 #include "art/ScreenArt.h"
 #include "art/Sky.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
+#include "menus/MainMenuControls.h"
 #include "menus/PopupController.h"
 #include "menus/Scenes.h"
 #include "platform/core/Engine.h"
@@ -23,8 +24,41 @@
 namespace tumbleton {
 
 namespace {
+namespace Controls = tumbleton::MainMenuControls;
 
-void BuildMainMenu(engine::Scene& scene) {
+// The two older switchboards show and hide the menu's panels by hand; they find them here, by name,
+// once everything is built, so no part of the menu writes itself into them.
+void WireFaces(engine::Scene& scene, ButtonController& buttons, PopupController& panels) {
+    const auto panel = [&scene](const char* name) {
+        return engine::Ref<engine::SceneObject>(scene.FindIncludingInactive(name));
+    };
+    buttons.avatarPopup = panel(Controls::AVATAR_SHELF);
+    buttons.background = panel(Controls::BACKGROUND);
+    buttons.closePopup = panel(Controls::EXIT_CONFIRM_DIALOG);
+    buttons.discussionPopup = panel(Controls::DISCUSSION_TAB);
+    buttons.friendPopup = panel(Controls::FRIENDS_TAB);
+    buttons.topPopup = panel(Controls::TOP_TAB);
+    buttons.inventoryPopup = panel(Controls::INVENTORY_POPUP);
+    buttons.itemPopup = panel(Controls::ITEM_SHELF);
+    buttons.menuPopup = panel(Controls::MENU_POPUP);
+    buttons.settingPopup = panel(Controls::SETTING_POPUP);
+    buttons.shopPopup = panel(Controls::SHOP_POPUP);
+    buttons.socialPopup = panel(Controls::SOCIAL_POPUP);
+    buttons.topbar = panel(Controls::TOP_BAR);
+    // The menu has no loading, login, story or result panel of its own: those are scenes.
+    panels.menuPopup = buttons.menuPopup;
+    panels.settingPopup = buttons.settingPopup;
+    panels.iventoryPopup = buttons.inventoryPopup;
+    panels.shopPopup = buttons.shopPopup;
+}
+
+void BuildTheMainMenu(engine::Scene& scene) {
+    BuildMainMenu(scene);
+}
+
+}  // namespace
+
+void BuildMainMenu(engine::Scene& scene, std::span<const MenuPart> extraPopups) {
     const bool day = engine::LocalClock::IsDay();
     ScreenArt::Camera(scene, Palette::SkyTop(day));
     CreateSoundManager(scene);
@@ -32,14 +66,13 @@ void BuildMainMenu(engine::Scene& scene) {
     auto& menuObject = scene.CreateObject("MainMenu");
     MainMenuContext context{scene};
     context.menu = menuObject.AddComponent<MainMenu>();
-    context.buttons = menuObject.AddComponent<ButtonController>();
-    context.panels = menuObject.AddComponent<PopupController>();
+    auto& buttons = menuObject.AddComponent<ButtonController>();
+    auto& panels = menuObject.AddComponent<PopupController>();
     context.avatars = &Avatars::Shared();
     context.items = &Items::Shared();
 
-    context.background =
-        &ScreenArt::Sky(scene, nullptr, "Background", ScreenArt::FarmSky(day), ScreenArt::Place::World);
-    context.buttons->background = *context.background;
+    context.background = &ScreenArt::Sky(scene, nullptr, Controls::BACKGROUND, ScreenArt::FarmSky(day),
+                                         ScreenArt::Place::World);
 
     context.canvas = &ScreenArt::Layer(scene, "Canvas", 10);
     context.popups = &ScreenArt::Layer(scene, "PopupCanvas", 15);
@@ -50,15 +83,16 @@ void BuildMainMenu(engine::Scene& scene) {
     BuildSocial(context);
     BuildHome(context);
     BuildStatusBar(context);
-    BuildShop(context);
-    BuildInventory(context);
-    BuildSettings(context);
+#define MENU_POPUP(Name) Build##Name(context)
+#include "scenes/mainmenu/MenuPopupList.h"
+#undef MENU_POPUP
+    for (MenuPart part : extraPopups) part(context);
     BuildMenuDialogs(context);
+    WireFaces(scene, buttons, panels);
 }
-}  // namespace
 
 void RegisterMainMenuScene() {
-    engine::Engine::RegisterScene(Scenes::MAIN_MENU, BuildMainMenu);
+    engine::Engine::RegisterScene(Scenes::MAIN_MENU, BuildTheMainMenu);
 }
 
 }  // namespace tumbleton

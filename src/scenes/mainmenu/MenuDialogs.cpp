@@ -1,11 +1,10 @@
-// The dialogs of the menu: the start overlay that greets the player the first time the menu shows, the
-// coming-soon notice, and the exit dialog that the back key brings up over the overlay. Each lies on a
-// shade that takes every press, so nothing under it is touched.
+// The dialogs of the menu: the start overlay that greets the player the first time the menu shows and
+// the exit dialog that the back key brings up over the overlay. Each lies on a shade that takes every
+// press, so nothing under it is touched.
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
-#include "menus/ComingSoonController.h"
 #include "menus/MainMenu.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -21,6 +20,7 @@ namespace tumbleton {
 namespace {
 using engine::Color;
 using engine::SceneObject;
+namespace Controls = tumbleton::MainMenuControls;
 
 // Enter or Space presses `confirm`, Escape `cancel` (none: Escape is the menu's back key), while the
 // dialog is the top-most one shown.
@@ -33,11 +33,11 @@ void Keys(SceneObject& dialog, engine::Button& confirm, engine::Button* cancel) 
 void StartOverlay(MainMenuContext& context) {
     auto menu = context.menu;
     engine::Scene& scene = context.scene;
-    auto& overlay = ScreenArt::Element(scene, "StartObject", *context.dialogs, {0, 0});
+    auto& overlay = ScreenArt::Element(scene, Controls::START_OBJECT, *context.dialogs, {0, 0});
     auto& box = ScreenArt::PopupBox(scene, overlay, {580, 520}, "Welcome to the farm!");
     ScreenArt::Emoji(scene, "Farmer", box, {0, -20}, 160, "🧑‍🌾", "F", Color::Hex(0xb07840));
     ScreenArt::Text(scene, "Line", box, {0, 90}, "Your fields are waiting.", 34, ScreenArt::OnPanel, 520);
-    auto& start = ScreenArt::Button(scene, "StartButton", box, {0, 185}, {300, 90}, "Let's go!", 42,
+    auto& start = ScreenArt::Button(scene, Controls::START_BUTTON, box, {0, 185}, {300, 90}, "Let's go!", 42,
                                     MenuArt::Tapped(menu, [menu] {
                                         if (menu) menu->HideSplash();
                                     }));
@@ -46,39 +46,19 @@ void StartOverlay(MainMenuContext& context) {
     menu->startObject = overlay;
 }
 
-void ComingSoon(MainMenuContext& context) {
-    auto menu = context.menu;
-    engine::Scene& scene = context.scene;
-    auto& notice = ScreenArt::Element(scene, "ComingSoon", *context.popups, {0, 0});
-    auto& box = ScreenArt::PopupBox(scene, notice, {580, 560}, "Coming soon!");
-    auto& controller = notice.AddComponent<ComingSoonController>();
-    engine::Ref<ComingSoonController> handle = controller;
-    ScreenArt::Emoji(scene, "Sign", box, {0, -60}, 150, "🚧", "!", Palette::AccentGold);
-    auto& line = ScreenArt::Text(scene, "Line", box, {0, 85}, "This corner of the farm\nis on its way.", 34,
-                                 ScreenArt::OnPanel, 520);
-    line.size.y = 100;
-    auto& ok = ScreenArt::Button(scene, "CloseComingSoon", box, {0, 200}, {260, 90}, "OK", 42,
-                                 MenuArt::Tapped(menu, [handle] {
-                                     if (handle) handle->Close();
-                                 }));
-    Keys(notice, ok, &ok);
-    notice.SetActive(false);
-    menu->comingSoon = controller;
-}
-
 void ExitDialog(MainMenuContext& context) {
     auto menu = context.menu;
     engine::Scene& scene = context.scene;
-    auto& dialog = ScreenArt::Element(scene, "ExitConfirmDialog", *context.dialogs, {0, 0});
+    auto& dialog = ScreenArt::Element(scene, Controls::EXIT_CONFIRM_DIALOG, *context.dialogs, {0, 0});
     auto& box = ScreenArt::PopupBox(scene, dialog, {560, 420}, "Leave the farm?");
     engine::Ref<MenuPauseController> pause = dialog.AddComponent<MenuPauseController>();
     ScreenArt::Text(scene, "Line", box, {0, -30}, "Your fields will wait for you.", 34, ScreenArt::OnPanel,
                     500);
-    auto& quit = ScreenArt::Button(scene, "Quit", box, {-130, 100}, {220, 90}, "Quit", 40,
+    auto& quit = ScreenArt::Button(scene, Controls::QUIT, box, {-130, 100}, {220, 90}, "Quit", 40,
                                    MenuArt::Tapped(menu, [pause] {
                                        if (pause) pause->Quit();
                                    }));
-    auto& stay = ScreenArt::Button(scene, "Continue", box, {130, 100}, {220, 90}, "Stay", 40,
+    auto& stay = ScreenArt::Button(scene, Controls::CONTINUE, box, {130, 100}, {220, 90}, "Stay", 40,
                                    MenuArt::Tapped(menu, [pause] {
                                        if (pause) pause->Continue();
                                    }));
@@ -86,14 +66,12 @@ void ExitDialog(MainMenuContext& context) {
     Keys(dialog, quit, &stay);
     dialog.SetActive(false);
     menu->exitConfirmDialog = dialog;
-    context.buttons->closePopup = dialog;
 }
 
 }  // namespace
 
 void BuildMenuDialogs(MainMenuContext& context) {
     StartOverlay(context);
-    ComingSoon(context);
     ExitDialog(context);
 }
 

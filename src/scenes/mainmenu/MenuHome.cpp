@@ -4,9 +4,8 @@
 #include <string>
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
-#include "menus/PopupController.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -23,6 +22,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+namespace Controls = tumbleton::MainMenuControls;
 
 constexpr float NavY = 575;
 constexpr Vector2 NavButton{132, 112};
@@ -30,29 +30,18 @@ constexpr Vector2 NavButton{132, 112};
 void NavigationBar(MainMenuContext& context, SceneObject& bar) {
     engine::Scene& scene = context.scene;
     auto menu = context.menu;
-    auto buttons = context.buttons;
+    // The switchboard opens a popup by its name.
+    const auto open = [menu](const char* popup) {
+        return [menu, popup] {
+            if (menu) menu->Open(popup);
+        };
+    };
     const std::vector<MenuArt::IconEntry> entries = {
-        {"HomeButton", "🏠", "Home",
-         [menu, buttons] {
-             if (menu) menu->OpenSocial();
-             if (buttons) buttons->GoMenu();
-         }},
-        {"ShopButton", "🛒", "Shop",
-         [menu, buttons] {
-             if (menu) menu->OpenShop();
-             if (buttons) buttons->GoShop();
-         }},
-        {"InventoryButton", "🎒", "Bag",
-         [menu, buttons] {
-             if (menu) menu->OpenInventory();
-             if (buttons) buttons->GoIventory();
-         }},
-        {"SettingsButton", "⚙️", "Settings",
-         [menu, buttons] {
-             if (menu) menu->OpenSettings();
-             if (buttons) buttons->GoSettingPopup();
-         }},
-        {"FriendsButton", "👥", "Friends",
+        {Controls::HOME_BUTTON, "🏠", "Home", open(Controls::SOCIAL_POPUP)},
+        {Controls::SHOP_BUTTON, "🛒", "Shop", open(Controls::SHOP_POPUP)},
+        {Controls::INVENTORY_BUTTON, "🎒", "Bag", open(Controls::INVENTORY_POPUP)},
+        {Controls::SETTINGS_BUTTON, "⚙️", "Settings", open(Controls::SETTING_POPUP)},
+        {Controls::FRIENDS_BUTTON, "👥", "Friends",
          [menu] {
              if (!menu) return;
              menu->OpenSocial();
@@ -66,13 +55,11 @@ void NavigationBar(MainMenuContext& context, SceneObject& bar) {
 }  // namespace
 
 void BuildHome(MainMenuContext& context) {
-    auto& nav = ScreenArt::Element(context.scene, "MenuPopup", *context.canvas, {0, NavY});
+    auto& nav = ScreenArt::Element(context.scene, Controls::MENU_POPUP, *context.canvas, {0, NavY});
     ScreenArt::Panel(nav, {engine::CanvasWidth, 136}, Palette::PanelFill.WithAlpha(0.92f),
                      Palette::PanelBorder, 0.1f)
         .raycastTarget = true;
     NavigationBar(context, nav);
-    context.buttons->menuPopup = nav;
-    context.panels->menuPopup = nav;
 }
 
 }  // namespace tumbleton

@@ -2,9 +2,8 @@
 // scrolling lists of what the player owns; tapping a row equips it (a tick marks the equipped row).
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
-#include "menus/PopupController.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/VerticalList.h"
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
+#include "scenes/mainmenu/MenuPopups.h"
 #include "shop/InventoryAvatarEntry.h"
 #include "shop/InventoryAvatarLoader.h"
 #include "shop/InventoryController.h"
@@ -26,6 +26,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+namespace Controls = tumbleton::MainMenuControls;
 
 constexpr float ColumnX = 166;
 constexpr Vector2 SlotSize{310, 150};
@@ -48,15 +49,15 @@ Card MakeCard(SceneObject& root, Vector2 size, Color fill) {
     const float left = -size.x / 2;
     auto& picture = ScreenArt::Emoji(scene, "Picture", root, {left + size.y * 0.45f, 0}, size.y * 0.7f, "",
                                      "?", Palette::AccentGold);
-    auto& name =
-        MenuArt::LeftText(scene, "Name", root, left + size.y * 0.9f, 0, "", 32, size.x - size.y * 0.9f - 10);
+    auto& name = MenuArt::LeftText(scene, Controls::ROW_NAME, root, left + size.y * 0.9f, 0, "", 32,
+                                   size.x - size.y * 0.9f - 10);
     return {&picture, &name, &button};
 }
 
 // The tick on a row whose avatar or item is equipped.
 SceneObject& EquippedTick(SceneObject& root) {
-    auto& tick = ScreenArt::Emoji(root.scene(), "Equipped", root, {RowSize.x / 2 - 30, -RowSize.y / 2 + 28},
-                                  40, "✅", "v", Palette::Grass);
+    auto& tick = ScreenArt::Emoji(root.scene(), Controls::EQUIPPED, root,
+                                  {RowSize.x / 2 - 30, -RowSize.y / 2 + 28}, 40, "✅", "v", Palette::Grass);
     tick.gameObject().SetActive(false);
     return tick.gameObject();
 }
@@ -70,7 +71,7 @@ void Bind(engine::Ref<MainMenu> menu, Entry& entry, const Card& card, Equip equi
 }
 
 engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
-    return {"OwnedAvatar", [menu](SceneObject& root) {
+    return {Controls::OWNED_AVATAR, [menu](SceneObject& root) {
                 auto& entry = root.AddComponent<InventoryAvatarEntry>();
                 const Card card = MakeCard(root, RowSize, Color::Hex(0xfffdf7));
                 entry.avatarImage = *card.picture;
@@ -81,7 +82,7 @@ engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
 }
 
 engine::Template ItemRow(engine::Ref<MainMenu> menu) {
-    return {"OwnedItem", [menu](SceneObject& root) {
+    return {Controls::OWNED_ITEM, [menu](SceneObject& root) {
                 auto& entry = root.AddComponent<InventoryItemEntry>();
                 const Card card = MakeCard(root, RowSize, Color::Hex(0xfffdf7));
                 entry.itemImage = *card.picture;
@@ -110,18 +111,14 @@ engine::VerticalList& Column(engine::Scene& scene, SceneObject& column, const ch
 void BuildInventory(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
     auto menu = context.menu;
-    auto buttons = context.buttons;
-    auto& popup = MenuArt::PopupFrame(scene, *context.popups, "InventoryPopup", "Inventory");
-    auto& inventory = popup.AddComponent<InventoryController>();
-    engine::Ref<InventoryController> handle = inventory;
-    MenuArt::CloseButton(scene, popup, "CloseInventory", MenuArt::Tapped(menu, [handle, buttons] {
-                             if (handle) handle->Close();
-                             if (buttons) buttons->CloseIventory();
-                         }));
+    auto& inventory = tumbleton::MenuPopups::Add<InventoryController>(
+        context,
+        {.name = Controls::INVENTORY_POPUP, .title = "Inventory", .closeButton = Controls::CLOSE_INVENTORY});
+    SceneObject& popup = inventory.gameObject();
 
-    auto& avatarColumn = ScreenArt::Element(scene, "AvatarColumn", popup, {-ColumnX, 0});
+    auto& avatarColumn = ScreenArt::Element(scene, Controls::AVATAR_COLUMN, popup, {-ColumnX, 0});
     auto& avatarList = Column(scene, avatarColumn, "Equipped avatar", "Your avatars");
-    auto& avatarSlot = ScreenArt::Element(scene, "AvatarSlot", avatarColumn, {0, -270});
+    auto& avatarSlot = ScreenArt::Element(scene, Controls::AVATAR_SLOT, avatarColumn, {0, -270});
     auto& avatarEntry = avatarSlot.AddComponent<InventoryAvatarEntry>();
     const Card avatarCard = MakeCard(avatarSlot, SlotSize, Color::Hex(0xfff0c4));
     avatarEntry.avatarImage = *avatarCard.picture;
@@ -132,9 +129,9 @@ void BuildInventory(MainMenuContext& context) {
     avatarLoader.avatarsContainer = avatarList.gameObject();
     avatarLoader.avatarPrefab = AvatarRow(menu);
 
-    auto& itemColumn = ScreenArt::Element(scene, "ItemColumn", popup, {ColumnX, 0});
+    auto& itemColumn = ScreenArt::Element(scene, Controls::ITEM_COLUMN, popup, {ColumnX, 0});
     auto& itemList = Column(scene, itemColumn, "Equipped item", "Your items");
-    auto& itemSlot = ScreenArt::Element(scene, "ItemSlot", itemColumn, {0, -270});
+    auto& itemSlot = ScreenArt::Element(scene, Controls::ITEM_SLOT, itemColumn, {0, -270});
     auto& itemEntry = itemSlot.AddComponent<InventoryItemEntry>();
     const Card itemCard = MakeCard(itemSlot, SlotSize, Color::Hex(0xfff0c4));
     itemEntry.itemImage = *itemCard.picture;
@@ -150,10 +147,7 @@ void BuildInventory(MainMenuContext& context) {
     inventory.avatarLoader = avatarLoader;
     inventory.itemLoader = itemLoader;
 
-    popup.SetActive(false);
     context.menu->inventory = inventory;
-    context.buttons->inventoryPopup = popup;
-    context.panels->iventoryPopup = popup;
 }
 
 }  // namespace tumbleton

@@ -2,9 +2,8 @@
 // scrolling list, so further switches fit.
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
-#include "menus/PopupController.h"
+#include "menus/MainMenuControls.h"
 #include "menus/SettingController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/VerticalList.h"
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
+#include "scenes/mainmenu/MenuPopups.h"
 
 namespace tumbleton {
 
@@ -20,6 +20,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+namespace Controls = tumbleton::MainMenuControls;
 
 constexpr Vector2 RowSize{620, 124};
 
@@ -39,14 +40,11 @@ engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, con
 void BuildSettings(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
     auto menu = context.menu;
-    auto buttons = context.buttons;
-    auto& popup = MenuArt::PopupFrame(scene, *context.popups, "SettingPopup", "Settings");
-    auto& settings = popup.AddComponent<SettingController>();
+    auto& settings = tumbleton::MenuPopups::Add<SettingController>(
+        context,
+        {.name = Controls::SETTING_POPUP, .title = "Settings", .closeButton = Controls::CLOSE_SETTINGS});
+    SceneObject& popup = settings.gameObject();
     engine::Ref<SettingController> handle = settings;
-    MenuArt::CloseButton(scene, popup, "CloseSettings", MenuArt::Tapped(menu, [handle, buttons] {
-                             if (handle) handle->Close();
-                             if (buttons) buttons->CloseSetting();
-                         }));
 
     auto& list = MenuArt::List(scene, "SettingList", popup, {0, 45}, {650, 840});
     // The click sounds after the change, so switching effects on is heard at once.
@@ -57,14 +55,15 @@ void BuildSettings(MainMenuContext& context) {
         });
         return engine::Ref<engine::Toggle>(toggle);
     };
-    settings.backgroundMusicToggle = bind(SettingRow(scene, list, "MusicToggle", "🎵", "Music"),
+    settings.backgroundMusicToggle = bind(SettingRow(scene, list, Controls::MUSIC_TOGGLE, "🎵", "Music"),
                                           &SettingController::ChangeValueBackgroundMusic);
-    settings.effectToggle = bind(SettingRow(scene, list, "EffectToggle", "🔔", "Sound effects"),
+    settings.effectToggle = bind(SettingRow(scene, list, Controls::EFFECT_TOGGLE, "🔔", "Sound effects"),
                                  &SettingController::ChangeValueEffect);
-    settings.vibrateToggle = bind(SettingRow(scene, list, "VibrateToggle", "📳", "Vibration"),
+    settings.vibrateToggle = bind(SettingRow(scene, list, Controls::VIBRATE_TOGGLE, "📳", "Vibration"),
                                   &SettingController::ChangeValueVibrate);
-    settings.notificationToggle = bind(SettingRow(scene, list, "NotificationToggle", "📣", "Notifications"),
-                                       &SettingController::ChangeValueNotification);
+    settings.notificationToggle =
+        bind(SettingRow(scene, list, Controls::NOTIFICATION_TOGGLE, "📣", "Notifications"),
+             &SettingController::ChangeValueNotification);
     // The two ways the game can show itself more calmly or more clearly; each takes effect with the
     // next screen built (the round's tiles are made with the round).
     const auto flag = [](bool (*stored)()) { return [stored] { return stored() ? 1 : 0; }; };
@@ -72,17 +71,14 @@ void BuildSettings(MainMenuContext& context) {
     const auto click = [menu](bool) {
         if (menu) menu->PlayButtonFX();
     };
-    settings.AddSwitch({SettingRow(scene, list, "ReducedMotionToggle", "🐢", "Reduced motion"),
+    settings.AddSwitch({SettingRow(scene, list, Controls::REDUCED_MOTION_TOGGLE, "🐢", "Reduced motion"),
                         flag(engine::Accessibility::storedReducedMotion),
                         store(engine::Accessibility::SetReducedMotion), click});
-    settings.AddSwitch({SettingRow(scene, list, "HighContrastToggle", "🔲", "High contrast"),
+    settings.AddSwitch({SettingRow(scene, list, Controls::HIGH_CONTRAST_TOGGLE, "🔲", "High contrast"),
                         flag(engine::Accessibility::storedHighContrast),
                         store(engine::Accessibility::SetHighContrast), click});
 
-    popup.SetActive(false);
     context.menu->settings = settings;
-    context.buttons->settingPopup = popup;
-    context.panels->settingPopup = popup;
 }
 
 }  // namespace tumbleton

@@ -3,9 +3,8 @@
 // where its price was.
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
-#include "menus/PopupController.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/VerticalList.h"
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
+#include "scenes/mainmenu/MenuPopups.h"
 #include "shop/AvatarController.h"
 #include "shop/ItemController.h"
 #include "shop/ShopAvatarEntry.h"
@@ -27,6 +27,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+namespace Controls = tumbleton::MainMenuControls;
 
 constexpr Vector2 RowSize{630, 206};
 constexpr float TabY = -352;
@@ -52,7 +53,7 @@ RowParts Row(SceneObject& root) {
     auto& name = MenuArt::LeftText(scene, "Name", root, -160, -62, "", 38, 210);
     auto& description = MenuArt::LeftText(scene, "Description", root, -160, 36, "", MenuArt::RowText, 455);
     description.size.y = 120;
-    auto& owned = ScreenArt::Element(scene, "Owned", root, PriceAt);
+    auto& owned = ScreenArt::Element(scene, Controls::OWNED, root, PriceAt);
     ScreenArt::Emoji(scene, "Tick", owned, {-66, 0}, 40, "✅", "v", Palette::Grass);
     auto& ownedText = ScreenArt::Text(scene, "Text", owned, {24, 0}, "Owned", 32, ScreenArt::OnPanel, 120);
     ownedText.color = Color::Hex(0x2f7d32);
@@ -65,11 +66,11 @@ engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
                 engine::Scene& scene = root.scene();
                 auto& entry = root.AddComponent<ShopAvatarEntry>();
                 const RowParts parts = Row(root);
-                auto& price = ScreenArt::Element(scene, "Price", root, PriceAt);
-                const MenuArt::Price gold =
-                    MenuArt::PriceButton(scene, "GoldSide", price, {0, 0}, "🪙", Palette::AccentGold);
+                auto& price = ScreenArt::Element(scene, Controls::PRICE, root, PriceAt);
+                const MenuArt::Price gold = MenuArt::PriceButton(scene, Controls::GOLD_SIDE, price, {0, 0},
+                                                                 "🪙", Palette::AccentGold);
                 const MenuArt::Price gems =
-                    MenuArt::PriceButton(scene, "GemSide", price, {0, 0}, "💎", Palette::GemBlue);
+                    MenuArt::PriceButton(scene, Controls::GEM_SIDE, price, {0, 0}, "💎", Palette::GemBlue);
                 gems.side->SetActive(false);
                 engine::Ref<ShopAvatarEntry> self = entry;
                 auto buy = MenuArt::Tapped(menu, [self] {
@@ -98,7 +99,7 @@ engine::Template ItemRow(engine::Ref<MainMenu> menu) {
                 auto& entry = root.AddComponent<ShopItemEntry>();
                 const RowParts parts = Row(root);
                 const MenuArt::Price gems =
-                    MenuArt::PriceButton(scene, "Price", root, PriceAt, "💎", Palette::GemBlue);
+                    MenuArt::PriceButton(scene, Controls::PRICE, root, PriceAt, "💎", Palette::GemBlue);
                 engine::Ref<ShopItemEntry> self = entry;
                 gems.button->AddListener(MenuArt::Tapped(menu, [self] {
                     if (self) self->Buy();
@@ -126,28 +127,24 @@ SceneObject& Tab(engine::Scene& scene, SceneObject& popup, const char* name, eng
 
 void BuildShop(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
-    auto buttons = context.buttons;
     auto menu = context.menu;
-    auto& popup = MenuArt::PopupFrame(scene, *context.popups, "ShopPopup", "Shop");
-    auto& shop = popup.AddComponent<ShopController>();
+    auto& shop = tumbleton::MenuPopups::Add<ShopController>(
+        context, {.name = Controls::SHOP_POPUP, .title = "Shop", .closeButton = Controls::CLOSE_SHOP});
+    SceneObject& popup = shop.gameObject();
     engine::Ref<ShopController> shopHandle = shop;
-    MenuArt::CloseButton(scene, popup, "CloseShop", MenuArt::Tapped(menu, [shop = shopHandle, buttons] {
-                             if (shop) shop->Close();
-                             if (buttons) buttons->CloseShop();
-                         }));
 
     // The tabs start on the avatars, as the shop's first showing does.
-    ScreenArt::MakeTabs(scene, "Tabs", popup, {0, TabY}, {300, 80}, {"Avatars", "Items"}, 0,
-                        [menu, shop = shopHandle, buttons](size_t tab) {
+    ScreenArt::MakeTabs(scene, "Tabs", popup, {0, TabY}, {300, 80},
+                        {Controls::AVATARS_TAB_BUTTON, Controls::ITEMS_TAB_BUTTON}, 0,
+                        [menu, shop = shopHandle](size_t tab) {
                             if (menu) menu->PlayButtonFX();
                             if (shop) tab == 0 ? shop->OpenAvatars() : shop->OpenItems();
-                            if (buttons) tab == 0 ? buttons->GoAvatar() : buttons->GoItem();
                         });
 
     engine::VerticalList* avatarList = nullptr;
     engine::VerticalList* itemList = nullptr;
-    auto& avatarsTab = Tab(scene, popup, "AvatarShelf", avatarList);
-    auto& itemsTab = Tab(scene, popup, "ItemShelf", itemList);
+    auto& avatarsTab = Tab(scene, popup, Controls::AVATAR_SHELF, avatarList);
+    auto& itemsTab = Tab(scene, popup, Controls::ITEM_SHELF, itemList);
     shop.avatarsTab = avatarsTab;
     shop.itemsTab = itemsTab;
 
@@ -160,12 +157,7 @@ void BuildShop(MainMenuContext& context) {
     items.itemsContainer = itemList->gameObject();
     items.itemPrefab = ItemRow(menu);
 
-    popup.SetActive(false);
     context.menu->shop = shop;
-    context.buttons->shopPopup = popup;
-    context.buttons->avatarPopup = avatarsTab;
-    context.buttons->itemPopup = itemsTab;
-    context.panels->shopPopup = popup;
 }
 
 }  // namespace tumbleton

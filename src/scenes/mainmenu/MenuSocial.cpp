@@ -3,10 +3,12 @@
 // friends rows are one template each, drawn with the Top pictures below.
 
 #include <string>
+#include <utility>
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
+#include "menus/MainMenuControls.h"
+#include "menus/MenuPopup.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -35,6 +37,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+namespace Controls = tumbleton::MainMenuControls;
 
 constexpr float TabY = -462;
 constexpr Vector2 TabSize{226, 76};
@@ -72,16 +75,19 @@ engine::Template LeaderRow(const char* name, const Avatars* avatars) {
             auto& background = ScreenArt::Panel(root, RowSize, Color::White(), Palette::PanelBorder, 0.3f);
             auto& entry = root.AddComponent<Entry>();
             background.borderWidth = 2;
-            auto& badge = ScreenArt::Disc(scene, "Badge", root, {-262, 0}, 70, PlaceBadge);
-            auto& place = ScreenArt::Text(scene, "Place", root, {-262, 2}, "", 34, ScreenArt::OnPanel, 70);
+            auto& badge = ScreenArt::Disc(scene, Controls::ROW_BADGE, root, {-262, 0}, 70, PlaceBadge);
+            auto& place =
+                ScreenArt::Text(scene, Controls::ROW_PLACE, root, {-262, 2}, "", 34, ScreenArt::OnPanel, 70);
             ScreenArt::Disc(scene, "Backdrop", root, {-175, 0}, 80, Color::Hex(0xf6e7c8));
-            auto& avatar = ScreenArt::Picture(scene, "Avatar", root, {-175, 0}, 64, "🧑‍🌾");
+            auto& avatar =
+                ScreenArt::Picture(scene, Controls::ROW_AVATAR, root, {-175, 0}, 64, "🧑‍🌾");
             ScreenArt::Emoji(scene, "Star", root, {-92, 0}, 70, "⭐", "L", Palette::AccentGold);
             auto& level = ScreenArt::Text(scene, "Level", root, {-92, 4}, "", 28, ScreenArt::OnPanel, 64);
-            auto& you = ScreenArt::Element(scene, "You", root, {-6, 0});
+            auto& you = ScreenArt::Element(scene, Controls::ROW_YOU, root, {-6, 0});
             ScreenArt::Text(scene, "Text", you, {0, 0}, "You", 32, ScreenArt::OnPanel, 90).color = YouText;
             you.SetActive(false);
-            auto& score = ScreenArt::Text(scene, "Score", root, {150, 0}, "", 40, ScreenArt::OnPanel, 290);
+            auto& score =
+                ScreenArt::Text(scene, Controls::ROW_SCORE, root, {150, 0}, "", 40, ScreenArt::OnPanel, 290);
             score.align = engine::TextAlign::Right;
             entry.backGround = background;
             entry.medalImg = badge;
@@ -97,7 +103,7 @@ engine::Template LeaderRow(const char* name, const Avatars* avatars) {
 
 // The words shown over an empty list (real social data selected: nothing is made up).
 SceneObject& EmptyNotice(engine::Scene& scene, SceneObject& tab, float y) {
-    auto& notice = ScreenArt::Element(scene, "NoScores", tab, {0, y});
+    auto& notice = ScreenArt::Element(scene, Controls::NO_SCORES, tab, {0, y});
     ScreenArt::Text(scene, "Line", notice, {0, 0}, "No scores to show yet", 36, ScreenArt::OnPanel, 560);
     notice.SetActive(false);
     return notice;
@@ -105,8 +111,8 @@ SceneObject& EmptyNotice(engine::Scene& scene, SceneObject& tab, float y) {
 
 SceneObject& LeaderboardTab(MainMenuContext& context, SceneObject& popup, RandomDataFacebook& random) {
     engine::Scene& scene = context.scene;
-    auto& tab = ScreenArt::Element(scene, "TopTab", popup, {0, 0});
-    auto& list = MenuArt::List(scene, "TopList", tab, CardCentre, CardSize);
+    auto& tab = ScreenArt::Element(scene, Controls::TOP_TAB, popup, {0, 0});
+    auto& list = MenuArt::List(scene, Controls::TOP_LIST, tab, CardCentre, CardSize);
     list.spacing = 8;
     auto& top = tab.AddComponent<TopController>();
     top.avatars = context.avatars;
@@ -121,10 +127,11 @@ SceneObject& LeaderboardTab(MainMenuContext& context, SceneObject& popup, Random
 SceneObject& FriendsTab(MainMenuContext& context, SceneObject& popup, RandomDataFacebook& random,
                         engine::Ref<ShareApp> share) {
     engine::Scene& scene = context.scene;
-    auto& tab = ScreenArt::Element(scene, "FriendsTab", popup, {0, 0});
+    auto& tab = ScreenArt::Element(scene, Controls::FRIENDS_TAB, popup, {0, 0});
     auto& card = ScreenArt::Element(scene, "Card", tab, CardCentre);
     ScreenArt::Panel(card, CardSize, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
-    auto& list = MenuArt::List(scene, "FriendList", tab, {0, CardCentre.y - CardSize.y / 2 + 70}, {650, 124});
+    auto& list =
+        MenuArt::List(scene, Controls::FRIEND_LIST, tab, {0, CardCentre.y - CardSize.y / 2 + 70}, {650, 124});
     auto& friends = tab.AddComponent<FriendController>();
     friends.avatars = context.avatars;
     friends.topContainer = list.gameObject();
@@ -138,7 +145,7 @@ SceneObject& FriendsTab(MainMenuContext& context, SceneObject& popup, RandomData
                                  "Your farm friends will show here.\nInvite one to play!", 34,
                                  ScreenArt::OnPanel, 600);
     line.size.y = 100;
-    ScreenArt::Button(scene, "InviteFriend", card, {0, 232}, {340, 92}, "Invite a friend", 38,
+    ScreenArt::Button(scene, Controls::INVITE_FRIEND, card, {0, 232}, {340, 92}, "Invite a friend", 38,
                       MenuArt::Tapped(context.menu, [share] {
                           if (share) share->shareText();
                       }));
@@ -148,7 +155,7 @@ SceneObject& FriendsTab(MainMenuContext& context, SceneObject& popup, RandomData
 
 // The discussion tab: nothing to discuss yet, said kindly.
 SceneObject& DiscussionTab(engine::Scene& scene, SceneObject& popup) {
-    auto& tab = ScreenArt::Element(scene, "DiscussionTab", popup, {0, 0});
+    auto& tab = ScreenArt::Element(scene, Controls::DISCUSSION_TAB, popup, {0, 0});
     auto& card = ScreenArt::Element(scene, "Card", tab, CardCentre);
     ScreenArt::Panel(card, CardSize, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
     ScreenArt::Emoji(scene, "ChatPicture", card, {0, -150}, 170, "💬", "C", Palette::AccentGold);
@@ -168,19 +175,19 @@ void ShareStrip(MainMenuContext& context, SceneObject& popup, engine::Ref<Native
     engine::Scene& scene = context.scene;
     auto menu = context.menu;
     const std::vector<MenuArt::IconEntry> entries = {
-        {"ShareButton", "📸", "Share",
+        {Controls::SHARE_BUTTON, "📸", "Share",
          [facebook] {
              if (facebook) facebook->ShareScreenshot();
          }},
-        {"InviteButton", "💌", "Invite",
+        {Controls::INVITE_BUTTON, "💌", "Invite",
          [share] {
              if (share) share->shareText();
          }},
-        {"RateButton", "⭐", "Rate",
+        {Controls::RATE_BUTTON, "⭐", "Rate",
          [share] {
              if (share) share->rate();
          }},
-        {"MoreGamesButton", "🎮", "Games",
+        {Controls::MORE_GAMES_BUTTON, "🎮", "Games",
          [share] {
              if (share) share->MoreGames();
          }},
@@ -203,25 +210,23 @@ void BuildSocial(MainMenuContext& context) {
     auto& random = data.AddComponent<RandomDataFacebook>();
     data.AddComponent<ConnectInternet>();
 
-    auto& home = ScreenArt::Element(scene, "SocialPopup", *context.canvas, {0, 0});
+    auto& home = ScreenArt::Element(scene, Controls::SOCIAL_POPUP, *context.canvas, {0, 0});
     auto& social = home.AddComponent<SocialMenu>();
     auto& facebook = home.AddComponent<NativeFacebook>();
     facebook.pluginClass = SocialConfig::Shared().sharePlugin;
     auto& share = home.AddComponent<ShareApp>();
     engine::Ref<SocialMenu> socialHandle = social;
     auto menu = context.menu;
-    auto buttons = context.buttons;
 
     const ScreenArt::Tabs tabs = ScreenArt::MakeTabs(
-        scene, "Tabs", home, {0, TabY}, TabSize, {"Top 10", "Friends", "Chat"}, 0,
-        [menu, socialHandle, buttons](size_t tab) {
+        scene, "Tabs", home, {0, TabY}, TabSize,
+        {Controls::TOP_TAB_BUTTON, Controls::FRIENDS_TAB_BUTTON, Controls::CHAT_TAB_BUTTON}, 0,
+        [menu, socialHandle](size_t tab) {
             if (menu) menu->PlayButtonFX();
             if (socialHandle)
                 tab == 0   ? socialHandle->OpenTop()
                 : tab == 1 ? socialHandle->OpenFriends()
                            : socialHandle->OpenDiscussion();
-            if (buttons)
-                tab == 0 ? buttons->GoTop() : tab == 1 ? buttons->GoFriend() : buttons->GoDiscussion();
         });
     social.onTabShown = [toggles = tabs.tabs](int shown) {
         for (size_t i = 0; i < toggles.size(); ++i)
@@ -232,18 +237,16 @@ void BuildSocial(MainMenuContext& context) {
     social.friendsTab = FriendsTab(context, home, random, share);
     social.discussionTab = DiscussionTab(scene, home);
     ShareStrip(context, home, facebook, share);
-    ScreenArt::Button(scene, "Play", home, {0, PlayY}, {420, 124}, "Play", 76,
+    ScreenArt::Button(scene, Controls::PLAY, home, {0, PlayY}, {420, 124}, "Play", 76,
                       MenuArt::Tapped(menu, [socialHandle] {
                           if (socialHandle) socialHandle->Play();
                       }));
-    home.SetActive(false);  // the menu opens it at start
 
+    // The menu's home: it opens the home at its start and whenever another popup closes.
+    tumbleton::MenuPopup popup = tumbleton::MenuPopup::Of(Controls::SOCIAL_POPUP, social);
+    popup.home = true;
+    context.menu->Register(std::move(popup));
     context.menu->social = social;
-    ButtonController& b = *context.buttons;
-    b.socialPopup = home;
-    b.topPopup = social.topTab;
-    b.friendPopup = social.friendsTab;
-    b.discussionPopup = social.discussionTab;
 }
 
 }  // namespace tumbleton

@@ -2,7 +2,7 @@
 // percentage, the gold and the gems. A figure that changes (a purchase) swells and shows the change.
 
 #include "art/ScreenArt.h"
-#include "menus/ButtonController.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -17,6 +17,7 @@ namespace {
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
+namespace Controls = tumbleton::MainMenuControls;
 
 constexpr Vector2 BarCentre{0, -578};
 constexpr Vector2 BarSize{700, 96};
@@ -36,7 +37,7 @@ engine::Label& Balance(engine::Scene& scene, SceneObject& bar, const char* name,
                        Color fallback, engine::Ref<BalancePop>& pop) {
     auto& figure = ScreenArt::Element(scene, name, bar, {x, 0});
     ScreenArt::Emoji(scene, "Icon", figure, {-62, 0}, 58, emoji, name, fallback);
-    auto& value = ScreenArt::Text(scene, "Value", figure, {28, 0}, "0", 36, ScreenArt::OnPanel, 112);
+    auto& value = ScreenArt::Text(scene, Controls::VALUE, figure, {28, 0}, "0", 36, ScreenArt::OnPanel, 112);
     value.align = engine::TextAlign::Left;
     pop = Pop(scene, figure, 160);
     return value;
@@ -46,13 +47,13 @@ engine::Label& Balance(engine::Scene& scene, SceneObject& bar, const char* name,
 
 void BuildStatusBar(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
-    auto& bar = ScreenArt::Element(scene, "TopBar", *context.status, BarCentre);
+    auto& bar = ScreenArt::Element(scene, Controls::TOP_BAR, *context.status, BarCentre);
     ScreenArt::Panel(bar, BarSize, Palette::PanelFill).raycastTarget = true;
     auto& status = bar.AddComponent<TopBarStatus>();
 
-    auto& levelFigure = ScreenArt::Element(scene, "Level", bar, {-295, 0});
+    auto& levelFigure = ScreenArt::Element(scene, Controls::LEVEL, bar, {-295, 0});
     ScreenArt::Emoji(scene, "Star", levelFigure, {0, 0}, 84, "⭐", "L", Palette::AccentGold);
-    auto& level = ScreenArt::Text(scene, "Value", levelFigure, {0, 4}, "1", 32, ScreenArt::OnArt, 80);
+    auto& level = ScreenArt::Text(scene, Controls::VALUE, levelFigure, {0, 4}, "1", 32, ScreenArt::OnArt, 80);
     status.level = level;
     status.levelPop = Pop(scene, levelFigure, 120);
 
@@ -65,10 +66,8 @@ void BuildStatusBar(MainMenuContext& context) {
     status.expPercent =
         ScreenArt::Text(scene, "Percent", experience, {0, 0}, "0%", 28, ScreenArt::OnArt, 200);
 
-    status.gold = Balance(scene, bar, "Gold", 90, "🪙", Palette::AccentGold, status.goldPop);
-    status.gem = Balance(scene, bar, "Gems", 270, "💎", Palette::GemBlue, status.gemPop);
-
-    context.buttons->topbar = bar;
+    status.gold = Balance(scene, bar, Controls::GOLD, 90, "🪙", Palette::AccentGold, status.goldPop);
+    status.gem = Balance(scene, bar, Controls::GEMS, 270, "💎", Palette::GemBlue, status.gemPop);
 }
 
 }  // namespace tumbleton
