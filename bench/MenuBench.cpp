@@ -4,6 +4,7 @@
 // shared picture of the screen (the capture of a drawn frame, its PNG and its Base64 text).
 #include <benchmark/benchmark.h>
 
+#include "BenchRound.h"
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
 #include "platform/core/Engine.h"
@@ -16,14 +17,21 @@ using namespace tumbleton;
 
 namespace {
 
-void BM_MenuBuildAndFirstFrame(benchmark::State& state) {
+// Building the menu scene and its first tick, with that frame drawn off-screen.
+void BM_MenuBuildAndFirstDrawnFrame(benchmark::State& state) {
     harness::GameHarness game({.seed = 5});
+    engine::Renderer::UseOffscreen();
+    engine::Engine::SetDrawing(true);
+    bench::DrawnFrames drawn(state);
     for (auto _ : state) {
         game.Boot("MainMenu");
+        engine::Renderer::Invalidate();  // a new scene is a new picture, whatever its fingerprint says
         game.Step();
     }
+    engine::Engine::SetDrawing(false);
+    drawn.Report();
 }
-BENCHMARK(BM_MenuBuildAndFirstFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MenuBuildAndFirstDrawnFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuIdleFrame(benchmark::State& state) {
     harness::GameHarness game({.seed = 5});
@@ -54,8 +62,13 @@ void BM_ShopDrawnFrame(benchmark::State& state) {
     engine::Renderer::UseOffscreen();
     engine::Engine::SetDrawing(true);
     game.Step();  // the caches filled once
-    for (auto _ : state) game.Step();
+    bench::DrawnFrames drawn(state);
+    for (auto _ : state) {
+        engine::Renderer::Invalidate();  // a still screen is not drawn again unless forced
+        game.Step();
+    }
     engine::Engine::SetDrawing(false);
+    drawn.Report();
 }
 BENCHMARK(BM_ShopDrawnFrame)->Unit(benchmark::kMicrosecond);
 
@@ -66,8 +79,13 @@ void BM_LeaderboardDrawnFrame(benchmark::State& state) {
     engine::Renderer::UseOffscreen();
     engine::Engine::SetDrawing(true);
     game.Step();
-    for (auto _ : state) game.Step();
+    bench::DrawnFrames drawn(state);
+    for (auto _ : state) {
+        engine::Renderer::Invalidate();  // a still screen is not drawn again unless forced
+        game.Step();
+    }
     engine::Engine::SetDrawing(false);
+    drawn.Report();
 }
 BENCHMARK(BM_LeaderboardDrawnFrame)->Unit(benchmark::kMicrosecond);
 

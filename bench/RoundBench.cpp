@@ -11,27 +11,38 @@ using namespace tumbleton;
 
 namespace {
 
-void BM_FrameTickFullBoard(benchmark::State& state) {
+// A tick of a round in play on a full board (the tiles breathing, the clock and the hint timer running),
+// the round started again, untimed, whenever its clock runs out.
+void BM_FrameTickInPlay(benchmark::State& state) {
     harness::GameHarness game({.seed = 5});
-    bench::StartRound(game);
-    for (auto _ : state) game.Step();
-}
-BENCHMARK(BM_FrameTickFullBoard)->Unit(benchmark::kMicrosecond);
-
-// One tick in which the finger sweeps the whole width of the board (one pointer sample seven tiles away),
-// so the input step walks the stretch tile by tile; beside BM_FrameTickFullBoard, the walk's cost.
-void BM_FastStrokeTick(benchmark::State& state) {
-    harness::GameHarness game({.seed = 5});
-    bench::StartRound(game);
-    harness::BoardDriver board(game);
-    board.PressCell({3, 0});
-    bool right = true;
+    bench::RoundInPlay round(game, state);
     for (auto _ : state) {
+        round.Keep();
+        game.Step();
+    }
+    round.Report();
+}
+BENCHMARK(BM_FrameTickInPlay)->Unit(benchmark::kMicrosecond);
+
+// A tick of a round in play in which the finger sweeps the whole width of the board (one pointer sample
+// seven tiles away), so the input step walks the stretch tile by tile; beside BM_FrameTickInPlay, the
+// walk's cost. The finger is pressed again after each restart.
+void BM_FastStrokeTickInPlay(benchmark::State& state) {
+    harness::GameHarness game({.seed = 5});
+    harness::BoardDriver board(game);
+    bool right = true;
+    bench::RoundInPlay round(game, state, [&] {
+        board.PressCell({3, 0});
+        right = true;
+    });
+    for (auto _ : state) {
+        round.Keep();
         board.MoveToCell({3, right ? 6 : 0});
         right = !right;
     }
+    round.Report();
 }
-BENCHMARK(BM_FastStrokeTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FastStrokeTickInPlay)->Unit(benchmark::kMicrosecond);
 
 // The untouched main menu: a tick, and a tick with the frame's fingerprint as the window takes it (a
 // still screen is not drawn again, so that is all an idle window frame costs).
