@@ -35,6 +35,8 @@ constexpr const char* SpecialTag = "SpecialBlock";
 constexpr float WalkStepInCells = 0.25f;
 // The cursor's ring is drawn over the tiles' faces (which draw at order 3).
 constexpr int CursorOrder = 6;
+// Colliders farther from a walked stretch than their reach and this much cannot be hit on it.
+constexpr float NearStretchInCells = 0.25f;
 }  // namespace
 
 void EventController::OnResult() {
@@ -106,8 +108,8 @@ void EventController::FireSpecialBlock(Block& block) {
     chain->Effect(&block);
 }
 
-bool EventController::Held(engine::Vector2 at) {
-    const Touch touch = Touched(at, "Get component NormalBlock false");
+bool EventController::Held(engine::Vector2 at, const engine::StretchHits* near) {
+    const Touch touch = Touched(at, "Get component NormalBlock false", near);
     if (touch.swallowed) return false;
     if (touch.block && touch.hit->tag() == NormalTag && BoardManager::instance)
         BoardManager::instance->AddBlockToPath(*touch.block);
@@ -123,10 +125,13 @@ void EventController::Walk(engine::Vector2 from, engine::Vector2 to) {
     const float length = std::hypot(b.x - a.x, b.y - a.y);
     const float step = BoardManager::instance->blockSize * WalkStepInCells;
     const int steps = step > 0 ? std::max(1, static_cast<int>(std::ceil(length / step))) : 1;
+    // The tiles along the way are picked once for all the steps; a tile selected on the way pops
+    // (grows) by far less than the quarter of a cell kept as a margin.
+    const engine::StretchHits near(a, b, BoardManager::instance->blockSize * NearStretchInCells);
     for (int i = 1; i <= steps; ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(steps);
         // A point over a blocking cover is swallowed on its own; the finger goes on beyond it.
-        Held({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
+        Held({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t}, &near);
     }
 }
 
@@ -146,9 +151,10 @@ void EventController::Released() {
     board->EatBlocks(EatType::NormalEat);
 }
 
-EventController::Touch EventController::Touched(engine::Vector2 at, const char* noTileLine) {
+EventController::Touch EventController::Touched(engine::Vector2 at, const char* noTileLine,
+                                                const engine::StretchHits* near) {
     Touch touch;
-    touch.hit = HitTest(at);
+    touch.hit = HitTest(at, near);
     if (!touch.hit) return touch;
     if (touch.hit->tag() == BlockingTag) {
         touch.swallowed = true;
@@ -243,10 +249,11 @@ engine::SceneObject& EventController::CursorArt() {
     return art;
 }
 
-engine::Collider2D* EventController::HitTest(engine::Vector2 at) {
+engine::Collider2D* EventController::HitTest(engine::Vector2 at, const engine::StretchHits* near) {
     engine::Camera* camera = engine::Camera::main();
     if (!camera) return nullptr;
-    return engine::Physics2D::OverlapPoint(camera->ScreenToWorldPoint(at).xy());
+    const engine::Vector2 world = camera->ScreenToWorldPoint(at).xy();
+    return near ? near->OverlapPoint(world) : engine::Physics2D::OverlapPoint(world);
 }
 
 }  // namespace tumbleton

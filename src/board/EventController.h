@@ -25,6 +25,7 @@
 namespace engine {
 class Collider2D;
 class SceneObject;
+class StretchHits;
 struct PointerSample;
 }  // namespace engine
 
@@ -60,20 +61,23 @@ private:
         Block* block = nullptr;
         bool swallowed = false;
     };
-    static Touch Touched(engine::Vector2 canvasPoint, const char* noTileLine);
     // The pointer's part of the input step.
     void UpdatePointer();
+    // `near`: the colliders near the stretch being walked, or nullptr to test the whole scene.
+    static Touch Touched(engine::Vector2 canvasPoint, const char* noTileLine,
+                         const engine::StretchHits* near = nullptr);
     void Follow(const engine::PointerSample& sample);
     // Each returns false when the point was swallowed.
     bool Pressed(engine::Vector2 canvasPoint);
-    bool Held(engine::Vector2 canvasPoint);
+    bool Held(engine::Vector2 canvasPoint, const engine::StretchHits* near = nullptr);
     // The hold step at every point of the stretch, in steps shorter than a tile.
     void Walk(engine::Vector2 fromCanvas, engine::Vector2 toCanvas);
     void Released();
     // Fires a tapped animal tile.
     void FireSpecialBlock(Block& block);
     // The collider under a canvas point, or nullptr.
-    static engine::Collider2D* HitTest(engine::Vector2 canvasPoint);
+    static engine::Collider2D* HitTest(engine::Vector2 canvasPoint,
+                                       const engine::StretchHits* near = nullptr);
 
     // The keys' part of the input step.
     void FollowKeys();

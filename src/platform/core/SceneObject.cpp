@@ -84,6 +84,35 @@ Vector3 SceneObject::lossyScale() const {
     return s;
 }
 
+SceneObject::Placement SceneObject::placement() const {
+    // The chain from the root down, so each position is its parent's plus the local offset scaled by the
+    // parent's scale, the same sums in the same order as position(); scales multiply from the object
+    // upwards, as in lossyScale().
+    constexpr int Deepest = 32;
+    const SceneObject* chain[Deepest];
+    int depth = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        if (depth == Deepest) return {position(), lossyScale()};
+        chain[depth++] = o;
+    }
+    auto scaleOf = [&](int from) {  // lossyScale of chain[from]
+        Vector3 s = chain[from]->localScale;
+        for (int i = from + 1; i < depth; ++i) {
+            s.x *= chain[i]->localScale.x;
+            s.y *= chain[i]->localScale.y;
+            s.z *= chain[i]->localScale.z;
+        }
+        return s;
+    };
+    Vector3 p = chain[depth - 1]->localPosition;
+    for (int i = depth - 2; i >= 0; --i) {
+        const Vector3 s = scaleOf(i + 1);
+        const Vector3 local = chain[i]->localPosition;
+        p = {p.x + local.x * s.x, p.y + local.y * s.y, p.z + local.z};
+    }
+    return {p, scaleOf(0)};
+}
+
 float SceneObject::worldRotation() const {
     float r = localRotation;
     for (const SceneObject* o = parent_; o; o = o->parent_) r += o->localRotation;

@@ -52,6 +52,13 @@ public:
     void SetPosition(Vector3 world);
     Vector3 lossyScale() const;
     float worldRotation() const;
+    // position() and lossyScale() together, in one walk up the parents (a hit test reads both for every
+    // collider, many times a tick); the same values to the bit.
+    struct Placement {
+        Vector3 position;
+        Vector3 scale;
+    };
+    Placement placement() const;
 
     // Survive the next scene loads (moved into the new scene with everything under it).
     void DontDestroyOnLoad() { dontDestroyOnLoad_ = true; }

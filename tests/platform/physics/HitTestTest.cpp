@@ -66,6 +66,42 @@ TEST_F(PhysicsTest, CirclesAndBoxesCoverTheirScaledShapeAroundTheirOffset) {
     }
 }
 
+// A finger's stretch across a board of scaled, nested, overlapping tiles: every point along it (and a
+// little beside it) hits what the whole-scene hit test hits, and placement() is position() and
+// lossyScale() to the bit.
+TEST_F(PhysicsTest, AStretchsHitTestsAgreeWithTheWholeScenesAndSkipFarColliders) {
+    auto& board = scene().CreateObject("board");
+    board.localPosition = {0.3f, -0.7f, 0};
+    board.localScale = {0.9f, 0.9f, 1};
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col) {
+            auto& cell = scene().CreateObject("cell", &board);
+            cell.localPosition = {col * 1.05f, row * 1.05f, (row + col) % 3 * -0.1f};
+            cell.localScale = {1 + col * 0.03f, 1, 1};
+            auto& tile = scene().CreateObject("tile", &cell);
+            tile.localScale = {1.1f, 1.1f, 1};
+            tile.AddComponent<CircleCollider2D>().radius = 0.55f;  // neighbours overlap
+            const SceneObject::Placement placed = tile.placement();
+            EXPECT_EQ(placed.position.x, tile.position().x);
+            EXPECT_EQ(placed.position.y, tile.position().y);
+            EXPECT_EQ(placed.position.z, tile.position().z);
+            EXPECT_EQ(placed.scale.x, tile.lossyScale().x);
+        }
+    Box("cover", "BlockingMaterial", {2, 4, -1}).size = {0.5f, 0.5f};
+    const Vector2 a{0.1f, 1.2f}, b{6.2f, 4.9f};
+    const StretchHits near(a, b, 0.25f);
+    int hits = 0;
+    for (int i = 0; i <= 200; ++i) {
+        const float t = i / 200.f;
+        for (const float beside : {-0.2f, 0.f, 0.2f}) {
+            const Vector2 p{a.x + (b.x - a.x) * t + beside, a.y + (b.y - a.y) * t - beside};
+            EXPECT_EQ(near.OverlapPoint(p), Physics2D::OverlapPoint(p)) << "at " << p.x << ", " << p.y;
+            hits += Physics2D::OverlapPoint(p) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(hits, 500);
+}
+
 TEST_F(PhysicsTest, OneForceGivesAJumpThatFallsBackUnderGravity) {
     auto& o = scene().CreateObject("body");
     auto& body = o.AddComponent<Body2D>();
