@@ -326,6 +326,12 @@ void ReportFrameTimings(RunSummary& summary) {
     summary.Set("frameIntervalP99Ms", t.PercentileMs(99));
     summary.Set("frameIntervalMaxMs", t.maxMs());
     summary.Set("framesOver25Ms", static_cast<int64_t>(t.over25Ms()));
+    summary.Set("frameIntervals", static_cast<int64_t>(t.intervals()));
+    // The presents' own durations: a present that stalls shows here, not in the intervals.
+    summary.Set("presentP50Ms", t.presents().PercentileMs(50));
+    summary.Set("presentP99Ms", t.presents().PercentileMs(99));
+    summary.Set("presentMaxMs", t.presents().maxMs());
+    summary.Set("presentsOver16Ms", static_cast<int64_t>(t.presents().over()));
     summary.Set("catchUpTicks", static_cast<int64_t>(engine::SdlLoop::catchUpTicks()));
 }
 

@@ -42,29 +42,38 @@ void Loop(SDL_Renderer* renderer, double seconds) {
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     const Uint64 start = SDL_GetPerformanceCounter();
     Uint64 last = start;
-    std::vector<double> intervals;
+    std::vector<double> intervals, presents;
     for (long frame = 1;; ++frame) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
             if (event.type == SDL_QUIT) return;
-        ClearAndPresent(renderer, true);
+        ClearAndPresent(renderer, false);
+        const Uint64 presentStart = SDL_GetPerformanceCounter();
+        SDL_RenderPresent(renderer);
         const Uint64 now = SDL_GetPerformanceCounter();
+        presents.push_back(static_cast<double>(now - presentStart) * 1000.0 / frequency);
         if (frame > 1) intervals.push_back(static_cast<double>(now - last) * 1000.0 / frequency);
         last = now;
         const double due = frame / 60.0 - static_cast<double>(now - start) / frequency;
         if (static_cast<double>(now - start) / frequency >= seconds) break;
         if (due > 0) SDL_Delay(static_cast<Uint32>(due * 1000.0));
     }
-    std::vector<double> sorted = intervals;
-    std::sort(sorted.begin(), sorted.end());
-    auto at = [&](double p) {
+    std::sort(intervals.begin(), intervals.end());
+    std::sort(presents.begin(), presents.end());
+    auto at = [](const std::vector<double>& sorted, double p) {
         return sorted.empty() ? 0.0 : sorted[static_cast<size_t>(p * (sorted.size() - 1))];
     };
-    const long over = std::count_if(sorted.begin(), sorted.end(), [](double ms) { return ms > 25.0; });
+    auto over = [](const std::vector<double>& sorted, double ms) {
+        return static_cast<long>(
+            std::count_if(sorted.begin(), sorted.end(), [ms](double d) { return d > ms; }));
+    };
     std::printf(
         "{\"framesPresented\":%zu,\"frameIntervalP50Ms\":%.2f,\"frameIntervalP99Ms\":%.2f,"
-        "\"frameIntervalMaxMs\":%.2f,\"framesOver25Ms\":%ld}\n",
-        intervals.size() + 1, at(0.5), at(0.99), sorted.empty() ? 0.0 : sorted.back(), over);
+        "\"frameIntervalMaxMs\":%.2f,\"framesOver25Ms\":%ld,\"frameIntervals\":%zu,"
+        "\"presentP50Ms\":%.2f,\"presentP99Ms\":%.2f,\"presentMaxMs\":%.2f,\"presentsOver16Ms\":%ld}\n",
+        presents.size(), at(intervals, 0.5), at(intervals, 0.99), intervals.empty() ? 0.0 : intervals.back(),
+        over(intervals, 25.0), intervals.size(), at(presents, 0.5), at(presents, 0.99),
+        presents.empty() ? 0.0 : presents.back(), over(presents, 16.0));
 }
 
 }  // namespace

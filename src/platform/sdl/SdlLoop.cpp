@@ -221,7 +221,11 @@ bool SdlLoop::Step() {
             ++run.ran;
         }
         Engine::SetDrawing(false);
+        const Uint64 presentStart = SDL_GetPerformanceCounter();
         const bool presented = Renderer::Present();
+        if (presented)
+            run.timings.RecordPresent(static_cast<double>(SDL_GetPerformanceCounter() - presentStart) /
+                                      frequency);
         run.presented = presented;
         if (presented) SdlWindow::Presented();
         run.timings.Record(run.lastTickPass ? static_cast<double>(now - run.lastTickPass) / frequency : -1,

@@ -25,6 +25,19 @@ TEST(FrameTimingsTest, MedianTailAndMissedFramesOfARun) {
     EXPECT_DOUBLE_EQ(t.maxMs(), 250.0);
 }
 
+TEST(FrameTimingsTest, PresentsAreTimedOnTheirOwn) {
+    FrameTimings t;
+    for (int i = 0; i < 98; ++i) t.RecordPresent(0.002);
+    t.RecordPresent(0.017);  // longer than a 60 Hz frame
+    t.RecordPresent(0.069);
+    EXPECT_EQ(t.presents().count(), 100);
+    EXPECT_EQ(t.presents().over(), 2);
+    EXPECT_NEAR(t.presents().PercentileMs(50), 2.0, 0.11);
+    EXPECT_NEAR(t.presents().PercentileMs(99), 17.0, 0.11);
+    EXPECT_DOUBLE_EQ(t.presents().maxMs(), 69.0);
+    EXPECT_EQ(t.intervals(), 0);  // presents are no intervals
+}
+
 TEST(FrameTimingsTest, ARunWithoutIntervalsReportsZeros) {
     FrameTimings t;
     t.Record(-1, true);
