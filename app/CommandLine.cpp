@@ -128,7 +128,8 @@ std::string CommandLine::Usage() {
     return R"(Usage: tumbleton [options]
   or:  tumbleton save show|encrypt|decrypt [...]   (see tumbleton save --help)
 
-Opens the game window and starts at the "Story" scene.
+Opens the game window and starts at the "Story" scene. Without a display, run headless:
+tumbleton --headless --frames 600 --screenshot shot.png. "--" ends the options.
 
 Options:
   --data-dir DIR         where saves and settings live (default: the per-user data folder)
@@ -211,7 +212,7 @@ The round pauses by itself when the window loses the focus or is minimised; soun
 
 Environment:
   TUMBLETON_ASSETS       the folder that holds the game's data (avatars.json, ...); by default the
-                         installed one, ../share/tumbleton from the program's folder
+                         installed one, )" TUMBLETON_INSTALLED_ASSETS R"( from the program's folder
   SDL_VIDEODRIVER, SDL_AUDIODRIVER
                          SDL's choice of display and sound drivers, taken as given
 
@@ -219,9 +220,14 @@ Files:
   The data folder (default $XDG_DATA_HOME/Tessel/Tumbleton, or --data-dir) holds the save
   game_data.xml and the settings store settings.txt (switches, balances, the window's size).
 
-Exit codes: 0 done, 1 the game could not run (no display, a file could not be written, a round of
-the bot's stopped moving), 2 bad usage.
-Without a display, run headless: tumbleton --headless --frames 600 --screenshot shot.png
+Exit status:
+  0                      done
+  1                      the game could not run (no display, a file could not be written, a round
+                         of the bot's stopped moving)
+  2                      bad usage
+
+Report bugs to: )" TUMBLETON_BUG_URL R"(
+Tumbleton home page: <)" TUMBLETON_HOMEPAGE R"(>
 )";
 }
 

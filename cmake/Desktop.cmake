@@ -21,14 +21,23 @@ configure_file(${CMAKE_SOURCE_DIR}/desktop/tumbleton.desktop.in ${desktop_out}/$
 configure_file(${CMAKE_SOURCE_DIR}/desktop/tumbleton.metainfo.xml.in
                ${desktop_out}/${TUMBLETON_APP_ID}.metainfo.xml @ONLY)
 
-# The manual page is the program's own --help and --version, laid out by help2man.
+# The manual page is the program's own --help and --version, laid out by help2man (its sections come
+# from the headings of --help: Environment, Files, Exit status, and "Report bugs to"), with the SEE ALSO
+# section of desktop/tumbleton.h2m.
+configure_file(${CMAKE_SOURCE_DIR}/desktop/tumbleton.h2m.in ${desktop_out}/tumbleton.h2m @ONLY)
+# help2man reads --help through this stand-in named like the program: the heading "Exit status:" becomes
+# "*Exit status*", help2man's mark for a section of its own (it knows only a few headings by name).
+file(GENERATE OUTPUT ${desktop_out}/man/tumbleton
+     CONTENT "#!/bin/sh\n\"$<TARGET_FILE:tumbleton>\" \"$@\" | sed 's/^Exit status:$/*Exit status*/'\n"
+     FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 find_program(HELP2MAN help2man)
 set(man_page ${desktop_out}/tumbleton.6)
 if(HELP2MAN)
     add_custom_command(OUTPUT ${man_page}
         COMMAND ${HELP2MAN} --no-info --section=6 --source="the Tumbleton authors"
-                --name="one-finger farm puzzle game" --output=${man_page} $<TARGET_FILE:tumbleton>
-        DEPENDS tumbleton
+                --name="one-finger farm puzzle game" --include=${desktop_out}/tumbleton.h2m
+                --output=${man_page} ${desktop_out}/man/tumbleton
+        DEPENDS tumbleton ${desktop_out}/tumbleton.h2m
         COMMENT "Writing the manual page from tumbleton --help")
     set(man_outputs ${man_page})
 else()
@@ -36,7 +45,7 @@ else()
 endif()
 add_custom_target(desktop_files ALL DEPENDS ${icon_stamp} ${man_outputs})
 
-install(TARGETS tumbleton RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS tumbleton RUNTIME DESTINATION ${TUMBLETON_INSTALL_BINDIR})
 # The data folder's contents, fonts it ships included (assets/fonts, when there is one).
 install(DIRECTORY ${TUMBLETON_ASSET_DIR}/ DESTINATION ${TUMBLETON_INSTALL_DATADIR})
 install(FILES ${desktop_out}/${TUMBLETON_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

@@ -130,8 +130,27 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--seed", "1", "--seed=2"}, "--seed is given twice"},
         BadCase{{"--json=yes"}, "--json takes no value"}, BadCase{{"--bogus"}, "unknown option '--bogus'"},
         BadCase{{"-x"}, "unknown option '-x'"}, BadCase{{"GamePlay"}, "unexpected argument 'GamePlay'"},
-        BadCase{{"--headless", "save"}, "unexpected argument 'save'"}),
+        BadCase{{"--headless", "save"}, "unexpected argument 'save'"},
+        // After "--" a word is an argument, however it starts, and the game takes none.
+        BadCase{{"--", "--headless"}, "unexpected argument '--headless'"}),
     [](const auto& c) { return Name(c.param.words); });
+
+TEST(CommandLine, DoubleDashEndsTheOptions) {
+    const auto parsed = ParseWords({"--headless", "--seed", "4", "--"});
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_TRUE(parsed.options.headless);
+    EXPECT_EQ(*parsed.options.seed, 4u);
+}
+
+// GNU's layout: the last lines say where bugs go and where the home page is (help2man makes the manual
+// page's REPORTING BUGS section of them).
+TEST(CommandLine, UsageEndsWithWhereToReportBugsAndTheHomePage) {
+    const std::string usage = CommandLine::Usage();
+    const std::string tail = usage.substr(usage.rfind("\nReport bugs to: ") + 1);
+    EXPECT_EQ(tail, std::string("Report bugs to: ") + TUMBLETON_BUG_URL + "\nTumbleton home page: <" +
+                        TUMBLETON_HOMEPAGE + ">\n");
+    EXPECT_NE(usage.find("\nExit status:\n"), std::string::npos);
+}
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = CommandLine::Usage();

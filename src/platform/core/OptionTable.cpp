@@ -41,6 +41,14 @@ std::string OptionTable::Parse(std::span<const std::string_view> words) const {
     std::vector<std::string_view> seen;
     for (size_t i = 0; i < words.size(); ++i) {
         std::string_view word = words[i];
+        if (word == "--") {
+            // The end of the options: every word after it is an argument, however it starts.
+            for (size_t j = i + 1; j < words.size(); ++j) {
+                if (!positional) return "unexpected argument '" + std::string(words[j]) + "'";
+                if (std::string error = positional(words[j]); !error.empty()) return error;
+            }
+            return "";
+        }
         std::optional<std::string_view> inlineValue;
         if (const size_t eq = word.find('='); word.starts_with("--") && eq != std::string_view::npos) {
             inlineValue = word.substr(eq + 1);

@@ -10,7 +10,8 @@
 // Rules: a value follows its option as the next word or after "=" (--seed 7, --seed=7) and may not be
 // empty; a flag takes no value; no option may be given twice; a word starting with "-" that the table
 // does not know is an error; other words go to the positional handler, or are an error without one. A
-// stop option (--help) ends the parsing at once, whatever follows it.
+// stop option (--help) ends the parsing at once, whatever follows it. A word "--" ends the options: the
+// words after it go to the positional handler as they are (an error without one), as in GNU programs.
 
 #include <functional>
 #include <span>
