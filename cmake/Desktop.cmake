@@ -4,6 +4,8 @@
 include(GNUInstallDirs)
 
 set(TUMBLETON_RELEASE_DATE 2026-12-24)
+# The store's screenshots are the repository's own (docs/, made by scripts/screenshots).
+set(TUMBLETON_SCREENSHOT_URL "${TUMBLETON_HOMEPAGE}/raw/branch/main/docs")
 set(desktop_out ${CMAKE_BINARY_DIR}/desktop)
 
 # Icons: tumbleton-icons draws every size of the theme into desktop/icons/hicolor.

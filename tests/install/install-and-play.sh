@@ -30,10 +30,25 @@ grep -q '^Categories=Game;LogicGame;$' "$p/share/applications/$app_id.desktop" |
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$p/share/applications/$app_id.desktop" || fail "desktop-file-validate"
 fi
+# The stores' checks, at their strictest: appstreamcli's pedantic one passes with no warning, and
+# appstream-util's strict one; the screenshots the metainfo names are the repository's own.
+metainfo="$p/share/metainfo/$app_id.metainfo.xml"
 if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$p/share/metainfo/$app_id.metainfo.xml" >"$work/appstream.txt" 2>&1 ||
-        { cat "$work/appstream.txt" >&2; fail "appstreamcli validate"; }
+    appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.txt" 2>&1 &&
+        ! grep -qE '^[EW]: ' "$work/appstream.txt" ||
+        { cat "$work/appstream.txt" >&2; fail "appstreamcli validate --pedantic"; }
 fi
+if command -v appstream-util >/dev/null; then
+    appstream-util validate-strict --nonet "$metainfo" >"$work/appstream-util.txt" 2>&1 ||
+        { cat "$work/appstream-util.txt" >&2; fail "appstream-util validate-strict"; }
+fi
+summary="$(sed -n 's|^ *<summary>\(.*\)</summary>$|\1|p' "$metainfo")"
+((${#summary} <= 35)) || fail "the metainfo's summary is ${#summary} characters, over the stores' 35: $summary"
+source_root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+for shot in $(grep -o '<image [^>]*>[^<]*</image>' "$metainfo" | sed 's|.*/docs/||; s|</image>||'); do
+    [ -s "$source_root/docs/$shot" ] || fail "the metainfo's screenshot docs/$shot is not in the repository"
+done
+grep -q '<screenshot type="default">' "$metainfo" || fail "the metainfo has no default screenshot"
 grep -q 'headless' "$p/share/man/man6/tumbleton.6" || fail "the manual page lacks the options"
 
 cd /
