@@ -16,12 +16,15 @@
 #include "Replay.h"
 #include "RoundLog.h"
 #include "RunSummary.h"
+#include "daily/DailyDate.h"
+#include "daily/DailyFarm.h"
 #include "menus/Scenes.h"
 #include "platform/Systems.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Scene.h"
 #include "platform/device/Accessibility.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/DataFolder.h"
@@ -206,7 +209,7 @@ long RunBackend(const CommandLine& o, const Run& run, std::ostream& err) {
 // fall back to built-in defaults, which a player would only find odd. A folder not found at all has been
 // told under the same key, so it is not told twice.
 constexpr const char* GameDataFiles[] = {"avatars.json", "items.json", "board.json", "round.json",
-                                         "social.json"};
+                                         "social.json",  "goals.json", "farm.json"};
 
 void CheckGameData() {
     const std::filesystem::path folder = engine::AssetFolder::Path();
@@ -236,6 +239,38 @@ const char* SaveProblemOnScreen(engine::SaveHealth::Reason reason) {
     return "Progress is not being saved";
 }
 
+constexpr const char* DailyTapeHook = "daily-tape";
+
+// Every daily round is kept as a recording in the data folder: from the tick its scene begins to its
+// settle, with the profile and hour it began with, so --replay plays it again to the same score.
+void KeepDailyTapes(const Replay::Adverts& adverts) {
+    struct Begun {
+        std::string profile;
+        int hour = 12;
+    };
+    static Begun begun;
+    engine::Engine::AddSceneLoadedHook(DailyTapeHook, [](engine::Scene& scene) {
+        if (scene.name() != std::string_view(Scenes::GAME_PLAY) || !tumbleton::DailyFarm::Playing()) return;
+        Replay::BeginSide();
+        begun = {Replay::Fingerprint(), engine::LocalClock::Hour()};
+    });
+    tumbleton::DailyFarm::SetTapeKeeper([adverts](const std::filesystem::path& file) {
+        const tumbleton::DailyDate& date = tumbleton::DailyFarm::Date();
+        Replay::Tape facts{tumbleton::DailyFarm::SeedOf(date),
+                           begun.hour,
+                           Scenes::GAME_PLAY,
+                           begun.profile,
+                           Replay::SideTicks() + 3,
+                           {},
+                           adverts,
+                           date.ToString()};
+        std::string error;
+        if (Replay::SaveSide(file, facts, error)) return true;
+        engine::Log::Error("the daily farm's recording is not kept: " + error);
+        return false;
+    });
+}
+
 // Data folder, clock, seed, systems and scenes.
 void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFolder) {
     // This run's profile is the one in its own folder, and its touches its own, whatever an earlier run
@@ -249,6 +284,13 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
         engine::DataFolder::Path();
     // A recorded run keeps one hour throughout, so its replay sees the same one.
     if (run.hour) engine::LocalClock::PinHour(*run.hour);
+    if (o.date)
+        tumbleton::DailyDate::Pin(*tumbleton::DailyDate::Parse(*o.date));
+    else
+        tumbleton::DailyDate::Unpin();
+    tumbleton::DailyFarm::Reset();
+    if (run.tape && run.tape->daily)
+        tumbleton::DailyFarm::Choose(*tumbleton::DailyDate::Parse(*run.tape->daily));
     engine::Random::Seed(run.seed);
     engine::Device::ClearQuit();
     CheckGameData();
@@ -271,15 +313,21 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
     if (o.autoplay)
         AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses,
                       BotPace::Named(o.botPace.value_or("person")).value(),
-                      o.botInput == "keys" ? BotInput::Keys : BotInput::Pointer);
+                      o.botInput == "keys" ? BotInput::Keys : BotInput::Pointer,
+                      BotShopNamed(o.botShop.value_or("cheapest")).value(), o.botDaily);
     if (o.autoplay || run.tape) RoundLog::Arm();
     run.profile = Replay::Fingerprint();
     if (o.record) Replay::Record();
     if (run.tape) Replay::Play(*run.tape);
+    if (!run.tape) KeepDailyTapes(run.adverts);
 }
 
 void TearDown(const CommandLine& o) {
     Replay::Stop();
+    engine::Engine::AddSceneLoadedHook(DailyTapeHook, [](engine::Scene&) {});
+    tumbleton::DailyFarm::SetTapeKeeper(nullptr);
+    tumbleton::DailyFarm::Reset();
+    tumbleton::DailyDate::Unpin();
     RoundLog::Disarm();
     if (o.autoplay) AutoPlay::Disarm();
     engine::SaveHealth::SetListener(nullptr);
@@ -444,7 +492,8 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     }
     SetUp(o, run, folder);
     const std::string& scene = run.scene;
-    if (run.tape && run.profile != run.tape->profile) {
+    // A daily round plays without the profile's avatar, item or lesson, so its replay needs no profile.
+    if (run.tape && !run.tape->daily && run.profile != run.tape->profile) {
         err << "tumbleton: the replay began from another profile than this data folder holds; play it in a "
                "fresh folder (leave out --data-dir) or in a copy of the one it was recorded in\n";
         SoundBank::FinishWarmUp();

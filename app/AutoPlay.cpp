@@ -56,8 +56,10 @@ void Watch(engine::Scene&) {
 
 }  // namespace
 
-void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace, BotInput input) {
+void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace, BotInput input, BotShop shop, bool daily) {
     AutoPlayer::input = input;
+    AutoPlayer::shop = shop;
+    AutoPlayer::daily = daily;
     AutoPlayer::stats = {};
     AutoPlayer::roundsWanted = rounds;
     AutoPlayer::randomPauses = withPauses;
@@ -88,6 +90,8 @@ void AutoPlay::Disarm() {
     AutoPlayer::viaMenu = false;
     AutoPlayer::pace = BotPace::Person();
     AutoPlayer::input = BotInput::Pointer;
+    AutoPlayer::shop = BotShop::Cheapest;
+    AutoPlayer::daily = false;
     armed = false;
 }
 

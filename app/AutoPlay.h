@@ -1,9 +1,10 @@
 #pragma once
-// AutoPlay: `--autoplay [--rounds K] [--random-pauses] [--bot-pace P] [--bot-input I]`. Puts the bot into
-// every scene it plays in: the AutoPlayer (scenes/bot) into every "GamePlay" scene, the MenuBot into every
-// "MainMenu"; it plays through the real input path, goes from each result back to the menu, shops, presses
-// Play, and asks the app to quit once back in the menu after its K-th round. A round may take as long as it
-// takes; a round that hangs (RoundWatch) ends the run, and Hang() says where it hung.
+// AutoPlay: `--autoplay [--rounds K] [--random-pauses] [--bot-pace P] [--bot-input I] [--bot-shop S]
+// [--bot-daily]`. Puts the bot into every scene it plays in: the AutoPlayer (scenes/bot) into every
+// "GamePlay" scene, the MenuBot into every "MainMenu"; it plays through the real input path, goes from each
+// result back to the menu, shops, presses Play, and asks the app to quit once back in the menu after its
+// K-th round. A round may take as long as it takes; a round that hangs (RoundWatch) ends the run, and
+// Hang() says where it hung.
 //
 //   AutoPlay::Arm(3, false, BotPace::Person());  ... run until quit ...  AutoPlay::Report(summary);
 //   AutoPlay::Disarm();
@@ -13,6 +14,7 @@
 #include "menus/Scenes.h"
 #include "scenes/bot/BotKeys.h"
 #include "scenes/bot/BotPace.h"
+#include "scenes/bot/BotShop.h"
 
 namespace tumbleton {
 
@@ -23,8 +25,10 @@ public:
     // Where an autoplay run starts unless --scene says otherwise: each round begins with the menu's Play.
     static constexpr const char* Scene = Scenes::MAIN_MENU;
 
-    // `input`: the bot's rounds through the pointer (a finger) or through the keys (the board cursor).
-    static void Arm(int rounds, bool randomPauses, BotPace pace, BotInput input = BotInput::Pointer);
+    // `input`: the bot's rounds through the pointer (a finger) or through the keys (the board cursor);
+    // `shop`: how the bot spends between rounds; `daily`: each round is the menu's Daily farm.
+    static void Arm(int rounds, bool randomPauses, BotPace pace, BotInput input = BotInput::Pointer,
+                    BotShop shop = BotShop::Cheapest, bool daily = false);
     static void Disarm();
     // Whether the bot played every round it was asked to.
     static bool Finished();

@@ -6,7 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "daily/DailyDate.h"
 #include "platform/core/OptionTable.h"
+#include "scenes/bot/BotShop.h"
 
 namespace tumbleton {
 
@@ -69,8 +71,8 @@ engine::OptionTable Table(CommandLine& o) {
         .Value("--log", TextInto(o.logFile))
         .Value("--bot-pace",
                [&o](std::string_view v) -> std::string {
-                   if (v != "person" && v != "fast")
-                       return "--bot-pace needs person or fast, not '" + std::string(v) + "'";
+                   if (v != "person" && v != "slow" && v != "fast")
+                       return "--bot-pace needs person, slow or fast, not '" + std::string(v) + "'";
                    o.botPace = std::string(v);
                    return "";
                })
@@ -81,6 +83,21 @@ engine::OptionTable Table(CommandLine& o) {
                    o.botInput = std::string(v);
                    return "";
                })
+        .Value("--bot-shop",
+               [&o](std::string_view v) -> std::string {
+                   if (!BotShopNamed(v))
+                       return "--bot-shop needs cheapest, collector or saver, not '" + std::string(v) + "'";
+                   o.botShop = std::string(v);
+                   return "";
+               })
+        .Value("--date",
+               [&o](std::string_view v) -> std::string {
+                   if (!tumbleton::DailyDate::Parse(v))
+                       return "--date needs a date as YYYY-MM-DD (from 1970), not '" + std::string(v) + "'";
+                   o.date = std::string(v);
+                   return "";
+               })
+        .Flag("--bot-daily", [&o] { o.botDaily = true; })
         .Value("--record", TextInto(o.record))
         .Value("--replay", TextInto(o.replay))
         .Flag("--headless", [&o] { o.headless = true; })
@@ -101,9 +118,11 @@ std::string CheckCombination(const CommandLine& o) {
     if (o.randomPauses && !o.autoplay) return "--random-pauses only goes with --autoplay";
     if (o.botPace && !o.autoplay) return "--bot-pace only goes with --autoplay";
     if (o.botInput && !o.autoplay) return "--bot-input only goes with --autoplay";
-    if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames || o.noAds))
+    if (o.botShop && !o.autoplay) return "--bot-shop only goes with --autoplay";
+    if (o.botDaily && !o.autoplay) return "--bot-daily only goes with --autoplay";
+    if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames || o.noAds || o.date))
         return "--replay plays a recording as it was: it takes no --autoplay, --record, --seed, --scene, "
-               "--hour, --frames or --no-ads";
+               "--hour, --date, --frames or --no-ads";
     if (o.logFile && o.verbose) return "--log FILE and --verbose both choose where the log goes; give one";
     return "";
 }
@@ -135,17 +154,19 @@ Options:
   --data-dir DIR         where saves and settings live (default: the per-user data folder)
   --seed N               seed the shared random generator (default: a fresh seed, shown by --json)
   --hour H               pretend the local hour is H, 0 to 23 (day or night art and music)
+  --date YYYY-MM-DD      pretend today is that date: the daily farm's board, best and streak follow it
   --headless             no window and no sound device; runs as fast as it can (1 frame unless
                          --frames or --autoplay)
   --scene NAME           start in that scene instead of "Story"
   --frames N             stop after N frame ticks
   --screenshot FILE.png  after the run, write the last frame as a PNG (works headless)
-  --autoplay [--rounds K] [--random-pauses] [--bot-pace person|fast] [--bot-input pointer|keys]
+  --autoplay [--rounds K] [--random-pauses] [--bot-pace person|slow|fast] [--bot-input pointer|keys]
+             [--bot-shop cheapest|collector|saver] [--bot-daily]
                          the bot plays K rounds (default 1) through the real input path as a
                          person would: it starts each round with the main menu's Play (it starts
                          in "MainMenu" unless --scene), taps its way through the result back to the
-                         menu, and between rounds buys the cheapest avatar and item it can afford
-                         and equips them; the run ends in the menu after the last round. In a
+                         menu, and between rounds shops as --bot-shop says and equips what it
+                         bought; the run ends in the menu after the last round. In a
                          window it can be watched. A round that stops moving (no change of state
                          and no tick of the clock for a minute of game time, or no result after an
                          hour) ends the run with an error naming the round, its state and its
@@ -158,11 +179,18 @@ Options:
                          round in order (its Play, pause and game over)
   --bot-pace PACE        person (the default): a think of half a second to a second and a half
                          before each move, a finger's drag, paths of up to 7 tiles and now and then
-                         a shorter one; fast: a fifth of a second, a tile a frame, paths up to 12
+                         a shorter one; slow: looks of 0.75 to 1.75 s and one move in ten a look of
+                         3.5 s, a slower finger; fast: a fifth of a second, a tile a frame, paths up
+                         to 12
   --bot-input INPUT      pointer (the default): the bot plays with a finger; keys: it plays the
                          same paths through the keyboard's board cursor (arrows and Q, E, Z, C to
                          move it, Space to start a path or tap an animal, Space again to let go)
                          and presses Enter on the pause panel and the result's popups
+  --bot-shop STRATEGY    cheapest (the default): the cheapest avatar and item it can afford;
+                         collector: what it has never played, in price order, saving for the next,
+                         then the farm's decorations; saver: the priciest it has never played, then
+                         the priciest decoration
+  --bot-daily            the bot's rounds are the menu's Daily farm instead of Play
   --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
                          pause panel and loses the window's focus for a moment at random moments
                          drawn from the seed, in every phase of the round; --json adds
@@ -218,7 +246,9 @@ Environment:
 
 Files:
   The data folder (default $XDG_DATA_HOME/Tessel/Tumbleton, or --data-dir) holds the save
-  game_data.xml and the settings store settings.txt (switches, balances, the window's size).
+  game_data.xml (with the statistics, the goals, the farm and the daily farm's best and streak), the
+  settings store settings.txt (switches, balances, the window's size) and the recordings of the last
+  30 daily farms, daily-YYYY-MM-DD-NNN.replay, each played again by --replay to the same score.
 
 Exit status:
   0                      done

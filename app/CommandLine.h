@@ -26,8 +26,11 @@ struct CommandLine {
     bool autoplay = false;
     std::optional<int> rounds;
     bool randomPauses = false;
-    std::optional<std::string> botPace;   // "person" (the default) or "fast"
+    std::optional<std::string> botPace;   // "person" (the default), "slow" or "fast"
     std::optional<std::string> botInput;  // "pointer" (the default) or "keys"
+    std::optional<std::string> botShop;   // "cheapest" (the default), "collector" or "saver"
+    bool botDaily = false;
+    std::optional<std::string> date;  // YYYY-MM-DD, a real date
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;
     bool json = false;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "daily/DailyDate.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/device/OutputFile.h"
 #include "profile/Attributes.h"
@@ -16,8 +17,12 @@ using Kind = engine::InputEvent::Kind;
 constexpr std::uintmax_t LargestTape = std::uintmax_t{512} << 20;
 
 struct Tapes {
+    bool recording = false;
     std::vector<Replay::Event> recorded;
     long recordTick = 0;
+    bool side = false;
+    std::vector<Replay::Event> sideEvents;
+    long sideTick = 0;
     Replay::Tape playing;
     size_t next = 0;  // the first event of the tape not yet played
     long playTick = 0;
@@ -127,20 +132,23 @@ bool Fact(const std::string& line, const char* name, T& value) {
     }
 }
 
-}  // namespace
-
-void Replay::Record() {
-    T().recorded.clear();
-    T().recordTick = 0;
+// One recorder feeds both tapes.
+void InstallRecorder() {
     engine::Input::SetRecorder([](const std::vector<engine::InputEvent>& tick) {
         Tapes& t = T();
-        for (const engine::InputEvent& e : tick) t.recorded.push_back({t.recordTick, e});
-        ++t.recordTick;
+        if (t.recording) {
+            for (const engine::InputEvent& e : tick) t.recorded.push_back({t.recordTick, e});
+            ++t.recordTick;
+        }
+        if (t.side) {
+            for (const engine::InputEvent& e : tick) t.sideEvents.push_back({t.sideTick, e});
+            ++t.sideTick;
+        }
     });
 }
 
-bool Replay::Save(const std::filesystem::path& file, Tape facts, std::string& error) {
-    std::string text = std::string(Header) + '\n';
+std::string TapeText(const Replay::Tape& facts, const std::vector<Replay::Event>& events) {
+    std::string text = std::string(Replay::Header) + '\n';
     text += "seed " + std::to_string(facts.seed) + '\n';
     text += "hour " + std::to_string(facts.hour) + '\n';
     text += "scene " + facts.scene + '\n';
@@ -149,8 +157,41 @@ bool Replay::Save(const std::filesystem::path& file, Tape facts, std::string& er
     if (facts.adverts)
         text +=
             facts.adverts->on ? "adverts on " + Number(facts.adverts->loadSeconds) + '\n' : "adverts off\n";
-    for (const Event& e : T().recorded) text += Line(e) + '\n';
+    if (facts.daily) text += "daily " + *facts.daily + '\n';
+    for (const Replay::Event& e : events) text += Line(e) + '\n';
     text += "end\n";
+    return text;
+}
+
+}  // namespace
+
+void Replay::Record() {
+    T().recorded.clear();
+    T().recordTick = 0;
+    T().recording = true;
+    InstallRecorder();
+}
+
+void Replay::BeginSide() {
+    T().sideEvents.clear();
+    T().sideTick = 0;
+    T().side = true;
+    InstallRecorder();
+}
+
+long Replay::SideTicks() {
+    return T().sideTick;
+}
+
+bool Replay::SaveSide(const std::filesystem::path& file, Tape facts, std::string& error) {
+    std::string why;
+    if (engine::OutputFile::Write(file, TapeText(facts, T().sideEvents), why)) return true;
+    error = "cannot write the recording '" + file.string() + "': " + why;
+    return false;
+}
+
+bool Replay::Save(const std::filesystem::path& file, Tape facts, std::string& error) {
+    const std::string text = TapeText(facts, T().recorded);
     std::string why;
     if (engine::OutputFile::Write(file, text, why)) return true;
     error = "cannot write the recording '" + file.string() + "': " + why;
@@ -192,6 +233,12 @@ std::optional<Replay::Tape> Replay::Load(const std::filesystem::path& file, std:
             if (!tape.adverts) return bad("line 7 is neither \"adverts on SECONDS\" nor \"adverts off\"");
             continue;
         }
+        if (tape.events.empty() && !tape.daily && line.rfind("daily ", 0) == 0) {
+            tape.daily = line.substr(6);
+            if (!tumbleton::DailyDate::Parse(*tape.daily))
+                return bad("line " + std::to_string(number) + " is not \"daily YYYY-MM-DD\"");
+            continue;
+        }
         Event e;
         if (!ParseEvent(line, lastTick, e) || e.tick >= tape.frames)
             return bad("line " + std::to_string(number) + " is not an input event in tick order");
@@ -215,6 +262,8 @@ void Replay::Play(Tape tape) {
 }
 
 void Replay::Stop() {
+    T().recording = false;
+    T().side = false;
     engine::Input::SetRecorder({});
     engine::Input::SetPlayer({});
 }

@@ -41,6 +41,9 @@ public:
         long frames = 0;
         std::vector<Event> events;
         std::optional<Adverts> adverts;  // absent in a recording that did not keep them: as set now
+        // The daily farm's date for a recording of one daily round (from its scene to its result): the
+        // replay plays that farm, and since the farm uses no avatar, item or lesson, in any profile.
+        std::optional<std::string> daily;
     };
 
     // Starts keeping every tick's input events.
@@ -52,6 +55,13 @@ public:
     static void Play(Tape tape);
     // Takes the recorder and the player away.
     static void Stop();
+
+    // A second tape beside --record's: from now on (the tick a daily round's scene begins) until the next
+    // BeginSide or Stop. SaveSide writes it with its facts; the frames are the ticks it has kept plus a
+    // few, so a replay reaches the settle.
+    static void BeginSide();
+    static bool SaveSide(const std::filesystem::path& file, Tape facts, std::string& error);
+    static long SideTicks();
 
     // The profile as it is stored: every field of the key table and the purchase lists, as one line.
     static std::string Fingerprint();

@@ -10,7 +10,7 @@ set(TUMBLETON_LAYERS
     "platform_headless | platform/headless | platform"
     "profile | profile | platform"
     "sound | sound | profile platform"
-    "game | art board effects menus round shop social | sound profile platform"
+    "game | art board daily effects farm goals menus round shop social stats | sound profile platform"
     "scenes | scenes | game sound profile platform"
     "app | app | scenes platform_sdl platform_headless game sound profile platform")
 

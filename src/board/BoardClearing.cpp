@@ -100,6 +100,8 @@ void BoardManager::ScoreClear(int multiplier) {
     if (calculator) calculator->CalculateScore(path, multiplier);
     const int after = calculator ? calculator->GetScore() : 0;
     RoundTally::Cleared(static_cast<int>(path.size()), KindsOf(path), multiplier, after - before);
+    for (const engine::Ref<Block>& tile : path)
+        if (tile) RoundTally::TileCleared(tile->type);
 }
 
 bool BoardManager::MakeSpecialBlockAtPathEnd() {

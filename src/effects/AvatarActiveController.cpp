@@ -5,6 +5,7 @@
 #include "board/BlockMaker.h"
 #include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
+#include "daily/DailyFarm.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "profile/Attributes.h"
@@ -47,7 +48,7 @@ void AvatarActiveController::AvatarEffect() {
     BoardManager* board = BoardManager::instance.Get();
     if (board && appliedTo == board) return;
     appliedTo = board;
-    switch (static_cast<int>(Attributes::selectedAvatar)) {
+    switch (tumbleton::DailyFarm::RoundAvatar()) {
         case 1:
             AddTime(5);
             break;

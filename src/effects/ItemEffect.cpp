@@ -1,5 +1,6 @@
 #include "effects/ItemEffect.h"
 
+#include "daily/DailyFarm.h"
 #include "effects/Bottle.h"
 #include "effects/CarController.h"
 #include "effects/Scaresrow.h"
@@ -9,7 +10,7 @@
 namespace tumbleton {
 
 void ItemEffect::LoadItem() {
-    switch (static_cast<int>(Attributes::selectedItem)) {
+    switch (tumbleton::DailyFarm::RoundItem()) {
         case 1:
             item = CarController::instance.ref();
             break;

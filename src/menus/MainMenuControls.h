@@ -47,6 +47,7 @@ inline constexpr const char* INVITE_BUTTON = "InviteButton";
 inline constexpr const char* RATE_BUTTON = "RateButton";
 inline constexpr const char* MORE_GAMES_BUTTON = "MoreGamesButton";
 inline constexpr const char* PLAY = "Play";
+inline constexpr const char* DAILY_FARM_BUTTON = "DailyFarm";  // beside Play: the day's farm
 // The parts of a leaderboard or friends row.
 inline constexpr const char* ROW_BADGE = "Badge";
 inline constexpr const char* ROW_PLACE = "Place";
@@ -104,6 +105,7 @@ inline constexpr const char* All[] = {
     SETTINGS_BUTTON, FRIENDS_BUTTON,
     TOP_TAB_BUTTON, FRIENDS_TAB_BUTTON, CHAT_TAB_BUTTON, TOP_TAB, FRIENDS_TAB, DISCUSSION_TAB, TOP_LIST,
     FRIEND_LIST, NO_SCORES, INVITE_FRIEND, SHARE_BUTTON, INVITE_BUTTON, RATE_BUTTON, MORE_GAMES_BUTTON, PLAY,
+    DAILY_FARM_BUTTON,
     ROW_BADGE, ROW_PLACE, ROW_AVATAR, ROW_YOU, ROW_SCORE,
     CLOSE_SHOP, AVATARS_TAB_BUTTON, ITEMS_TAB_BUTTON, AVATAR_SHELF, ITEM_SHELF, GOLD_SIDE, GEM_SIDE, PRICE,
     OWNED, AMOUNT,

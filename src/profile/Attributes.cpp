@@ -224,7 +224,7 @@ bool Attributes::CheckLevelUp(int totalExp) {
 
 // ---- the end of a round ----
 
-Attributes::RoundSettlement Attributes::SettleRound(int score, int gold, int exp) {
+Attributes::RoundSettlement Attributes::SettleRound(int score, int gold, int exp, bool useUpEquipment) {
     EnsureLoaded();
     engine::WriteBatch batch;
     RoundSettlement settled;
@@ -243,8 +243,10 @@ Attributes::RoundSettlement Attributes::SettleRound(int score, int gold, int exp
     SetCurrentExp(static_cast<int>(total));
     settled.levelsGained = GetCurrentLevel() - oldLevel;
     if (settled.levelsGained >= 1) AddGem(settled.levelsGained);
-    DeleteAvatar(selectedAvatar);
-    DeleteItem(selectedItem);
+    if (useUpEquipment) {
+        DeleteAvatar(selectedAvatar);
+        DeleteItem(selectedItem);
+    }
     roundsPlayed = Saturate(std::int64_t{roundsPlayed} + 1);
     Data().AddInt(Strings::DATA_ROUNDS_PLAYED, roundsPlayed);
     batch.Commit();

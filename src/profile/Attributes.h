@@ -101,8 +101,9 @@ public:
     // level's requirement (a gem for each level) and the rest stays as the experience within the level,
     // the equipped avatar and item are used up (the defaults stay) and the round is counted. Each store's
     // file is written once, together, so a stop at any moment leaves either the whole profile before or the
-    // whole one after.
-    static RoundSettlement SettleRound(int score, int gold, int exp);
+    // whole one after. A round played without the equipment (the daily farm) leaves it in place:
+    // `useUpEquipment` false.
+    static RoundSettlement SettleRound(int score, int gold, int exp, bool useUpEquipment = true);
 
     // Each stores its argument as it is (the settings popup passes IS_ON or IS_OFF).
     static void SetBackgroundMusic(int bgm);

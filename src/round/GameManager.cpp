@@ -3,12 +3,16 @@
 #include <string>
 
 #include "board/BoardManager.h"
+#include "daily/DailyFarm.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
+#include "profile/Avatars.h"
+#include "profile/Items.h"
+#include "profile/Strings.h"
 #include "round/BackGroundController.h"
 #include "round/EndGameEffect.h"
 #include "round/PauseController.h"
@@ -36,6 +40,11 @@ void GameManager::Start() {
     // would show while nothing of it worked.
     if (avatars && Attributes::selectedAvatar != 0) selectedAvatar = Equipped::EquippedAvatar(*avatars);
     if (items && Attributes::selectedItem != 0) selectedItem = Equipped::EquippedItem(*items);
+    // The daily farm is a level playing field: the farmer and the empty basket, whatever is equipped.
+    if (DailyFarm::Playing()) {
+        if (avatars) selectedAvatar = avatars->GetAvatarById(Strings::DEFAULT_AVATAR);
+        if (items) selectedItem = items->GetItemById(Strings::DEFAULT_ITEM);
+    }
     if (SoundManager::instance) SoundManager::instance->PlayBGM(BGM::GAME_DAY, BGM::GAME_NIGHT);
 }
 
@@ -125,8 +134,10 @@ void GameManager::CheckGameStateChange() {
 }
 
 void GameManager::ShowAdvertisement() {
-    // Nothing in the round waits for the advertisement; without an adapter there is none to show.
-    if (AdsAdapter::Instance) AdsAdapter::Instance->ShowInterstitial();
+    // Nothing in the round waits for the advertisement; without an adapter there is none to show. The
+    // daily farm shows none inside its round: whether one may show hangs on the profile's rounds and the
+    // time since the last one, and the day's recording must replay to the same round in any profile.
+    if (AdsAdapter::Instance && !DailyFarm::Playing()) AdsAdapter::Instance->ShowInterstitial();
     engine::Log::Debug("ad shownnnnnnnnnnn  ");
     if (AdsAdapter::Instance) AdsAdapter::Instance->RequestInterstitial();
     engine::Log::Debug("ad loadedddddddddd  ");

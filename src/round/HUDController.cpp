@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ScreenArt.h"
+#include "daily/DailyFarm.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -36,7 +37,7 @@ void HUDController::LoadAvatar() {
 void HUDController::StartCountScore() {
     // This avatar's start score is set on the board's first filling; the counter starts there instead of
     // climbing through it.
-    if (Attributes::selectedAvatar != StartScoreAvatarId) return;
+    if (tumbleton::DailyFarm::RoundAvatar() != StartScoreAvatarId) return;
     currentScore = AvatarStartScore;
     ShowScore();
 }

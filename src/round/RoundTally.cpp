@@ -26,6 +26,10 @@ void RoundTally::Cleared(int tiles, std::vector<BlockType> kinds, int multiplier
     tally.clears.push_back({tiles, std::move(kinds), multiplier, points});
 }
 
+void RoundTally::TileCleared(BlockType kind) {
+    CountKind(tally.tilesCleared, kind);
+}
+
 void RoundTally::PathAccepted(int length) {
     ++tally.paths;
     tally.longestPath = std::max(tally.longestPath, length);

@@ -35,12 +35,14 @@ struct RoundTally {
     int rebuilds = 0;      // boards rebuilt for want of a move
     int secondsAdded = 0;  // by birds and the avatar
     int bestMultiplier = 1;
+    std::array<int, Kinds> tilesCleared{};  // by kind: every tile a clear scored
 
     static const RoundTally& Current();
     // A fresh tally for a new round.
     static void Begin();
 
     static void Cleared(int tiles, std::vector<BlockType> kinds, int multiplier, int points);
+    static void TileCleared(BlockType kind);
     static void PathAccepted(int length);
     static void Tapped();
     static void SpecialMade(BlockType kind);

@@ -1,23 +1,33 @@
 #include "round/UIController.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "art/ScreenArt.h"
 #include "board/EventController.h"
+#include "daily/DailyFarm.h"
+#include "daily/DailyShare.h"
+#include "farm/Farm.h"
+#include "goals/Goals.h"
 #include "menus/LoadingScreen.h"
 #include "menus/Popup.h"
 #include "menus/Scenes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
+#include "platform/device/WriteBatch.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
 #include "profile/Bonus.h"
 #include "profile/Strings.h"
 #include "round/GameManager.h"
 #include "round/HUDController.h"
+#include "round/LoadTime.h"
+#include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
+#include "stats/PlayerStats.h"
 
 namespace tumbleton {
 
@@ -56,9 +66,35 @@ void UIController::ShowResult(int score, int gold, int exp) {
     engine::Log::Debug("Result: score " + std::to_string(score) + ", gold " + std::to_string(gold) +
                        ", exp " + std::to_string(exp));
 
-    // The profile is settled in one step before any popup opens, so closing them changes nothing more.
-    const Attributes::RoundSettlement settled = Attributes::SettleRound(score, gold, exp);
+    // The profile, the statistics, the goals and the daily farm are settled in one write before any popup
+    // opens, so closing them changes nothing more and a kill never leaves half a round stored.
+    engine::WriteBatch batch;
+    const bool daily = tumbleton::DailyFarm::Playing();
+    const int avatarId = Attributes::selectedAvatar, itemId = Attributes::selectedItem;
+    // The daily farm is played without the equipment, so it does not use it up.
+    const Attributes::RoundSettlement settled = Attributes::SettleRound(score, gold, exp, !daily);
     isHighScore = settled.isHighScore;
+    const RoundTally& tally = RoundTally::Current();
+    const int seconds = LoadTime::instance ? static_cast<int>(LoadTime::instance->time) : 0;
+    tumbleton::PlayerStats::AddRound(tally, seconds, daily);
+    if (!daily) tumbleton::Farm::Tried(avatarId, itemId);
+    const tumbleton::Goals::RoundResult goals = tumbleton::Goals::Settle(tally, score, daily);
+    std::optional<tumbleton::DailyFarm::Settled> farm;
+    if (daily) farm = tumbleton::DailyFarm::Settle(score);
+    batch.Commit();
+    if (farm) tumbleton::DailyFarm::SetShareText(tumbleton::DailyShare::Text(*farm, tally, emojiOf));
+    std::vector<std::string> goalLines;
+    for (const tumbleton::Goals::Moved& m : goals.goals)
+        goalLines.push_back(tumbleton::Goals::Describe(m.slot) + ": " +
+                            (m.finished ? "done! " + tumbleton::Goals::RewardText(m.slot)
+                                        : tumbleton::Goals::ProgressText(m.slot)));
+    std::string farmText;
+    if (farm)
+        farmText =
+            "Daily farm " + farm->date.ToString() +
+            (farm->newDayBest ? ": a new best for the day, " : ": the day's best is ") +
+            std::to_string(farm->dayBest) + "\nStreak: " +
+            (farm->streak == 1 ? std::string("1 day") : std::to_string(farm->streak) + " days in a row");
 
     // In play an avatar is always equipped; without a record the popups keep their authored picture
     // (the default farmer) and show no bonus.
@@ -94,6 +130,9 @@ void UIController::ShowResult(int score, int gold, int exp) {
         if (popup->avatarFrame)
             popup->avatarFrame->localPosition.x = bonusText.empty() ? 0 : AvatarBesideBonusX;
         if (popup->levelBar) popup->levelBar->fillAmount = progress;
+        if (popup->goalsLine) popup->goalsLine->SetText(GoalsText(goalLines));
+        if (popup->farmLine) popup->farmLine->SetText(farmText);
+        if (popup->farmStrip) popup->farmStrip->SetActive(!farmText.empty());
     }
 
     if (settled.levelsGained > 0 && levelUpPopup) {
@@ -107,6 +146,12 @@ void UIController::ShowResult(int score, int gold, int exp) {
     }
 
     EventController::OnResult();
+}
+
+std::string UIController::GoalsText(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    return text;
 }
 
 void UIController::PlayAgain() {

@@ -11,9 +11,11 @@
 // next level and offer "Play again" (a new round through the loading screen) beside OK (the menu).
 // Level-up popup slots: texts the new level and the levels gained (the gems won); image the same picture.
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "board/BlockTypes.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
@@ -21,6 +23,7 @@
 
 namespace engine {
 class Image;
+class Label;
 class SceneObject;
 }  // namespace engine
 
@@ -42,6 +45,9 @@ public:
         engine::Ref<engine::SceneObject> avatarFrame;  // beside the bonus, or alone in the middle
         engine::Ref<engine::SceneObject> bonusRow;     // the avatar's bonus; hidden when there is none
         engine::Ref<engine::Image> levelBar;           // progress to the next level
+        engine::Ref<engine::Label> farmLine;           // above the box: the daily farm's day, best and streak
+        engine::Ref<engine::SceneObject> farmStrip;    // its strip, shown in a daily round only
+        engine::Ref<engine::Label> goalsLine;          // below the box: the goals as the round left them
     };
     FinalPopup result;
     FinalPopup highScore;
@@ -56,6 +62,11 @@ public:
     // no figure (the animals it placed, its start score, the kinds it took out); empty for the default
     // avatar and for none.
     static std::string BonusTextOf(const Avatar* avatar);
+    // The lines of the goals and of the daily farm, as the result shows them.
+    static std::string GoalsText(const std::vector<std::string>& lines);
+
+    // The emoji of a tile kind, for the daily farm's share text; set by the scene.
+    std::function<std::string(BlockType)> emojiOf;
 
     // Gives the result and high-score popups their way out: the main menu through the loading screen.
     void Start() override;

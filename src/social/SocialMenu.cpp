@@ -1,5 +1,6 @@
 #include "social/SocialMenu.h"
 
+#include "daily/DailyFarm.h"
 #include "menus/LoadingScreen.h"
 #include "menus/Panels.h"
 #include "menus/Scenes.h"
@@ -47,6 +48,16 @@ void SocialMenu::DisableAllTabs() {
 }
 
 void SocialMenu::Play() {
+    tumbleton::DailyFarm::Leave();
+    StartRound();
+}
+
+void SocialMenu::PlayDaily() {
+    tumbleton::DailyFarm::Choose(tumbleton::DailyDate::Today());
+    StartRound();
+}
+
+void SocialMenu::StartRound() {
     if (AdsAdapter::Instance) AdsAdapter::Instance->ShowInterstitial();
     engine::Log::Debug("ad shownnnnnnnnnnn  ");
     if (AdsAdapter::Instance) AdsAdapter::Instance->RequestInterstitial();

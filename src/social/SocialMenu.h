@@ -39,6 +39,10 @@ public:
     // The interstitial ("ad shownnnnnnnnnnn  "), the next one asked for ("ad loadedddddddddd  "), then
     // "GamePlay" through the loading screen.
     void Play();
+    // The daily farm: today's board, the same for every player, without avatar or item; then as Play.
+    void PlayDaily();
+private:
+    void StartRound();
 };
 
 }  // namespace tumbleton

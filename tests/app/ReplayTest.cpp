@@ -11,9 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "App.h"
-#include "harness/RunWideState.h"
-#include "harness/TestCore.h"
+#include "RunsTheApp.h"
 
 using namespace tumbleton;
 
@@ -37,23 +35,9 @@ std::string Rounds(const std::string& json) {
     return rounds;
 }
 
-class ReplayTest : public ::testing::Test {
+class ReplayTest : public RunsTheApp {
 protected:
-    // Each run as a process of its own: nothing an earlier run left in this one (the menu's greeting shown
-    // once per process, say) may shift the replayed ticks.
-    int Run(std::vector<std::string> words) {
-        harness::RunWideState::Reset();
-        std::vector<char*> argv{const_cast<char*>("tumbleton")};
-        for (auto& w : words) argv.push_back(w.data());
-        out.str("");
-        err.str("");
-        return RunApp(static_cast<int>(argv.size()), argv.data(), out, err);
-    }
-
-    harness::TestCore core;
-    const fs::path& dir = core.dataDir();
     const fs::path tape = dir / "run.replay";
-    std::ostringstream out, err;
 };
 
 TEST_F(ReplayTest, ARecordedRunWithPausesPlaysBackToTheSameScoresAndProfile) {
@@ -145,16 +129,21 @@ TEST_F(ReplayTest, AFileThatIsNoRecordingIsRefusedWithWhatIsWrong) {
 }
 
 TEST_F(ReplayTest, AReplayTakesNoOptionThatWouldChangeTheRun) {
-    for (const char* option :
-         {"--autoplay", "--seed=3", "--scene=GamePlay", "--hour=4", "--frames=9", "--record=x.replay"}) {
+    for (const char* option : {"--autoplay", "--seed=3", "--scene=GamePlay", "--hour=4", "--date=2027-01-02",
+                               "--frames=9", "--record=x.replay"}) {
         SCOPED_TRACE(option);
         EXPECT_EQ(Run({"--headless", "--replay", tape.string(), option}), 2);
         EXPECT_NE(err.str().find("--replay plays a recording as it was"), std::string::npos) << err.str();
     }
     EXPECT_EQ(Run({"--headless", "--bot-pace", "fast"}), 2);
     EXPECT_NE(err.str().find("--bot-pace only goes with --autoplay"), std::string::npos) << err.str();
-    EXPECT_EQ(Run({"--headless", "--autoplay", "--bot-pace", "slow"}), 2);
-    EXPECT_NE(err.str().find("--bot-pace needs person or fast, not 'slow'"), std::string::npos) << err.str();
+    EXPECT_EQ(Run({"--headless", "--autoplay", "--bot-pace", "slower"}), 2);
+    EXPECT_NE(err.str().find("--bot-pace needs person, slow or fast, not 'slower'"), std::string::npos)
+        << err.str();
+    EXPECT_EQ(Run({"--headless", "--autoplay", "--bot-shop", "spendthrift"}), 2);
+    EXPECT_NE(err.str().find("--bot-shop needs cheapest, collector or saver, not 'spendthrift'"),
+              std::string::npos)
+        << err.str();
 }
 
 }  // namespace

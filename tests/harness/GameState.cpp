@@ -1,10 +1,12 @@
 // The game's run-wide state above the profile: the landing protocol's counters and observer list, the
-// combo window, the bottle's kind, the run flags of the menus, the bot's budget and tallies. (The named
-// slots need nothing: they read as empty once their scene is gone.)
-// Linked into every test program of the game layer and above.
+// combo window, the bottle's kind, the run flags of the menus, the bot's budget and tallies, the daily farm's
+// choice and pinned date. (The named slots need nothing: they read as empty once their scene is gone.) Linked
+// into every test program of the game layer and above.
 
 #include "board/Block.h"
+#include "daily/DailyFarm.h"
 #include "effects/Bottle.h"
+#include "farm/Farm.h"
 #include "harness/RunWideState.h"
 #include "menus/ButtonController.h"
 #include "menus/LoadingScreen.h"
@@ -36,10 +38,16 @@ void ResetGame() {
     AutoPlayer::pace = BotPace::Person();
     AutoPlayer::input = BotInput::Pointer;
     BotKeys::press = nullptr;
+    AutoPlayer::shop = BotShop::Cheapest;
+    AutoPlayer::daily = false;
     AutoPlayer::stats = {};
     PauseMaker::pausedIn = {};
     AutoPlayer::onFinished = nullptr;
     RankingController::instance().Reset();
+    tumbleton::DailyFarm::Reset();
+    tumbleton::DailyFarm::SetTapeKeeper(nullptr);
+    tumbleton::DailyDate::Unpin();
+    tumbleton::Farm::SetCollection({}, {});
 }
 
 [[maybe_unused]] const bool registered = harness::RunWideState::Add("game", ResetGame);

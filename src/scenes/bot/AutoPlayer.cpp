@@ -106,7 +106,9 @@ void AutoPlayer::Start() {
 }
 
 int AutoPlayer::Think() {
-    return dice_ ? dice_->Between(pace.thinkMinFrames, pace.thinkMaxFrames) : pace.thinkMinFrames;
+    if (!dice_) return pace.thinkMinFrames;
+    if (dice_->Percent(pace.longLookPercent)) return pace.longLookFrames;
+    return dice_->Between(pace.thinkMinFrames, pace.thinkMaxFrames);
 }
 
 bool AutoPlayer::PausesAllowPlay() {

@@ -22,6 +22,7 @@
 #include "platform/core/Math.h"
 #include "scenes/bot/BotKeys.h"
 #include "scenes/bot/BotPace.h"
+#include "scenes/bot/BotShop.h"
 #include "scenes/bot/PauseMaker.h"
 
 namespace tumbleton {
@@ -46,6 +47,8 @@ public:
     static inline bool randomPauses = false;
     static inline BotPace pace = BotPace::Person();
     static inline BotInput input = BotInput::Pointer;
+    static inline BotShop shop = BotShop::Cheapest;
+    static inline bool daily = false;  // the rounds start with the menu's Daily farm instead of Play
     // Whether a round's result leads back to the main menu through its OK buttons (the app's bot) rather
     // than straight into the next round (the tests' rounds).
     static inline bool viaMenu = false;

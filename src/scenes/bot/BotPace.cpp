@@ -5,6 +5,7 @@ namespace tumbleton {
 std::optional<BotPace> BotPace::Named(std::string_view name) {
     if (name == "person") return Person();
     if (name == "fast") return Fast();
+    if (name == "slow") return Slow();
     return std::nullopt;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // BotPace: how the bot plays. A person (the default) looks at the board for a while before each move,
 // drags at a finger's speed, gives up on paths past a length a person would see, and now and then takes
-// a shorter path than the best one; `--bot-pace fast` plays as quickly as the game takes input, for
+// a shorter path than the best one; `--bot-pace slow` looks longer and now and then much longer (a
+// plausible slower player); `--bot-pace fast` plays as quickly as the game takes input, for
 // throughput. Each round's bot draws from its own generator, seeded from the run's seed, so its pace
 // never changes the tiles the game draws.
 //
@@ -23,10 +24,14 @@ struct BotPace {
     int shorterPathPercent = 20;  // how often a shorter path than the best is taken
     int readResultFrames = 90;    // looking at the result before OK
     int menuStepFrames = 36;      // between two taps in the menu
+    int longLookPercent = 0;      // how often a look takes longLookFrames instead
+    int longLookFrames = 0;
 
     static BotPace Person() { return {}; }
     static BotPace Fast() { return {12, 12, 1, 12, 0, 10, 4}; }
-    // "person" or "fast"; nothing for another word.
+    // A slower person: looks of 0.75 to 1.75 s and, one move in ten, a look of 3.5 s; a slower finger.
+    static BotPace Slow() { return {45, 105, 9, 7, 25, 120, 48, 10, 210}; }
+    // "person", "slow" or "fast"; nothing for another word.
     static std::optional<BotPace> Named(std::string_view name);
 };
 

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "farm/Farm.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -17,6 +18,7 @@
 #include "shop/InventoryItemEntry.h"
 #include "shop/ShopAvatarEntry.h"
 #include "shop/ShopItemEntry.h"
+#include "menus/MainMenuControls.h"
 
 namespace tumbleton {
 
@@ -26,25 +28,38 @@ engine::Scene& Here() {
     return *engine::Engine::ActiveScene();
 }
 
-// The cheapest avatar sold for gold that the player can afford and does not own; nullptr when none.
-ShopAvatarEntry* CheapestAvatar() {
-    ShopAvatarEntry* best = nullptr;
-    for (ShopAvatarEntry* row : Here().FindObjectsOfType<ShopAvatarEntry>()) {
-        const Avatar* avatar = row->currentAvatar;
-        if (!avatar || row->IsOwned() || avatar->gold <= 0 || avatar->gold > Attributes::GetGold()) continue;
-        if (!best || avatar->gold < best->currentAvatar->gold) best = row;
+// What the bot buys of a list of rows by its shopping strategy: the cheapest it can afford; or (collector)
+// the cheapest it has never played, once it can afford it; or (saver) the priciest it has never played,
+// once it can afford it. nullptr when it buys nothing this time.
+template <class Row, class Price, class Tried>
+Row* Choose(const std::vector<Row*>& rows, int balance, Price price, Tried tried) {
+    Row* best = nullptr;
+    const BotShop shop = AutoPlayer::shop;
+    for (Row* row : rows) {
+        const int cost = price(*row);
+        if (cost <= 0 || row->IsOwned()) continue;
+        if (shop == BotShop::Cheapest) {
+            if (cost <= balance && (!best || cost < price(*best))) best = row;
+            continue;
+        }
+        if (tried(*row)) continue;
+        if (!best || (shop == BotShop::Collector ? cost < price(*best) : cost > price(*best))) best = row;
     }
-    return best;
+    return best && price(*best) <= balance ? best : nullptr;
 }
 
-ShopItemEntry* CheapestItem() {
-    ShopItemEntry* best = nullptr;
-    for (ShopItemEntry* row : Here().FindObjectsOfType<ShopItemEntry>()) {
-        const Item* item = row->item();
-        if (!item || row->IsOwned() || item->gem <= 0 || item->gem > Attributes::GetGem()) continue;
-        if (!best || item->gem < best->item()->gem) best = row;
-    }
-    return best;
+ShopAvatarEntry* AvatarToBuy() {
+    return Choose(
+        Here().FindObjectsOfType<ShopAvatarEntry>(), Attributes::GetGold(),
+        [](const ShopAvatarEntry& row) { return row.currentAvatar ? row.currentAvatar->gold : 0; },
+        [](const ShopAvatarEntry& row) { return tumbleton::Farm::AvatarTried(row.currentAvatar->id); });
+}
+
+ShopItemEntry* ItemToBuy() {
+    return Choose(
+        Here().FindObjectsOfType<ShopItemEntry>(), Attributes::GetGem(),
+        [](const ShopItemEntry& row) { return row.item() ? row.item()->gem : 0; },
+        [](const ShopItemEntry& row) { return tumbleton::Farm::ItemTried(row.item()->id); });
 }
 
 // The inventory's row (not its equipped slot) of an owned avatar or item.
@@ -85,14 +100,14 @@ engine::Routine MenuBot::Trip() {
     }
     // Between two rounds, not before the first (nothing earned yet) nor after the last.
     if (AutoPlayer::stats.roundsPlayed > 0) co_await Shop();
-    co_await TapNamed("Play");
+    co_await TapNamed(AutoPlayer::daily ? MainMenuControls::DAILY_FARM_BUTTON : MainMenuControls::PLAY);
 }
 
 engine::Routine MenuBot::Shop() {
     co_await TapNamed("ShopButton");
     co_await TapNamed("Avatars");
     int avatarId = 0, itemId = 0;
-    if (ShopAvatarEntry* avatar = CheapestAvatar()) {
+    if (ShopAvatarEntry* avatar = AvatarToBuy()) {
         avatarId = avatar->currentAvatar->id;
         engine::Ref<engine::SceneObject> side = avatar->goldButtonObject;
         co_await TapInList(avatar->gameObject(), side);
@@ -100,7 +115,7 @@ engine::Routine MenuBot::Shop() {
     }
     co_await TapNamed("Items");
     co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
-    if (ShopItemEntry* item = CheapestItem()) {
+    if (ShopItemEntry* item = ItemToBuy()) {
         itemId = item->item()->id;
         engine::Ref<engine::SceneObject> price;
         if (item->purchaseButton) price = item->purchaseButton->gameObject();

@@ -30,6 +30,7 @@
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
 #include "scenes/gameplay/GamePlayParts.h"
+#include "scenes/templates/BlockTemplates.h"
 
 namespace tumbleton {
 
@@ -309,6 +310,28 @@ engine::Image& AddLevelProgress(engine::Scene& scene, Popup& popup, SceneObject&
     return bar;
 }
 
+// Outside the box, on the grass: the daily farm's day above it (hidden in an ordinary round), and the
+// goals as the round left them below it.
+struct LongGameStrips {
+    SceneObject* farm;
+    engine::Label* farmText;
+    engine::Label* goalsText;
+};
+
+LongGameStrips AddLongGameStrips(engine::Scene& scene, SceneObject& panel, Vector2 boxSize) {
+    constexpr Vector2 StripSize{660, 136};
+    const float gap = (engine::CanvasHeight - boxSize.y) / 4;
+    auto& farm = Element(scene, "DailyFarmLine", panel, {0, -boxSize.y / 2 - gap});
+    Panel(farm, {StripSize.x, 100}, Palette::PanelFill.WithAlpha(0.95f), Palette::AccentGold);
+    auto& farmText = BoxedText(scene, "Text", farm, {0, 0}, {StripSize.x - 30, 90}, "", 30, OnPanel);
+    farm.SetActive(false);
+    auto& goals = Element(scene, "GoalsLine", panel, {0, boxSize.y / 2 + gap});
+    Panel(goals, StripSize, Palette::PanelFill.WithAlpha(0.95f));
+    auto& goalsText =
+        BoxedText(scene, "Text", goals, {0, 0}, {StripSize.x - 30, StripSize.y - 12}, "", 28, OnPanel);
+    return {&farm, &farmText, &goalsText};
+}
+
 // The high-score and result popups share their slots: score, best, gold, experience, the avatar's bonus,
 // how the gold and the experience were reached, the level and the experience within it; the avatar's
 // picture. Under them the bar to the next level, "Play again" (a new round) and OK (the menu).
@@ -338,7 +361,8 @@ UIController::FinalPopup BuildRoundResult(engine::Scene& scene, SceneObject& lay
     AddNote(scene, *popup, *box, "GoldNote", 48);
     AddNote(scene, *popup, *box, "ExpNote", 168);
     engine::Image& bar = AddLevelProgress(scene, *popup, *box, 260);
-    return {*popup, avatar, bonusRow, bar};
+    const LongGameStrips strips = AddLongGameStrips(scene, popup->gameObject(), size);
+    return {*popup, avatar, bonusRow, bar, *strips.farmText, *strips.farm, *strips.goalsText};
 }
 
 // The level-up popup's slots: the new level, the levels gained (one gem each), the avatar's picture.
@@ -361,6 +385,7 @@ UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
         BuildRoundResult(scene, root, "HighScorePopup", "New high score!", "HighScoreOK", true, controller);
     controller.highScorePopup = controller.highScore.popup;
     controller.levelUpPopup = BuildLevelUp(scene, root);
+    controller.emojiOf = [](BlockType kind) { return std::string(TileEmoji(kind)); };
     return controller;
 }
 }  // namespace

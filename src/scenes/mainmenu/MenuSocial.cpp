@@ -237,9 +237,14 @@ void BuildSocial(MainMenuContext& context) {
     social.friendsTab = FriendsTab(context, home, random, share);
     social.discussionTab = DiscussionTab(scene, home);
     ShareStrip(context, home, facebook, share);
-    ScreenArt::Button(scene, Controls::PLAY, home, {0, PlayY}, {420, 124}, "Play", 76,
+    ScreenArt::Button(scene, Controls::PLAY, home, {-115, PlayY}, {400, 124}, "Play", 76,
                       MenuArt::Tapped(menu, [socialHandle] {
                           if (socialHandle) socialHandle->Play();
+                      }));
+    // Beside Play: today's daily farm, the same board for everybody.
+    ScreenArt::Button(scene, Controls::DAILY_FARM_BUTTON, home, {215, PlayY}, {230, 124}, "Daily\nfarm", 40,
+                      MenuArt::Tapped(menu, [socialHandle] {
+                          if (socialHandle) socialHandle->PlayDaily();
                       }));
 
     // The menu's home: it opens the home at its start and whenever another popup closes.

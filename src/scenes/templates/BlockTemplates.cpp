@@ -74,6 +74,14 @@ Art ArtOf(BlockType type) {
     return {"?", "?", Color::White(), Color::White()};
 }
 
+}  // namespace
+
+const char* TileEmoji(BlockType type) {
+    return ArtOf(type).emoji;
+}
+
+namespace {
+
 // SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square lights
 // up gold (a path tile or a hint); EXCITED: a bouncy hop. Every clip sets the face's height and scale and
 // the light, so switching clips never leaves a pose behind. With high contrast, the clips also show the

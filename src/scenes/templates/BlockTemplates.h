@@ -23,6 +23,8 @@ struct BoardAssets;
 BlockTemplate MakeBlockTemplate(BlockType type, int score);
 // The templates of a list of kinds, scored from the board's data.
 std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds, const BoardAssets& assets);
+// The emoji a tile of this kind shows.
+const char* TileEmoji(BlockType type);
 // The connector: a LineRender with its five hidden pieces.
 engine::Template MakeConnectorTemplate();
 
