@@ -6,9 +6,14 @@
 #include "RunSummary.h"
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "daily/DailyFarm.h"
+#include "farm/Farm.h"
+#include "goals/Goals.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "profile/Attributes.h"
+#include "profile/Avatar.h"
+#include "profile/Item.h"
 #include "round/GameManager.h"
 #include "round/ScoreCalculator.h"
 #include "scenes/bot/AutoPlayer.h"
@@ -28,6 +33,8 @@ struct Watch {
     bool settled = false;            // its result is in
     int levelAtStart = 0;
     long frames = 0;
+    int highScoreBefore = 0;
+    int goalsBefore = 0;
     double stretch = 0;     // the current stretch of play without a move
     int advertsBefore = 0;  // adverts shown in the run up to the last result
     RoundLog::Round current;
@@ -66,6 +73,7 @@ void Begin(GameManager& round) {
     if (!w.rounds.empty()) {
         w.rounds.back().goldAfter = Attributes::GetGold();
         w.rounds.back().gemsAfter = Attributes::GetGem();
+        w.rounds.back().decorationsAfter = Farm::Bought();
     }
     w.round = round;
     w.settled = false;
@@ -73,6 +81,8 @@ void Begin(GameManager& round) {
     w.frames = 0;
     w.stretch = 0;
     w.current = {};
+    w.highScoreBefore = Attributes::GetHighScore();
+    w.goalsBefore = Goals::Finished();
 }
 
 void Settle(const GameManager& round) {
@@ -90,6 +100,13 @@ void Settle(const GameManager& round) {
     w.advertsBefore = AdsAdapter::ShownCount();
     r.goldAfter = Attributes::GetGold();
     r.gemsAfter = Attributes::GetGem();
+    r.decorationsAfter = Farm::Bought();
+    r.avatar = round.selectedAvatar ? round.selectedAvatar->id : 0;
+    r.item = round.selectedItem ? round.selectedItem->id : 0;
+    r.highScore = r.score > w.highScoreBefore;
+    r.dailyBest = DailyFarm::Playing() && DailyFarm::LastSettled() && DailyFarm::LastSettled()->newDayBest;
+    r.goalsFinished = Goals::Finished() - w.goalsBefore;
+    r.tried = Farm::TriedCount();
     w.rounds.push_back(r);
 }
 
@@ -148,6 +165,13 @@ RunSummary RoundObject(const RoundLog::Round& r, uint64_t seed) {
     o.Set("gemsAfterShopping", static_cast<int64_t>(r.gemsAfter));
     o.Set("frames", static_cast<int64_t>(r.frames));
     o.Set("advertsShown", static_cast<int64_t>(r.advertsShown));
+    o.Set("avatar", static_cast<int64_t>(r.avatar));
+    o.Set("item", static_cast<int64_t>(r.item));
+    o.Set("highScore", r.highScore);
+    o.Set("dailyBest", r.dailyBest);
+    o.Set("goalsFinished", static_cast<int64_t>(r.goalsFinished));
+    o.Set("collectionPlayed", static_cast<int64_t>(r.tried));
+    o.Set("decorationsAfterShopping", static_cast<int64_t>(r.decorationsAfter));
     std::vector<RunSummary> clears;
     for (const ClearRecord& clear : t.clears) {
         RunSummary c;
@@ -186,6 +210,7 @@ void RoundLog::Report(RunSummary& summary, uint64_t seed) {
     if (!rounds.empty() && W().settled) {
         rounds.back().goldAfter = Attributes::GetGold();
         rounds.back().gemsAfter = Attributes::GetGem();
+        rounds.back().decorationsAfter = Farm::Bought();
     }
     std::vector<RunSummary> objects;
     std::vector<int> adverts;

@@ -33,6 +33,13 @@ public:
         double longestWithoutAMove = 0;
         long frames = 0;  // from the round's scene to its result
         int advertsShown = 0;
+        int avatar = 0;  // the avatar and item the round was played with
+        int item = 0;
+        bool highScore = false;    // above the best before it
+        bool dailyBest = false;    // a daily round that set the day's best
+        int goalsFinished = 0;     // goals the round finished
+        int tried = 0;             // avatars and items of the collection played so far
+        int decorationsAfter = 0;  // decorations bought, once the menu trip after the round was over
     };
 
     static void Arm();

@@ -1,10 +1,14 @@
 #include "farm/Farm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/core/Log.h"
+#include "platform/device/AssetFolder.h"
 #include "platform/device/WriteBatch.h"
 #include "profile/Attributes.h"
+#include "profile/Avatars.h"
+#include "profile/Items.h"
 #include "profile/Strings.h"
 #include "profile/utils/DataManager.h"
 
@@ -20,9 +24,22 @@ struct Collection {
     std::vector<int> items;
 };
 
-Collection& Shop() {
-    static Collection c;
+// What the shop sells: every record of the catalogues but the last (the defaults), read on first use.
+std::optional<Collection>& Given() {
+    static std::optional<Collection> c;
     return c;
+}
+
+const Collection& Shop() {
+    static const Collection fromCatalogues = [] {
+        Collection c;
+        const Avatars avatars = Avatars::Load(engine::AssetFolder::Path() / "avatars.json");
+        for (size_t i = 0; i + 1 < avatars.avatars.size(); ++i) c.avatars.push_back(avatars.avatars[i].id);
+        const Items items = Items::Load(engine::AssetFolder::Path() / "items.json");
+        for (size_t i = 0; i + 1 < items.items.size(); ++i) c.items.push_back(items.items[i].id);
+        return c;
+    }();
+    return Given() ? *Given() : fromCatalogues;
 }
 
 bool Contains(const std::vector<int32_t>& list, int id) {
@@ -74,7 +91,10 @@ void Farm::Tried(int avatarId, int itemId) {
 }
 
 void Farm::SetCollection(std::vector<int> avatarIds, std::vector<int> itemIds) {
-    Shop() = {std::move(avatarIds), std::move(itemIds)};
+    if (avatarIds.empty() && itemIds.empty())
+        Given().reset();
+    else
+        Given() = Collection{std::move(avatarIds), std::move(itemIds)};
 }
 
 bool Farm::AvatarTried(int id) {
@@ -91,6 +111,10 @@ bool Farm::CollectionComplete() {
 
 int Farm::TriedCount() {
     return CountTried(Shop().avatars, DATA_AVATARS_TRIED) + CountTried(Shop().items, DATA_ITEMS_TRIED);
+}
+
+int Farm::Bought() {
+    return static_cast<int>(Store().GetIntList(DATA_BOUGHT).size());
 }
 
 int Farm::CollectionSize() {

@@ -36,8 +36,8 @@ public:
 
     // The avatar and item a finished round was played with (the defaults are not counted).
     static void Tried(int avatarId, int itemId);
-    // Whether every avatar and item the shop sells has been played at least once; the shop's ids are
-    // handed in (the catalogues belong to the menu).
+    // Whether every avatar and item the shop sells (every catalogue record but the default) has been
+    // played at least once. Tests may hand in other ids; none given means the catalogues'.
     static void SetCollection(std::vector<int> avatarIds, std::vector<int> itemIds);
     static bool CollectionComplete();
     static bool AvatarTried(int id);
@@ -45,6 +45,8 @@ public:
     // How many of the collection have been played, and of how many.
     static int TriedCount();
     static int CollectionSize();
+    // How many decorations were bought.
+    static int Bought();
 };
 
 }  // namespace tumbleton

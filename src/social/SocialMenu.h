@@ -41,6 +41,7 @@ public:
     void Play();
     // The daily farm: today's board, the same for every player, without avatar or item; then as Play.
     void PlayDaily();
+
 private:
     void StartRound();
 };

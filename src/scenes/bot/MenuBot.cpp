@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "farm/Farm.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -18,7 +19,6 @@
 #include "shop/InventoryItemEntry.h"
 #include "shop/ShopAvatarEntry.h"
 #include "shop/ShopItemEntry.h"
-#include "menus/MainMenuControls.h"
 
 namespace tumbleton {
 
