@@ -34,6 +34,8 @@ void LoadTime::Awake() {
 
 void LoadTime::Update() {
     if (timeText) timeText->SetText(std::to_string(static_cast<int>(timeOver)));
+    if (addedLeft_ > 0 && (addedLeft_ -= engine::Time::deltaTime) <= 0 && addedText)
+        addedText->gameObject().SetActive(false);
     if (!RoundState::IsPlaying() || GameManager::instance->timeScale <= 0) return;
     gameObject().SetActive(true);
     countTime += engine::Time::deltaTime;
@@ -66,6 +68,11 @@ void LoadTime::Tick() {
 
 void LoadTime::AddTime(int addTime) {
     RoundTally::SecondsAdded(addTime);
+    if (addedText && addTime > 0) {
+        addedText->SetText("+" + std::to_string(addTime) + " s");
+        addedText->gameObject().SetActive(true);
+        addedLeft_ = AddedShownSeconds;
+    }
     if (load) load->fillAmount = engine::Clamp01(load->fillAmount + addTime / timePlay);
     timeOver += addTime;
     time += addTime;

@@ -21,9 +21,13 @@ public:
     float timePlay = 5;   // round length and scale of the bar; raised when added time exceeds it
     engine::Ref<engine::Image> load;      // the time bar; fillAmount is the share of time left
     engine::Ref<engine::Label> timeText;  // the seconds left
-    float timeOver = 0;                   // seconds left
-    float time = 0;                       // all seconds granted so far: timePlay plus every added amount
-    bool viewItem = false;                // the equipped item has been unlocked
+    // "+N s" beside the clock for a while after seconds are added, so that a long path's seconds are read
+    // even when the combo's shout takes the place where they also pop up; may be unset.
+    engine::Ref<engine::Label> addedText;
+    static constexpr float AddedShownSeconds = 2.5f;
+    float timeOver = 0;     // seconds left
+    float time = 0;         // all seconds granted so far: timePlay plus every added amount
+    bool viewItem = false;  // the equipped item has been unlocked
     static inline engine::Slot<LoadTime> instance;
 
     // Adds whole seconds to the round (long paths, avatar powers).
@@ -34,6 +38,8 @@ public:
 
 private:
     void Tick();
+
+    float addedLeft_ = 0;  // game seconds the added seconds stay shown
 };
 
 }  // namespace tumbleton

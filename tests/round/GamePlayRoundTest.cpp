@@ -16,6 +16,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "round/BonusText.h"
+#include "round/ComboManager.h"
 #include "round/CountDown.h"
 #include "round/DogMove.h"
 #include "round/GameManager.h"
@@ -197,6 +199,27 @@ TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsW
     EXPECT_NEAR(window->fillAmount, before - 0.5f, 0.05f) << "half of the three seconds went by";
     game.StepSeconds(1.6f);
     EXPECT_FALSE(body->activeSelf()) << "the window lapsed: the run is over";
+}
+
+// In an excited run the combo's shout takes the place where a long path's seconds pop up, in the same
+// frame; the seconds are shown beside the clock as well, so they are read either way.
+TEST_F(GamePlayRoundTest, ALongPathsSecondsStayReadableBesideTheClockInAnExcitedRun) {
+    game.Boot("GamePlay");
+    ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
+    ASSERT_TRUE(game.StepUntilStill());
+    ComboManager::instance->combo = 9;
+    ComboManager::instance->isCombo = true;
+    board.Lay({"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTAAAA", "AAAAAAA"});
+    board.DragCells({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6}, {1, 6}, {1, 5}, {1, 4}});
+    game.Step();
+    EXPECT_EQ(ComboManager::instance->bonusText->content->text().rfind("Combos x ", 0), 0u)
+        << "the shout took the tile's place: " << ComboManager::instance->bonusText->content->text();
+    const engine::SceneObject* added = game.scene().FindIncludingInactive("AddedSeconds");
+    ASSERT_NE(added, nullptr);
+    EXPECT_TRUE(added->activeInHierarchy());
+    EXPECT_EQ(Shown("AddedSeconds"), "+4 s") << "ten tiles add four seconds";
+    game.StepSeconds(LoadTime::AddedShownSeconds + 0.5f);
+    EXPECT_FALSE(added->activeInHierarchy()) << "it goes after a while";
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 struct Choices {
-    std::optional<bool> reducedMotion, highContrast;  // as stored; read on first use
+    std::optional<bool> reducedMotion, highContrast, colourBlindTiles,
+        largeText;  // as stored; read on first use
     bool forceReducedMotion = false, forceHighContrast = false;
 };
 
@@ -51,6 +52,26 @@ void Accessibility::SetReducedMotion(bool on) {
 
 void Accessibility::SetHighContrast(bool on) {
     Store(C().highContrast, HighContrastKey, on);
+}
+
+bool Accessibility::colourBlindTiles() {
+    return Stored(C().colourBlindTiles, ColourBlindTilesKey);
+}
+
+bool Accessibility::largeText() {
+    return Stored(C().largeText, LargeTextKey);
+}
+
+void Accessibility::SetColourBlindTiles(bool on) {
+    Store(C().colourBlindTiles, ColourBlindTilesKey, on);
+}
+
+void Accessibility::SetLargeText(bool on) {
+    Store(C().largeText, LargeTextKey, on);
+}
+
+float Accessibility::textScale() {
+    return largeText() ? LargeTextScale : 1.f;
 }
 
 void Accessibility::ForceForRun(bool reducedMotion, bool highContrast) {

@@ -145,6 +145,12 @@ void BuildClock(const Hud& hud, const RoundConfig& config) {
     clock.timePlay = config.timePlay;
     clock.load = *hud.timeBar;
     clock.timeText = *hud.seconds;
+    // Under the seconds, on the sky: the seconds a long path or the avatar added.
+    auto& added = BoxedText(hud.seconds->gameObject().scene(), "AddedSeconds", hud.seconds->gameObject(),
+                            {0, 62}, {150, 54}, "", 44, OnArt);
+    added.color = Palette::AccentGold;
+    added.gameObject().SetActive(false);
+    clock.addedText = added;
 }
 
 void BuildCountDown(engine::Scene& scene, SceneObject& popups, const RoundConfig& config) {

@@ -26,8 +26,10 @@ constexpr int CellOrder = 0;
 constexpr int ShadowOrder = 1;
 constexpr int ConnectorOrder = 2;
 constexpr int FaceOrder = 3;
-// How strongly a selected tile's square lights up.
+// How strongly a selected tile's glow shows.
 constexpr float LitAlpha = 0.7f;
+// The gold ring round a lit square, one bar a side: the tile's own colour stays as it is inside it.
+constexpr const char* RingBars[] = {"RingTop", "RingBottom", "RingLeft", "RingRight"};
 
 struct Art {
     const char* emoji;
@@ -82,10 +84,10 @@ const char* TileEmoji(BlockType type) {
 
 namespace {
 
-// SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square lights
-// up gold (a path tile or a hint); EXCITED: a bouncy hop. Every clip sets the face's height and scale and
-// the light, so switching clips never leaves a pose behind. With high contrast, the clips also show the
-// thick outline exactly while the square is lit.
+// SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square gets
+// a gold ring and a glow round it (a path tile or a hint), leaving its own colour readable; EXCITED: a bouncy
+// hop. Every clip sets the face's height and scale and the light, so switching clips never leaves a pose
+// behind. With high contrast, the clips also show the thick outline exactly while the square is lit.
 std::shared_ptr<const engine::AnimatorController> MakeTileController(bool outlined) {
     auto sleep = std::make_shared<engine::AnimationClip>();
     sleep->name = "Sleep";
@@ -94,6 +96,7 @@ std::shared_ptr<const engine::AnimatorController> MakeTileController(bool outlin
     sleep->Decorative("Face", AnimProperty::ScaleXY, {{0, 1}, {1.2f, 1.02f}, {2.4f, 1}});
     sleep->Track("Face", AnimProperty::PositionY, {{0, 0}});
     sleep->Track("Light", AnimProperty::Alpha, {{0, 0}});
+    for (const char* bar : RingBars) sleep->Track(bar, AnimProperty::Alpha, {{0, 0}});
 
     auto wake = std::make_shared<engine::AnimationClip>();
     wake->name = "WakeUp";
@@ -101,6 +104,7 @@ std::shared_ptr<const engine::AnimatorController> MakeTileController(bool outlin
     wake->Decorative("Face", AnimProperty::ScaleXY, {{0, 1}, {0.1f, 1.15f}, {0.22f, 1.08f}});
     wake->Track("Face", AnimProperty::PositionY, {{0, 0}});
     wake->Track("Light", AnimProperty::Alpha, {{0, 0.3f}, {0.1f, LitAlpha}});
+    for (const char* bar : RingBars) wake->Track(bar, AnimProperty::Alpha, {{0, 0.5f}, {0.1f, 1}});
     if (outlined) {
         sleep->Track("Outline", AnimProperty::Alpha, {{0, 0}});
         sleep->Track("OutlineInner", AnimProperty::Alpha, {{0, 0}});
@@ -117,6 +121,7 @@ std::shared_ptr<const engine::AnimatorController> MakeTileController(bool outlin
     excited->Decorative("Face", AnimProperty::ScaleY,
                         {{0, 1}, {0.1f, 1.06f}, {0.36f, 1}, {0.42f, 0.9f}, {0.6f, 1}});
     excited->Track("Light", AnimProperty::Alpha, {{0, 0}});
+    for (const char* bar : RingBars) excited->Track(bar, AnimProperty::Alpha, {{0, 0}});
     if (outlined) {
         excited->Track("Outline", AnimProperty::Alpha, {{0, 0}});
         excited->Track("OutlineInner", AnimProperty::Alpha, {{0, 0}});
@@ -156,6 +161,31 @@ void AddOutline(engine::SceneObject& root, const engine::SpriteRenderer& square)
     cover.sortingOrder = CellOrder;
 }
 
+// The light of a selected or hinted tile: a soft gold glow behind the square, showing round its edge,
+// and a gold ring over the square's edge; dark until the wake-up clip lights them. Nothing covers the
+// middle of the square, so the tile keeps its own colour (and the kind its grey) while lit.
+void AddLight(engine::SceneObject& root, engine::Vector2 square) {
+    auto& light = root.scene().CreateObject("Light", &root);
+    light.localPosition = {0, 0, 0.01f};  // further than the square: drawn before it, at the same order
+    auto& glow = light.AddComponent<engine::SpriteRenderer>();
+    glow.sprite = engine::Sprite::Box(Palette::AccentGold, 0.32f).Soft(0.18f);
+    glow.color = Color{1, 1, 1, 0};
+    glow.size = square * 1.18f;
+    glow.sortingOrder = CellOrder;
+    constexpr float Ring = CellSize * 0.07f;
+    for (int i = 0; i < 4; ++i) {
+        auto& bar = root.scene().CreateObject(RingBars[i], &root);
+        const bool across = i < 2;
+        const float off = (square.x - Ring) / 2 * (i % 2 == 0 ? 1.f : -1.f);
+        bar.localPosition = across ? engine::Vector3{0, off, -0.012f} : engine::Vector3{off, 0, -0.012f};
+        auto& sprite = bar.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = engine::Sprite::RoundBar(Palette::AccentGold);
+        sprite.color = Color{1, 1, 1, 0};
+        sprite.size = across ? engine::Vector2{square.x, Ring} : engine::Vector2{Ring, square.y};
+        sprite.sortingOrder = CellOrder;
+    }
+}
+
 // A head start for the looping clips, different for each tile made, so the board does not move in
 // lockstep; counted rather than drawn, so making tiles never disturbs the game's random sequence.
 float NextTimeOffset() {
@@ -181,20 +211,12 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
     auto& square = root.scene().CreateObject("Cell", &root);
     auto& squareSprite = square.AddComponent<engine::SpriteRenderer>();
     squareSprite.sprite = engine::Sprite::Box(art.square, 0.28f);
-    squareSprite.color = Color{1, 1, 1, 0.92f};
+    squareSprite.color = Color::White();  // opaque: the kind's colour is exactly its own
     squareSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     squareSprite.sortingOrder = CellOrder;
     if (outlined) AddOutline(root, squareSprite);
 
-    // The light of a selected tile, over its square (a little nearer, so it covers the square at the same
-    // order); dark until the wake-up clip lights it.
-    auto& light = root.scene().CreateObject("Light", &root);
-    light.localPosition = {0, 0, -0.01f};
-    auto& lightSprite = light.AddComponent<engine::SpriteRenderer>();
-    lightSprite.sprite = engine::Sprite::Box(Palette::AccentGold, 0.28f);
-    lightSprite.color = Color{1, 1, 1, 0};
-    lightSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
-    lightSprite.sortingOrder = CellOrder;
+    AddLight(root, squareSprite.size);
 
     auto& face = root.scene().CreateObject("Face", &root);
     auto& faceSprite = face.AddComponent<engine::SpriteRenderer>();
