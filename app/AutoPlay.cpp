@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "RunSummary.h"
+#include "menus/AdvertControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -37,7 +38,7 @@ void CloseAdverts(engine::Scene& shown) {
     }
     if (++looked < 60) return;
     looked = 0;
-    auto* close = engine::FindControl<engine::Button>(shown, "CloseAdvert");
+    auto* close = engine::FindControl<engine::Button>(shown, AdvertControls::CLOSE_ADVERT);
     if (!close) return;
     const engine::Vector2 at = close->CanvasCenter();
     engine::Input::QueuePointerDown(at);

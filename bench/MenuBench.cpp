@@ -7,6 +7,7 @@
 #include "BenchRound.h"
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Renderer.h"
@@ -49,7 +50,7 @@ void BM_ShopFirstOpening(benchmark::State& state) {
         state.PauseTiming();
         menu.Open();
         state.ResumeTiming();
-        menu.Tap("ShopButton");
+        menu.Tap(MainMenuControls::SHOP_BUTTON);
     }
 }
 BENCHMARK(BM_ShopFirstOpening)->Unit(benchmark::kMicrosecond);
@@ -58,7 +59,7 @@ void BM_ShopDrawnFrame(benchmark::State& state) {
     harness::GameHarness game({.seed = 5});
     harness::MenuDriver menu(game);
     menu.Open();
-    menu.Tap("ShopButton");
+    menu.Tap(MainMenuControls::SHOP_BUTTON);
     engine::Renderer::UseOffscreen();
     engine::Engine::SetDrawing(true);
     game.Step();  // the caches filled once

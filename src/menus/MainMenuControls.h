@@ -20,7 +20,7 @@ inline constexpr const char* COMING_SOON = "ComingSoon";
 // ---- The frame -------------------------------------------------------------------------------------
 inline constexpr const char* BACKGROUND = "Background";  // the sky
 inline constexpr const char* TOP_BAR = "TopBar";         // the status bar
-inline constexpr const char* LEVEL = "Level";            // its figures
+inline constexpr const char* LEVEL = "Level";            // its figures (and the level on a leaderboard row)
 inline constexpr const char* GOLD = "Gold";
 inline constexpr const char* GEMS = "Gems";
 inline constexpr const char* VALUE = "Value";             // a figure's number

@@ -16,6 +16,7 @@
 #include "board/SuggestionMove.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -168,7 +169,8 @@ TEST_P(LongPathTest, TheLastCellGetsTheSpecialTileOfTheLengthAndBirdsBringTime) 
     const Cell last = path.back();
     cells->DragCells(path);
     EXPECT_FLOAT_EQ(LoadTime::instance->time, granted + static_cast<float>(c.seconds));
-    engine::SceneObject* label = engine::Engine::ActiveScene()->FindIncludingInactive("BonusText");
+    engine::SceneObject* label =
+        engine::Engine::ActiveScene()->FindIncludingInactive(GamePlayControls::BONUS_TEXT);
     auto* message = label ? label->GetComponent<BonusText>() : nullptr;
     ASSERT_NE(message, nullptr);
     if (c.seconds > 0) {

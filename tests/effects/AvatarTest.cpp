@@ -10,6 +10,7 @@
 #include "board/BoardManager.h"
 #include "effects/BirdEffect.h"
 #include "effects/EffectsRound.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/Label.h"
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Avatars, AvatarNumbers,
 TEST_F(Avatars, TenMoreSecondsShowAtOnceAndLastSeventySecondsOfPlay) {
     StartRound(2);
     game.Step();
-    EXPECT_EQ(Shown("Seconds"), "70");
+    EXPECT_EQ(Shown(GamePlayControls::SECONDS), "70");
     int playing = 0;
     ASSERT_TRUE(game.StepUntil(
         [&] {

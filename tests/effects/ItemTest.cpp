@@ -17,6 +17,7 @@
 #include "effects/Scaresrow.h"
 #include "effects/Scythe.h"
 #include "effects/SpecialBlockEffect.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
@@ -32,7 +33,8 @@ constexpr int Car = 1, BottleItem = 2, ScytheItem = 3, Scarecrow = 4, NoPower = 
 
 // Every item waits hidden and is shown only while it works.
 bool AnyItemShown() {
-    for (const char* name : {"Car", "Bottle", "Scythe", "Scaresrow"})
+    for (const char* name : {GamePlayControls::CAR, GamePlayControls::BOTTLE, GamePlayControls::SCYTHE,
+                             GamePlayControls::SCARESROW})
         if (auto* object = engine::Engine::ActiveScene()->FindIncludingInactive(name);
             object && object->activeSelf())
             return true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "menus/MainMenuControls.h"
 #include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Scene.h"
@@ -17,7 +18,7 @@ namespace {
 
 // What a row says its avatar or item is called.
 std::string NameOn(const engine::SceneObject& row) {
-    const engine::SceneObject* name = row.Find("Name");
+    const engine::SceneObject* name = row.Find(MainMenuControls::ROW_NAME);
     const auto* label = name ? name->GetComponent<engine::Label>() : nullptr;
     return label ? label->text() : std::string();
 }
@@ -27,7 +28,7 @@ std::string NameOn(const engine::SceneObject& row) {
 void MenuDriver::Open() {
     game_.Boot("MainMenu");
     game_.Step();
-    if (Showing("StartObject")) Tap("StartButton");
+    if (Showing(MainMenuControls::START_OBJECT)) Tap(MainMenuControls::START_BUTTON);
 }
 
 bool MenuDriver::Tap(std::string_view name) {
@@ -110,14 +111,14 @@ std::vector<std::string> MenuDriver::RowNames(std::string_view holder) const {
 }
 
 engine::SceneObject* MenuDriver::ShopRow(std::string_view name) const {
-    for (const char* tab : {"AvatarShelf", "ItemShelf"})
+    for (const char* tab : {MainMenuControls::AVATAR_SHELF, MainMenuControls::ITEM_SHELF})
         for (engine::SceneObject* row : Rows(tab))
             if (NameOn(*row) == name) return row;
     return nullptr;
 }
 
 engine::SceneObject* MenuDriver::OwnedRow(std::string_view name) const {
-    for (const char* column : {"AvatarColumn", "ItemColumn"})
+    for (const char* column : {MainMenuControls::AVATAR_COLUMN, MainMenuControls::ITEM_COLUMN})
         for (engine::SceneObject* row : Rows(column))
             if (NameOn(*row) == name) return row;
     return nullptr;

@@ -2,6 +2,7 @@
 
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "profile/Attributes.h"
@@ -31,7 +32,7 @@ std::string Check(const BoardDriver& board, bool& sawResult) {
     }
     if (sawResult && game->gameState != GameState::RESULT)
         return std::string("left the result for ") + ToString(game->gameState);
-    if (sawResult && engine::Engine::ActiveScene()->Find("PausePanel"))
+    if (sawResult && engine::Engine::ActiveScene()->Find(GamePlayControls::PAUSE_PANEL))
         return "the pause panel opened over the result";
     sawResult = sawResult || game->gameState == GameState::RESULT;
     return "";

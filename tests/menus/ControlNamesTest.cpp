@@ -15,15 +15,21 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/AdvertControls.h"
+#include "menus/GamePlayControls.h"
+#include "menus/LoginControls.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuControls.h"
 #include "menus/Scenes.h"
+#include "menus/StoryControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "profile/Attributes.h"
+#include "round/GameManager.h"
+#include "scenes/advert/DesktopServices.h"
 
 using namespace tumbleton;
 
@@ -57,8 +63,40 @@ void ReachEveryMenuPopup(harness::GameHarness& game) {
     game.PressBack();
 }
 
+// The scene as it opens; what it builds later (the round's result) is built with it, hidden.
+std::function<void(harness::GameHarness&)> Boot(const char* scene) {
+    return [scene](harness::GameHarness& game) {
+        game.Boot(scene);
+        game.Step();
+    };
+}
+
+// Into the round, past the countdown.
+void ReachTheRound(harness::GameHarness& game) {
+    game.Boot(Scenes::GAME_PLAY);
+    game.StepUntilState(GameState::PLAYING);
+}
+
+// The house advert that the menu's Play shows once one has loaded.
+void ReachTheAdvert(harness::GameHarness& game) {
+    DesktopServices{.adsOn = true,
+                    .adSeconds = 1,
+                    .adFrequency = {.quietRounds = 0, .perRound = 100, .secondsBetween = 0},
+                    .savePictures = false}
+        .Install();
+    harness::MenuDriver menu(game);
+    menu.Open();
+    game.StepSeconds(1.5f);
+    menu.Tap(MainMenuControls::PLAY);
+}
+
 const Screen Screens[] = {
+    {"Story", StoryControls::All, Boot(Scenes::STORY)},
+    {"Login", LoginControls::All, Boot(Scenes::LOGIN)},
+    {"Loading", {}, Boot(Scenes::LOADING)},
     {"MainMenu", MainMenuControls::All, ReachEveryMenuPopup},
+    {"GamePlay", GamePlayControls::All, ReachTheRound},
+    {"Advert", AdvertControls::All, ReachTheAdvert},
 };
 
 class ControlNames : public ::testing::TestWithParam<Screen> {

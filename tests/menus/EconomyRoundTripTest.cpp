@@ -8,6 +8,8 @@
 #include "MenusTest.h"
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/GamePlayControls.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -45,7 +47,9 @@ protected:
         // A round lasts as long as the clears it earns time with keep it going.
         ASSERT_TRUE(game.StepUntil([] { return InState(GameState::RESULT); }, 60 * 900));
         for (int i = 0; i < 6 && menus_test::ShowingScene() == "GamePlay"; ++i) {
-            for (const char* ok : {"LevelUpOK", "HighScoreOK", "ResultOK"}) menu.Tap(ok);
+            for (const char* ok : {GamePlayControls::LEVEL_UP_OK, GamePlayControls::HIGH_SCORE_OK,
+                                   GamePlayControls::RESULT_OK})
+                menu.Tap(ok);
             game.Step();
         }
         ASSERT_TRUE(game.StepUntilScene("MainMenu"));
@@ -65,30 +69,30 @@ TEST_F(EconomyRoundTripTest, ANewPlayersFirstRoundsPayForAnAvatarWhosePowerShows
     float plainTime = 0;
     int rounds = 0;
     while (Attributes::GetGold() < price && rounds < 5) {
-        ASSERT_TRUE(menu.Tap("Play"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
         ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }));
         plainTime = LoadTime::instance->time;
         BackToTheMenu();
         ++rounds;
-        EXPECT_FALSE(menu.Showing("StartObject")) << "no greeting after a round";
+        EXPECT_FALSE(menu.Showing(MainMenuControls::START_OBJECT)) << "no greeting after a round";
     }
     botPlays = false;
     EXPECT_GE(rounds, 2) << "a round does not pay for an avatar on its own";
     EXPECT_LE(rounds, 3) << "a few rounds pay for the cheapest avatar";
 
     const int gold = Attributes::GetGold();
-    ASSERT_TRUE(menu.Tap("ShopButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
     engine::SceneObject* cow = menu.ShopRow("Cow");
     ASSERT_NE(cow, nullptr);
-    ASSERT_TRUE(menu.TapInList(*cow, *cow->FindDeep("GoldSide")));
+    ASSERT_TRUE(menu.TapInList(*cow, *cow->FindDeep(MainMenuControls::GOLD_SIDE)));
     EXPECT_EQ(Attributes::GetGold(), gold - price);
-    ASSERT_TRUE(menu.Tap("InventoryButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::INVENTORY_BUTTON));
     ASSERT_NE(menu.OwnedRow("Cow"), nullptr);
     ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Cow")));
     ASSERT_EQ(static_cast<int>(Attributes::selectedAvatar), 1);
 
-    ASSERT_TRUE(menu.Tap("HomeButton"));
-    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::HOME_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
     ASSERT_TRUE(game.StepUntil([] { return InState(GameState::PLAYING); }));
     ASSERT_NE(GameManager::instance->selectedAvatar, nullptr);
     EXPECT_EQ(GameManager::instance->selectedAvatar->id, 1);

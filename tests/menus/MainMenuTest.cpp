@@ -8,6 +8,7 @@
 #include "MenusTest.h"
 #include "harness/GameHarness.h"
 #include "menus/MainMenu.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Device.h"
@@ -30,7 +31,7 @@ protected:
     }
     bool Showing(const char* object) { return game.scene().Find(object) != nullptr; }
     std::string Figure(const char* name) {
-        return game.scene().Find(name)->Find("Value")->GetComponent<engine::Label>()->text();
+        return game.scene().Find(name)->Find(MainMenuControls::VALUE)->GetComponent<engine::Label>()->text();
     }
 
     harness::GameHarness game;
@@ -38,37 +39,37 @@ protected:
 
 TEST_F(MainMenuTest, PlayGoesToTheRoundThroughTheLoadingScreen) {
     OpenMenu();
-    ASSERT_TRUE(game.TapControl("StartButton"));
-    ASSERT_TRUE(game.TapControl("Play"));
+    ASSERT_TRUE(game.TapControl(MainMenuControls::START_BUTTON));
+    ASSERT_TRUE(game.TapControl(MainMenuControls::PLAY));
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"MainMenu", "Loading", "GamePlay"}));
 }
 
 TEST_F(MainMenuTest, TheStartOverlayTakesTheTapsMeantForPlay) {
     OpenMenu();
-    ASSERT_TRUE(Showing("StartObject"));
-    game.TapControl("Play");
+    ASSERT_TRUE(Showing(MainMenuControls::START_OBJECT));
+    game.TapControl(MainMenuControls::PLAY);
     game.Step(10);
     EXPECT_EQ(ShowingScene(), "MainMenu");
 }
 
 TEST_F(MainMenuTest, TheBackKeyOnTheOverlayAsksToLeaveAndQuitEndsTheApp) {
     OpenMenu();
-    ASSERT_TRUE(Showing("StartObject"));
-    EXPECT_FALSE(Showing("ExitConfirmDialog"));
+    ASSERT_TRUE(Showing(MainMenuControls::START_OBJECT));
+    EXPECT_FALSE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
     game.PressBack();
-    ASSERT_TRUE(Showing("ExitConfirmDialog"));
-    EXPECT_TRUE(Showing("StartObject")) << "the overlay stays under the dialog";
+    ASSERT_TRUE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
+    EXPECT_TRUE(Showing(MainMenuControls::START_OBJECT)) << "the overlay stays under the dialog";
     EXPECT_FALSE(engine::Device::QuitRequested());
-    ASSERT_TRUE(game.TapControl("Quit"));
+    ASSERT_TRUE(game.TapControl(MainMenuControls::QUIT));
     EXPECT_TRUE(engine::Device::QuitRequested());
 }
 
 TEST_F(MainMenuTest, ContinueHidesTheExitDialogAndTheAppGoesOn) {
     OpenMenu();
     game.PressBack();
-    ASSERT_TRUE(game.TapControl("Continue"));
-    EXPECT_FALSE(Showing("ExitConfirmDialog"));
+    ASSERT_TRUE(game.TapControl(MainMenuControls::CONTINUE));
+    EXPECT_FALSE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
     EXPECT_FALSE(engine::Device::QuitRequested());
     EXPECT_EQ(ShowingScene(), "MainMenu");
 }
@@ -76,40 +77,41 @@ TEST_F(MainMenuTest, ContinueHidesTheExitDialogAndTheAppGoesOn) {
 TEST_F(MainMenuTest, KeysAnswerTheTopMostDialog) {
     OpenMenu();
     game.PressBack();
-    ASSERT_TRUE(Showing("ExitConfirmDialog"));
+    ASSERT_TRUE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
     game.PressBack();
-    EXPECT_FALSE(Showing("ExitConfirmDialog")) << "Escape takes the question back, as Stay does";
-    EXPECT_TRUE(Showing("StartObject"));
+    EXPECT_FALSE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG))
+        << "Escape takes the question back, as Stay does";
+    EXPECT_TRUE(Showing(MainMenuControls::START_OBJECT));
     game.PressKey(engine::Key::Confirm);
-    EXPECT_FALSE(Showing("StartObject")) << "Enter presses the greeting's Let's go!";
+    EXPECT_FALSE(Showing(MainMenuControls::START_OBJECT)) << "Enter presses the greeting's Let's go!";
     game.PressBack();
-    ASSERT_TRUE(Showing("StartObject")) << "the back key brings the greeting back first";
+    ASSERT_TRUE(Showing(MainMenuControls::START_OBJECT)) << "the back key brings the greeting back first";
     game.PressBack();
-    ASSERT_TRUE(Showing("ExitConfirmDialog"));
+    ASSERT_TRUE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
     game.PressKey(engine::Key::Confirm);
     EXPECT_TRUE(engine::Device::QuitRequested()) << "Enter answers the question: Quit";
 }
 
 TEST_F(MainMenuTest, AfterTheFirstShowingTheBackKeyFirstBringsBackTheOverlay) {
     OpenMenu();
-    game.TapControl("StartButton");
+    game.TapControl(MainMenuControls::START_BUTTON);
     // Back from a round: the same run of the app, the menu built anew.
     game.Boot("MainMenu");
     game.Step();
-    EXPECT_FALSE(Showing("StartObject"));
+    EXPECT_FALSE(Showing(MainMenuControls::START_OBJECT));
     game.PressBack();
-    EXPECT_TRUE(Showing("StartObject"));
-    EXPECT_FALSE(Showing("ExitConfirmDialog"));
+    EXPECT_TRUE(Showing(MainMenuControls::START_OBJECT));
+    EXPECT_FALSE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
     game.PressBack();
-    EXPECT_TRUE(Showing("ExitConfirmDialog"));
+    EXPECT_TRUE(Showing(MainMenuControls::EXIT_CONFIRM_DIALOG));
 }
 
 TEST_F(MainMenuTest, TheOverlayGreetsAgainAfterARestart) {
     OpenMenu();
-    game.TapControl("StartButton");
+    game.TapControl(MainMenuControls::START_BUTTON);
     game.SimulateRestart();
     OpenMenu();
-    EXPECT_TRUE(Showing("StartObject"));
+    EXPECT_TRUE(Showing(MainMenuControls::START_OBJECT));
 }
 
 TEST_F(MainMenuTest, TheTopBarShowsLevelGoldAndGemsFromTheProfile) {
@@ -117,10 +119,10 @@ TEST_F(MainMenuTest, TheTopBarShowsLevelGoldAndGemsFromTheProfile) {
     Attributes::AddGem(7);
     Attributes::SetLevelUp();
     OpenMenu();
-    EXPECT_EQ(Figure("Level"), "2");
+    EXPECT_EQ(Figure(MainMenuControls::LEVEL), "2");
     EXPECT_EQ(Attributes::GetCurrentLevel(), 2);
-    EXPECT_EQ(Figure("Gold"), "1250");
-    EXPECT_EQ(Figure("Gems"), "7");
+    EXPECT_EQ(Figure(MainMenuControls::GOLD), "1250");
+    EXPECT_EQ(Figure(MainMenuControls::GEMS), "7");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "harness/MenuDriver.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
+#include "menus/MainMenuControls.h"
 #include "menus/PopupController.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -22,7 +23,9 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-const char* const Popups[] = {"SocialPopup", "ShopPopup", "InventoryPopup", "SettingPopup", "ComingSoon"};
+const char* const Popups[] = {MainMenuControls::SOCIAL_POPUP, MainMenuControls::SHOP_POPUP,
+                              MainMenuControls::INVENTORY_POPUP, MainMenuControls::SETTING_POPUP,
+                              MainMenuControls::COMING_SOON};
 
 class MenuPopupsTest : public ::testing::Test {
 protected:
@@ -47,9 +50,10 @@ struct Way {
 };
 
 const Way Ways[] = {
-    {"ShopButton", "ShopPopup", "CloseShop"},
-    {"InventoryButton", "InventoryPopup", "CloseInventory"},
-    {"SettingsButton", "SettingPopup", "CloseSettings"},
+    {MainMenuControls::SHOP_BUTTON, MainMenuControls::SHOP_POPUP, MainMenuControls::CLOSE_SHOP},
+    {MainMenuControls::INVENTORY_BUTTON, MainMenuControls::INVENTORY_POPUP,
+     MainMenuControls::CLOSE_INVENTORY},
+    {MainMenuControls::SETTINGS_BUTTON, MainMenuControls::SETTING_POPUP, MainMenuControls::CLOSE_SETTINGS},
 };
 
 class MenuPopupWay : public MenuPopupsTest, public ::testing::WithParamInterface<Way> {};
@@ -57,15 +61,15 @@ class MenuPopupWay : public MenuPopupsTest, public ::testing::WithParamInterface
 TEST_P(MenuPopupWay, OpensAloneAndItsCloseComesBackHomeOnTheFirstTab) {
     const Way& w = GetParam();
     menu.Open();
-    EXPECT_EQ(Open(), Names{"SocialPopup"}) << "the menu starts at home";
+    EXPECT_EQ(Open(), Names{MainMenuControls::SOCIAL_POPUP}) << "the menu starts at home";
     ASSERT_TRUE(menu.Tap(w.button));
     EXPECT_EQ(Open(), Names{w.popup});
-    EXPECT_FALSE(menu.Tap("Play")) << "home and its Play are closed";
+    EXPECT_FALSE(menu.Tap(MainMenuControls::PLAY)) << "home and its Play are closed";
     ASSERT_TRUE(menu.Tap(w.close));
-    EXPECT_EQ(Open(), Names{"SocialPopup"});
-    EXPECT_TRUE(menu.Showing("TopTab"));
-    EXPECT_TRUE(menu.Showing("MenuPopup")) << "the navigation bar stays";
-    EXPECT_TRUE(menu.Showing("TopBar"));
+    EXPECT_EQ(Open(), Names{MainMenuControls::SOCIAL_POPUP});
+    EXPECT_TRUE(menu.Showing(MainMenuControls::TOP_TAB));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::MENU_POPUP)) << "the navigation bar stays";
+    EXPECT_TRUE(menu.Showing(MainMenuControls::TOP_BAR));
 }
 
 INSTANTIATE_TEST_SUITE_P(Popups, MenuPopupWay, ::testing::ValuesIn(Ways));
@@ -80,58 +84,60 @@ TEST_F(MenuPopupsTest, OpeningOnePopupFromAnotherLeavesOnlyTheNewOneAndTheNotice
     // waits for its OK.
     MainMenu::instance->OpenCommingSoom();
     game.Step();
-    EXPECT_EQ(Open(), Names{"ComingSoon"});
-    ASSERT_TRUE(menu.Tap("HomeButton"));
-    EXPECT_EQ(Open(), Names{"ComingSoon"});
-    ASSERT_TRUE(menu.Tap("CloseComingSoon"));
-    ASSERT_TRUE(menu.Tap("ShopButton"));
-    ASSERT_TRUE(menu.Tap("HomeButton"));
-    EXPECT_EQ(Open(), Names{"SocialPopup"});
+    EXPECT_EQ(Open(), Names{MainMenuControls::COMING_SOON});
+    ASSERT_TRUE(menu.Tap(MainMenuControls::HOME_BUTTON));
+    EXPECT_EQ(Open(), Names{MainMenuControls::COMING_SOON});
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_COMING_SOON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::HOME_BUTTON));
+    EXPECT_EQ(Open(), Names{MainMenuControls::SOCIAL_POPUP});
 }
 
 TEST_F(MenuPopupsTest, TheFriendsButtonOpensHomeOnTheFriendsTab) {
     menu.Open();
-    ASSERT_TRUE(menu.Tap("ShopButton"));
-    ASSERT_TRUE(menu.Tap("FriendsButton"));
-    EXPECT_EQ(Open(), Names{"SocialPopup"});
-    EXPECT_TRUE(menu.Showing("FriendsTab"));
-    EXPECT_FALSE(menu.Showing("TopTab"));
-    ASSERT_TRUE(menu.Tap("HomeButton"));
-    EXPECT_TRUE(menu.Showing("TopTab")) << "home opens on the leaderboard";
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::FRIENDS_BUTTON));
+    EXPECT_EQ(Open(), Names{MainMenuControls::SOCIAL_POPUP});
+    EXPECT_TRUE(menu.Showing(MainMenuControls::FRIENDS_TAB));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::TOP_TAB));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::HOME_BUTTON));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::TOP_TAB)) << "home opens on the leaderboard";
 }
 
 TEST_F(MenuPopupsTest, CloseIventoryLeavesTheSocialPanelHiddenWhileCloseShopShowsIt) {
     menu.Open();
     ButtonController& buttons = *ButtonController::instance;
-    engine::SceneObject& social = Panel("SocialPopup");
+    engine::SceneObject& social = Panel(MainMenuControls::SOCIAL_POPUP);
     social.SetActive(false);
     buttons.GoIventory();
     buttons.CloseIventory();
     EXPECT_FALSE(social.activeSelf());
-    EXPECT_FALSE(Panel("InventoryPopup").activeSelf());
-    for (const char* shown : {"MenuPopup", "Background", "TopBar"})
+    EXPECT_FALSE(Panel(MainMenuControls::INVENTORY_POPUP).activeSelf());
+    for (const char* shown :
+         {MainMenuControls::MENU_POPUP, MainMenuControls::BACKGROUND, MainMenuControls::TOP_BAR})
         EXPECT_TRUE(Panel(shown).activeSelf()) << shown;
     buttons.GoShop();
     buttons.CloseShop();
     EXPECT_TRUE(social.activeSelf());
-    EXPECT_FALSE(Panel("ShopPopup").activeSelf());
+    EXPECT_FALSE(Panel(MainMenuControls::SHOP_POPUP).activeSelf());
 }
 
 TEST_F(MenuPopupsTest, ActiveMenuPopupLeavesTheSettingsPanelThatActiveSettingPopupShowed) {
     menu.Open();
     PopupController& panels = *PopupController::instance;
     panels.ActiveSettingPopup();
-    EXPECT_TRUE(Panel("SettingPopup").activeSelf());
-    EXPECT_FALSE(Panel("MenuPopup").activeSelf());
+    EXPECT_TRUE(Panel(MainMenuControls::SETTING_POPUP).activeSelf());
+    EXPECT_FALSE(Panel(MainMenuControls::MENU_POPUP).activeSelf());
     panels.ActiveMenuPopup();
-    EXPECT_TRUE(Panel("MenuPopup").activeSelf());
-    EXPECT_TRUE(Panel("SettingPopup").activeSelf()) << "the reset does not hide the settings panel";
+    EXPECT_TRUE(Panel(MainMenuControls::MENU_POPUP).activeSelf());
+    EXPECT_TRUE(Panel(MainMenuControls::SETTING_POPUP).activeSelf())
+        << "the reset does not hide the settings panel";
     panels.ActiveShopPopup();
-    EXPECT_TRUE(Panel("ShopPopup").activeSelf());
-    EXPECT_TRUE(Panel("MenuPopup").activeSelf());
+    EXPECT_TRUE(Panel(MainMenuControls::SHOP_POPUP).activeSelf());
+    EXPECT_TRUE(Panel(MainMenuControls::MENU_POPUP).activeSelf());
     panels.ActiveIventoryPopup();
-    EXPECT_FALSE(Panel("ShopPopup").activeSelf());
-    EXPECT_TRUE(Panel("InventoryPopup").activeSelf());
+    EXPECT_FALSE(Panel(MainMenuControls::SHOP_POPUP).activeSelf());
+    EXPECT_TRUE(Panel(MainMenuControls::INVENTORY_POPUP).activeSelf());
 }
 
 }  // namespace

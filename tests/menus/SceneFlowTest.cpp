@@ -9,6 +9,8 @@
 #include "MenusTest.h"
 #include "harness/GameHarness.h"
 #include "menus/GameIntro.h"
+#include "menus/LoginControls.h"
+#include "menus/StoryControls.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -37,17 +39,17 @@ protected:
 
 TEST_F(SceneFlowTest, FirstStartRunsStoryLoadingLoginLoadingMainMenu) {
     StartIntro();
-    for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.TapControl("Next"));
+    for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.TapControl(StoryControls::NEXT));
     ASSERT_TRUE(game.StepUntilScene("Login", 600));
     game.Step();
-    ASSERT_TRUE(game.TapControl("TapToStart"));
+    ASSERT_TRUE(game.TapControl(LoginControls::TAP_TO_START));
     ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "Login", "Loading", "MainMenu"}));
 }
 
 TEST_F(SceneFlowTest, LaterStartsRunStoryLoadingMainMenu) {
     StartIntro();
-    for (int tap = 0; tap < 5; ++tap) game.TapControl("Next");
+    for (int tap = 0; tap < 5; ++tap) game.TapControl(StoryControls::NEXT);
     ASSERT_TRUE(game.StepUntilScene("Login", 600));
 
     game.SimulateRestart();
@@ -60,8 +62,8 @@ TEST_F(SceneFlowTest, TheIntroCountsAsSeenAsSoonAsItStarts) {
     EXPECT_FALSE(Attributes::IsPlayed());
     StartIntro();
     EXPECT_TRUE(Attributes::IsPlayed());
-    EXPECT_FALSE(game.scene().Find("BlackScreen")) << "the first picture is revealed";
-    game.TapControl("Next");
+    EXPECT_FALSE(game.scene().Find(StoryControls::BLACK_SCREEN)) << "the first picture is revealed";
+    game.TapControl(StoryControls::NEXT);
 
     // Leaving halfway through the pictures: the next start skips them.
     game.SimulateRestart();
@@ -79,8 +81,8 @@ TEST_F(SceneFlowTest, AReturningPlayerLeavesTheIntroOnItsFirstFrame) {
 
 TEST_F(SceneFlowTest, SkipGoesToTheMenuThroughTheLoadingScreen) {
     StartIntro();
-    game.TapControl("Next");
-    ASSERT_TRUE(game.TapControl("Skip"));
+    game.TapControl(StoryControls::NEXT);
+    ASSERT_TRUE(game.TapControl(StoryControls::SKIP));
     ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     EXPECT_EQ(LoadedScenes(), (Scenes{"Story", "Loading", "MainMenu"}));
 }
@@ -103,7 +105,7 @@ TEST_F(SceneFlowTest, EachOfFourTapsShowsTheNextPictureAndTheFifthLeavesForTheTi
     for (size_t tap = 0; tap < steps.size(); ++tap) {
         SCOPED_TRACE("tap " + std::to_string(tap + 1));
         ASSERT_EQ(ShowingScene(), "Story");
-        game.TapControl("Next");
+        game.TapControl(StoryControls::NEXT);
         GameIntro& intro = Intro();
         const std::array<bool, 4> flags{intro.isPic2, intro.isPic3, intro.isPic4, intro.isPic5};
         EXPECT_EQ(flags, steps[tap].flags);
@@ -112,14 +114,14 @@ TEST_F(SceneFlowTest, EachOfFourTapsShowsTheNextPictureAndTheFifthLeavesForTheTi
         EXPECT_EQ(intro.anim->currentState(), steps[tap].picture);
         EXPECT_EQ(intro.i, steps[tap].next);
     }
-    game.TapControl("Next");
+    game.TapControl(StoryControls::NEXT);
     EXPECT_EQ(ShowingScene(), "Loading");
     ASSERT_TRUE(game.StepUntilScene("Login", 600));
 }
 
 TEST_F(SceneFlowTest, PressesWhileTheTitleLoadsAskForTheTitleAgain) {
     StartIntro();
-    for (int tap = 0; tap < 4; ++tap) game.TapControl("Next");
+    for (int tap = 0; tap < 4; ++tap) game.TapControl(StoryControls::NEXT);
     GameIntro& intro = Intro();
     intro.PressedButton();
     intro.PressedButton();
@@ -133,7 +135,7 @@ TEST_F(SceneFlowTest, PressesWhileTheTitleLoadsAskForTheTitleAgain) {
 TEST_F(SceneFlowTest, ThePromptIsBlankForHalfASecondThenBlinksEveryHalfSecond) {
     game.Boot("Login");
     const auto& text = [&]() -> const std::string& {
-        return game.scene().Find("FlashingText")->GetComponent<engine::Label>()->text();
+        return game.scene().Find(LoginControls::FLASHING_TEXT)->GetComponent<engine::Label>()->text();
     };
     // Frames counted from the boot, sampled away from the half-second edges.
     struct Sample {
@@ -153,7 +155,7 @@ TEST_F(SceneFlowTest, ThePromptIsBlankForHalfASecondThenBlinksEveryHalfSecond) {
 TEST_F(SceneFlowTest, ThePromptSwitchedOffStaysAsItWasWhenSwitchedOnAgain) {
     game.Boot("Login");
     game.Step(40);
-    auto* prompt = game.scene().Find("FlashingText");
+    auto* prompt = game.scene().Find(LoginControls::FLASHING_TEXT);
     const std::string before = prompt->GetComponent<engine::Label>()->text();
     prompt->SetActive(false);
     game.Step(5);

@@ -9,6 +9,7 @@
 #include "MenusTest.h"
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -26,7 +27,7 @@ class SettingsTest : public ::testing::Test {
 protected:
     void OpenSettings() {
         menu.Open();
-        ASSERT_TRUE(menu.Tap("SettingsButton"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::SETTINGS_BUTTON));
     }
     bool On(const char* toggle) { return game.scene().Find(toggle)->GetComponent<engine::Toggle>()->isOn(); }
     static SoundManager& Sound() { return *SoundManager::instance; }
@@ -44,12 +45,12 @@ struct Switch {
 };
 
 const Switch Switches[] = {
-    {"MusicToggle", "background_music", true},
-    {"EffectToggle", "effect", true},
-    {"VibrateToggle", "vibrate", true},
-    {"NotificationToggle", "notification", false},
-    {"ReducedMotionToggle", "reduced_motion", false},
-    {"HighContrastToggle", "high_contrast", false},
+    {MainMenuControls::MUSIC_TOGGLE, "background_music", true},
+    {MainMenuControls::EFFECT_TOGGLE, "effect", true},
+    {MainMenuControls::VIBRATE_TOGGLE, "vibrate", true},
+    {MainMenuControls::NOTIFICATION_TOGGLE, "notification", false},
+    {MainMenuControls::REDUCED_MOTION_TOGGLE, "reduced_motion", false},
+    {MainMenuControls::HIGH_CONTRAST_TOGGLE, "high_contrast", false},
 };
 
 class SettingsSwitch : public SettingsTest, public ::testing::WithParamInterface<Switch> {};
@@ -73,32 +74,33 @@ INSTANTIATE_TEST_SUITE_P(Switches, SettingsSwitch, ::testing::ValuesIn(Switches)
 
 TEST_F(SettingsTest, EscapeClosesThePopupAsItsCloseButtonDoes) {
     OpenSettings();
-    ASSERT_NE(game.scene().Find("SettingPopup"), nullptr);
+    ASSERT_NE(game.scene().Find(MainMenuControls::SETTING_POPUP), nullptr);
     game.PressBack();
-    EXPECT_EQ(game.scene().Find("SettingPopup"), nullptr);
-    EXPECT_EQ(game.scene().Find("ExitConfirmDialog"), nullptr) << "the same Escape does not ask to leave";
+    EXPECT_EQ(game.scene().Find(MainMenuControls::SETTING_POPUP), nullptr);
+    EXPECT_EQ(game.scene().Find(MainMenuControls::EXIT_CONFIRM_DIALOG), nullptr)
+        << "the same Escape does not ask to leave";
 }
 
 TEST_F(SettingsTest, MusicOffStopsTheMenuMusicAndOnStartsItAgain) {
     OpenSettings();
     ASSERT_TRUE(Sound().bgm->isPlaying()) << "the menu music plays from the start";
-    ASSERT_TRUE(menu.Tap("MusicToggle"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::MUSIC_TOGGLE));
     EXPECT_FALSE(Sound().bgm->isPlaying());
     game.StepSeconds(1);
     EXPECT_FALSE(Sound().bgm->isPlaying());
-    ASSERT_TRUE(menu.Tap("MusicToggle"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::MUSIC_TOGGLE));
     EXPECT_TRUE(Sound().bgm->isPlaying());
 }
 
 TEST_F(SettingsTest, EffectsOnLetTheNextEffectSoundAndOffStopsWhatPlays) {
     OpenSettings();
-    ASSERT_TRUE(menu.Tap("VibrateToggle"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::VIBRATE_TOGGLE));
     EXPECT_TRUE(Sound().sfx->isPlaying()) << "effects start switched on: the tap clicks";
-    ASSERT_TRUE(menu.Tap("EffectToggle"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::EFFECT_TOGGLE));
     EXPECT_FALSE(Sound().sfx->isPlaying()) << "off stops what plays";
-    ASSERT_TRUE(menu.Tap("EffectToggle"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::EFFECT_TOGGLE));
     EXPECT_TRUE(Sound().sfx->isPlaying()) << "the tap's own click is the next effect";
-    ASSERT_TRUE(menu.Tap("EffectToggle"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::EFFECT_TOGGLE));
     EXPECT_FALSE(Sound().sfx->isPlaying());
     EXPECT_FALSE(Sound().secondarySfx && Sound().secondarySfx->isPlaying());
 }
@@ -109,11 +111,11 @@ TEST_F(SettingsTest, TheRoundsCountdownVoicesFollowTheEffectsSwitch) {
         SCOPED_TRACE(effectsOn ? "effects on" : "effects off");
         game.SimulateRestart();
         OpenSettings();
-        if (On("EffectToggle") != effectsOn) {  // on from the first start
-            ASSERT_TRUE(menu.Tap("EffectToggle"));
+        if (On(MainMenuControls::EFFECT_TOGGLE) != effectsOn) {  // on from the first start
+            ASSERT_TRUE(menu.Tap(MainMenuControls::EFFECT_TOGGLE));
         }
-        ASSERT_TRUE(menu.Tap("CloseSettings"));
-        ASSERT_TRUE(menu.Tap("Play"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SETTINGS));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
         ASSERT_TRUE(game.StepUntilScene("GamePlay"));
         bool voiced = false;
         game.StepUntil([&] {

@@ -13,6 +13,7 @@
 #include "board/BoardManager.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -45,7 +46,7 @@ protected:
     bool Shown(const char* name) const { return game.scene().Find(name) != nullptr; }
     // The cell nearest to the finger's tip.
     Cell FingerCell() const {
-        const auto* finger = game.scene().Find("Finger");
+        const auto* finger = game.scene().Find(GamePlayControls::FINGER);
         const engine::Vector2 centre = finger->GetComponent<engine::UiElement>()->CanvasCenter();
         Cell best{-1, -1};
         float nearest = 1e9f;
@@ -71,7 +72,7 @@ protected:
 TEST_F(FirstVisitTest, TheFirstRoundsFingerDragsOverARealPathUntilThePlayerClearsOne) {
     StartRound();
     ASSERT_TRUE(Guide().Lessoning());
-    EXPECT_TRUE(Shown("Lesson"));
+    EXPECT_TRUE(Shown(GamePlayControls::LESSON));
     const std::vector<engine::Vector2> demo = Guide().DemoPath();
     ASSERT_EQ(demo.size(), 3u);
     std::vector<Cell> path;
@@ -91,7 +92,7 @@ TEST_F(FirstVisitTest, TheFirstRoundsFingerDragsOverARealPathUntilThePlayerClear
     std::vector<Cell> visited;
     for (int frame = 0; frame < 180; ++frame) {
         game.Step();
-        if (!Shown("Finger")) continue;
+        if (!Shown(GamePlayControls::FINGER)) continue;
         const Cell at = FingerCell();
         if (visited.empty() || visited.back().row != at.row || visited.back().col != at.col)
             visited.push_back(at);
@@ -107,20 +108,24 @@ TEST_F(FirstVisitTest, TheFirstRoundsFingerDragsOverARealPathUntilThePlayerClear
     board.DragCells(path);
     game.Step();
     EXPECT_FALSE(Guide().Lessoning());
-    EXPECT_FALSE(Shown("Finger"));
-    EXPECT_EQ(game.scene().Find("Lesson")->Find("Text")->GetComponent<engine::Label>()->text(),
+    EXPECT_FALSE(Shown(GamePlayControls::FINGER));
+    EXPECT_EQ(game.scene()
+                  .Find(GamePlayControls::LESSON)
+                  ->Find(GamePlayControls::TEXT)
+                  ->GetComponent<engine::Label>()
+                  ->text(),
               "Well done! Longer paths\nleave special tiles");
     EXPECT_TRUE(Attributes::TipSeen(FirstVisitGuide::LessonTip));
     KeepPicture("lesson-done.png");
     game.StepSeconds(FirstVisitGuide::WellDoneSeconds + 1);
-    EXPECT_FALSE(Shown("Lesson"));
+    EXPECT_FALSE(Shown(GamePlayControls::LESSON));
 
     game.SimulateRestart();
     StartRound();
     EXPECT_FALSE(Guide().Lessoning()) << "a later round is not in its way";
     game.StepSeconds(2);
-    EXPECT_FALSE(Shown("Lesson"));
-    EXPECT_FALSE(Shown("Finger"));
+    EXPECT_FALSE(Shown(GamePlayControls::LESSON));
+    EXPECT_FALSE(Shown(GamePlayControls::FINGER));
 }
 
 TEST_F(FirstVisitTest, SkipEndsTheLessonForGoodAndARoundLeftBeforeItShowsItAgain) {
@@ -129,10 +134,10 @@ TEST_F(FirstVisitTest, SkipEndsTheLessonForGoodAndARoundLeftBeforeItShowsItAgain
     game.SimulateRestart();  // left before the lesson was done
     StartRound();
     ASSERT_TRUE(Guide().Lessoning());
-    ASSERT_TRUE(game.TapControl("Skip"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::SKIP));
     EXPECT_FALSE(Guide().Lessoning());
-    EXPECT_FALSE(Shown("Lesson"));
-    EXPECT_FALSE(Shown("Finger"));
+    EXPECT_FALSE(Shown(GamePlayControls::LESSON));
+    EXPECT_FALSE(Shown(GamePlayControls::FINGER));
     EXPECT_TRUE(Attributes::TipSeen(FirstVisitGuide::LessonTip));
     game.SimulateRestart();
     StartRound();
@@ -161,7 +166,7 @@ TEST_P(SpecialTipTest, TheFirstSpecialTileOfAKindOnTheBoardGetsItsTipOnce) {
     EXPECT_EQ(Guide().TipShown(), c.text);
     EXPECT_TRUE(Attributes::TipSeen(c.bit));
     KeepPicture(std::string("tip-") + c.letter + ".png");
-    ASSERT_TRUE(game.TapControl("Tip"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::TIP));
     EXPECT_EQ(Guide().TipShown(), "");
 
     // Once per profile: not again in this round, nor in the next.
@@ -189,14 +194,14 @@ TEST_F(FirstVisitTest, TipsWaitForTheLessonComeOneAfterAnotherAndHideThemselvesA
     board.Lay({"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "UTCTCTD"});
     game.Step(2);
     EXPECT_EQ(Guide().TipShown(), "") << "the lesson has the place below the board";
-    ASSERT_TRUE(game.TapControl("Skip"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::SKIP));
     game.Step();
     EXPECT_EQ(Guide().TipShown(), "Tap the Bunny: it clears its row");
     // Under the pause panel the tip waits.
     game.PressBack();
     game.StepSeconds(FirstVisitGuide::TipSeconds + 1);
     EXPECT_EQ(Guide().TipShown(), "Tap the Bunny: it clears its row");
-    ASSERT_TRUE(game.TapControl("Continue"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
     game.StepSeconds(FirstVisitGuide::TipSeconds + 0.2f);
     EXPECT_EQ(Guide().TipShown(), "Tap the Puppy: it clears around it");
 }
@@ -212,13 +217,13 @@ TEST_F(FirstVisitTest, TheLessonAndTheTipsKeepClearOfTheBoardAndOfTheStripOfASav
     const auto panel = [this](const char* name) {
         return game.scene().FindIncludingInactive(name)->GetComponent<engine::UiElement>()->Rect();
     };
-    ASSERT_TRUE(Shown("Lesson"));
+    ASSERT_TRUE(Shown(GamePlayControls::LESSON));
     KeepPicture("lesson-and-problem.png");
     board.Lay({"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "UTCTCTC"});
-    ASSERT_TRUE(game.TapControl("Skip"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::SKIP));
     game.Step();
-    ASSERT_TRUE(Shown("Tip"));
-    for (const engine::CanvasRect& line : {panel("Lesson"), panel("Tip")}) {
+    ASSERT_TRUE(Shown(GamePlayControls::TIP));
+    for (const engine::CanvasRect& line : {panel(GamePlayControls::LESSON), panel(GamePlayControls::TIP)}) {
         EXPECT_GE(line.top, strip.bottom) << "below the strip, not under it";
         EXPECT_LE(line.bottom, engine::CanvasHeight) << "on the screen";
     }

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "RoundTest.h"
+#include "menus/GamePlayControls.h"
 #include "menus/LoadingScreen.h"
 #include "platform/ads/AdClient.h"
 #include "platform/anim/Animator.h"
@@ -30,7 +31,7 @@ protected:
         return BuildRound(
             60,
             [this](engine::Scene& scene) {
-                auto& panel = scene.CreateObject("PausePanel");
+                auto& panel = scene.CreateObject(GamePlayControls::PAUSE_PANEL);
                 pause = &panel.AddComponent<PauseController>();
                 panel.SetActive(false);
                 auto& end = scene.CreateObject("EndGame");
@@ -190,7 +191,7 @@ TEST_F(GameManagerTest, TheCountdownsLastStepUnderThePausePanelWaitsForContinue)
     RoundScene& r = BuildRound(
         60,
         [this, &countdown](engine::Scene& scene) {
-            auto& panel = scene.CreateObject("PausePanel");
+            auto& panel = scene.CreateObject(GamePlayControls::PAUSE_PANEL);
             pause = &panel.AddComponent<PauseController>();
             panel.SetActive(false);
             scene.FindObjectOfType<GameManager>()->pauseControl = *pause;

@@ -11,6 +11,7 @@
 #include "board/SuggestionMove.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -58,7 +59,7 @@ TEST_F(GamePlayRoundTest, TheCountdownStepsEveryPointSevenSecondsAndThenFillsThe
     game.Step();
     EXPECT_TRUE(InState(GameState::STARTGAMEPLAY));
     EXPECT_EQ(BoardManager::instance->IsEmptyBoardGameStatus(), true);
-    EXPECT_EQ(Shown("Seconds"), "60");
+    EXPECT_EQ(Shown(GamePlayControls::SECONDS), "60");
 
     std::vector<std::string> pictures;
     int frames = 0;
@@ -94,9 +95,9 @@ TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilC
     game.StepSeconds(3);
     EXPECT_TRUE(InState(GameState::PAUSE)) << "the landing does not resume play under the panel";
     EXPECT_EQ(LoadTime::instance->timeOver, secondsLeft);
-    EXPECT_NE(engine::Engine::ActiveScene()->Find("PausePanel"), nullptr);
+    EXPECT_NE(engine::Engine::ActiveScene()->Find(GamePlayControls::PAUSE_PANEL), nullptr);
 
-    EXPECT_TRUE(game.TapControl("Continue"));
+    EXPECT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
     EXPECT_TRUE(InState(GameState::PLAYING));
     game.StepSeconds(2.5f);
     EXPECT_LT(LoadTime::instance->timeOver, secondsLeft) << "the clock runs again after Continue";
@@ -105,8 +106,8 @@ TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilC
 TEST_F(GamePlayRoundTest, TheDogRunsAlongTheTimeBarFromItsLeftEndAsTimeRunsOut) {
     game.Boot("GamePlay");
     game.Step(2);
-    auto* dog = game.scene().Find("Dog")->GetComponent<DogMove>();
-    auto* bar = game.scene().Find("TimeBar")->GetComponent<engine::Image>();
+    auto* dog = game.scene().Find(GamePlayControls::DOG)->GetComponent<DogMove>();
+    auto* bar = game.scene().Find(GamePlayControls::TIME_BAR)->GetComponent<engine::Image>();
     ASSERT_NE(dog, nullptr);
     EXPECT_NE(LoadTime::instance, static_cast<LoadTime*>(dog)) << "the marker is not the round's clock";
     const float width = bar->size.x;
@@ -122,11 +123,12 @@ TEST_F(GamePlayRoundTest, TheDogRunsAlongTheTimeBarFromItsLeftEndAsTimeRunsOut) 
 TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
     game.Boot("GamePlay");
     game.Step(2);
-    auto* avatar = game.scene().FindIncludingInactive("Avatar")->GetComponent<engine::Image>();
+    auto* avatar =
+        game.scene().FindIncludingInactive(GamePlayControls::AVATAR)->GetComponent<engine::Image>();
     EXPECT_EQ(avatar->sprite.glyph, "🧑‍🌾");
-    EXPECT_NE(game.scene().Find("DayBackGround"), nullptr);
-    EXPECT_EQ(game.scene().Find("NightBackGround"), nullptr);
-    EXPECT_EQ(game.scene().Find("ItemPopup"), nullptr);
+    EXPECT_NE(game.scene().Find(GamePlayControls::DAY_BACKGROUND), nullptr);
+    EXPECT_EQ(game.scene().Find(GamePlayControls::NIGHT_BACKGROUND), nullptr);
+    EXPECT_EQ(game.scene().Find(GamePlayControls::ITEM_POPUP), nullptr);
 }
 
 TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
@@ -161,17 +163,19 @@ TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
     EXPECT_TRUE(engine::Log::Contains(figures)) << figures;
     EXPECT_TRUE(engine::Log::Contains("Game State: GAMEOVER"));
     EXPECT_EQ(LoadTime::instance->timeOver, 0);
-    EXPECT_EQ(game.scene().Find("HUD"), nullptr);
+    EXPECT_EQ(game.scene().Find(GamePlayControls::HUD), nullptr);
     // A fresh profile: the first round is always a new high score, told after a level-up if one came.
-    EXPECT_TRUE(game.scene().Find("HighScorePopup") || game.scene().Find("LevelUpPopup"));
-    EXPECT_NE(game.scene().Find("ResultBackGround"), nullptr);
+    EXPECT_TRUE(game.scene().Find(GamePlayControls::HIGH_SCORE_POPUP) ||
+                game.scene().Find(GamePlayControls::LEVEL_UP_POPUP));
+    EXPECT_NE(game.scene().Find(GamePlayControls::RESULT_BACKGROUND), nullptr);
 }
 
 TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsWindow) {
     game.Boot("GamePlay");
     ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     ASSERT_TRUE(game.StepUntilStill());
-    auto* body = game.scene().FindIncludingInactive("ComboMeter")->Find("Body");
+    auto* body =
+        game.scene().FindIncludingInactive(GamePlayControls::COMBO_METER)->Find(GamePlayControls::COMBO_BODY);
     ASSERT_NE(body, nullptr);
     EXPECT_FALSE(body->activeSelf()) << "no run yet";
 
@@ -185,7 +189,7 @@ TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsW
         ASSERT_TRUE(game.StepUntilStill());
         game.Step();
         ASSERT_TRUE(body->activeSelf());
-        shown.push_back(Shown("Multiplier"));
+        shown.push_back(Shown(GamePlayControls::MULTIPLIER));
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"×1", "×1", "×1", "×1", "×1", "×2"}))
         << "the multiplier the last clear scored with: the sixth of a run scores double";
@@ -193,7 +197,8 @@ TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsW
         EXPECT_TRUE(game.Screenshot(std::string(folder) + "/combo-meter.png"));
     }
 
-    auto* window = game.scene().FindIncludingInactive("Window")->GetComponent<engine::Image>();
+    auto* window =
+        game.scene().FindIncludingInactive(GamePlayControls::WINDOW)->GetComponent<engine::Image>();
     const float before = window->fillAmount;
     game.StepSeconds(1.5f);
     EXPECT_NEAR(window->fillAmount, before - 0.5f, 0.05f) << "half of the three seconds went by";

@@ -12,6 +12,7 @@
 #include "effects/ItemEffect.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -34,7 +35,7 @@ bool Falling() {
 }
 
 bool PanelShown() {
-    return engine::Engine::ActiveScene()->Find("PausePanel") != nullptr;
+    return engine::Engine::ActiveScene()->Find(GamePlayControls::PAUSE_PANEL) != nullptr;
 }
 
 // A board whose only animals are a bunny in the bottom row and a puppy in the same row, so firing the
@@ -54,7 +55,7 @@ protected:
         game.PressBack();
         ASSERT_TRUE(InState(GameState::PAUSE));
         ASSERT_TRUE(PanelShown());
-        ASSERT_TRUE(game.TapControl("Continue"));
+        ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
         EXPECT_FALSE(PanelShown());
     }
     // Steps until the round is PLAYING with its board at rest, checking that it never is PLAYING before.
@@ -108,7 +109,7 @@ TEST_F(PauseTest, AClearThatLandsUnderThePanelIsCountedByTheItemOnContinue) {
     // The clear lands under the panel and is counted: the car sets off, as animations go on in a pause.
     ASSERT_TRUE(game.StepUntil([] { return CarController::instance->isRunning; }, 600, "the car ran"));
     EXPECT_TRUE(InState(GameState::PAUSE));
-    ASSERT_TRUE(game.TapControl("Continue"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
     EXPECT_TRUE(InState(GameState::EFFECT)) << "the car's run is what the round takes up";
     SettleIntoPlay();
 }
@@ -123,7 +124,7 @@ TEST_F(PauseTest, TheCountdownsLastStepUnderThePanelWaitsForContinueAndTheClockS
     EXPECT_EQ(LoadTime::instance->timeOver, 60) << "the clock does not run behind the panel";
     EXPECT_TRUE(BoardManager::instance->IsEmptyBoardGameStatus()) << "play has not started";
 
-    ASSERT_TRUE(game.TapControl("Continue"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
     EXPECT_TRUE(InState(GameState::PLAYING));
     EXPECT_EQ(board.Unsettled(), "") << "the board is filled as play starts";
     const auto filled = board.Letters();
@@ -163,7 +164,7 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
         engine::Input::QueueFocus(true);
         game.Step();
         EXPECT_TRUE(InState(GameState::PAUSE)) << "coming back shows the panel; Continue goes on";
-        ASSERT_TRUE(game.TapControl("Continue"));
+        ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
         EXPECT_TRUE(InState(GameState::PLAYING));
     }
     EXPECT_FALSE(GameManager::instance->paused) << "the back key's one pause is still there";
@@ -173,12 +174,12 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
     EXPECT_TRUE(engine::Log::Contains("ad shownnnnnnnnnnn  "))
         << "the back key's pause shows the interstitial";
     // Away and back between two ticks (a minimised window runs none): the player comes back to the panel.
-    ASSERT_TRUE(game.TapControl("Continue"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
     engine::Input::QueueFocus(false);
     engine::Input::QueueFocus(true);
     game.Step();
     EXPECT_TRUE(InState(GameState::PAUSE));
-    ASSERT_TRUE(game.TapControl("Continue"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::CONTINUE));
     // A loss on the result screen: nothing to pause.
     LoadTime::instance->timeOver = 1;
     ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 20));

@@ -17,6 +17,7 @@
 #include "art/ScreenArt.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "menus/Popup.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
@@ -55,7 +56,8 @@ protected:
     // The popups showing now, by name.
     std::vector<std::string> Showing() const {
         std::vector<std::string> names;
-        for (const char* name : {"LevelUpPopup", "HighScorePopup", "ResultPopup"})
+        for (const char* name : {GamePlayControls::LEVEL_UP_POPUP, GamePlayControls::HIGH_SCORE_POPUP,
+                                 GamePlayControls::RESULT_POPUP})
             if (game.scene().Find(name)) names.push_back(name);
         return names;
     }
@@ -89,28 +91,60 @@ struct Settling {
 
 // Level 1 needs 500 experience, level 2 needs 501.
 const Settling Settlings[] = {
-    {"a score equal to the best is a new high score", 4000, 4000, 10, {"HighScorePopup"}, 1, 10, 0, nullptr},
-    {"a lower score shows the ordinary result", 4001, 4000, 10, {"ResultPopup"}, 1, 10, 0, nullptr},
+    {"a score equal to the best is a new high score",
+     4000,
+     4000,
+     10,
+     {GamePlayControls::HIGH_SCORE_POPUP},
+     1,
+     10,
+     0,
+     nullptr},
+    {"a lower score shows the ordinary result",
+     4001,
+     4000,
+     10,
+     {GamePlayControls::RESULT_POPUP},
+     1,
+     10,
+     0,
+     nullptr},
     {"exactly the requirement raises the level and leaves nothing",
      9000,
      4000,
      500,
-     {"LevelUpPopup"},
+     {GamePlayControls::LEVEL_UP_POPUP},
      2,
      0,
      1,
-     "ResultPopup"},
-    {"two requirements raise the level twice", 0, 4000, 1001, {"LevelUpPopup"}, 3, 0, 2, "HighScorePopup"},
+     GamePlayControls::RESULT_POPUP},
+    {"two requirements raise the level twice",
+     0,
+     4000,
+     1001,
+     {GamePlayControls::LEVEL_UP_POPUP},
+     3,
+     0,
+     2,
+     GamePlayControls::HIGH_SCORE_POPUP},
     {"1200 raises the level twice and keeps what is left over",
      0,
      4000,
      1200,
-     {"LevelUpPopup"},
+     {GamePlayControls::LEVEL_UP_POPUP},
      3,
      199,
      2,
-     "HighScorePopup"},
-    {"one short of the requirement stays", 0, 4000, 499, {"HighScorePopup"}, 1, 499, 0, nullptr},
+     GamePlayControls::HIGH_SCORE_POPUP},
+    {"one short of the requirement stays",
+     0,
+     4000,
+     499,
+     {GamePlayControls::HIGH_SCORE_POPUP},
+     1,
+     499,
+     0,
+     nullptr},
 };
 
 class ResultSettlingTest : public ResultScreenTest, public ::testing::WithParamInterface<Settling> {};
@@ -124,7 +158,7 @@ TEST_P(ResultSettlingTest, TheRoundIsSettledAndThePopupsFollowInOrder) {
 
     UIController::instance->ShowResult(c.score, 70, c.exp);
     EXPECT_EQ(Showing(), c.first);
-    EXPECT_EQ(game.scene().Find("HUD"), nullptr);
+    EXPECT_EQ(game.scene().Find(GamePlayControls::HUD), nullptr);
     EXPECT_EQ(Attributes::GetCurrentLevel(), c.level);
     EXPECT_EQ(Attributes::GetCurrentExp(), c.expLeft);
     EXPECT_EQ(Attributes::GetGem(), gemsBefore + c.gems);
@@ -132,9 +166,9 @@ TEST_P(ResultSettlingTest, TheRoundIsSettledAndThePopupsFollowInOrder) {
     EXPECT_EQ(Attributes::GetHighScore(), std::max(c.highScoreBefore, c.score));
 
     if (c.after) {
-        EXPECT_EQ(Slots("LevelUpPopup"),
+        EXPECT_EQ(Slots(GamePlayControls::LEVEL_UP_POPUP),
                   (std::vector<std::string>{std::to_string(c.level), std::to_string(c.gems)}));
-        ASSERT_TRUE(game.TapControl("LevelUpOK"));
+        ASSERT_TRUE(game.TapControl(GamePlayControls::LEVEL_UP_OK));
         EXPECT_EQ(Showing(), std::vector<std::string>{c.after});
     }
     // The final popup's bar: the experience within the new level, of what it needs.
@@ -144,7 +178,7 @@ TEST_P(ResultSettlingTest, TheRoundIsSettledAndThePopupsFollowInOrder) {
     ASSERT_EQ(slots.size(), 9u);
     EXPECT_EQ(slots[7], "Lv " + std::to_string(c.level));
     EXPECT_EQ(slots[8], std::to_string(c.expLeft) + " / " + std::to_string(needed));
-    const auto* bar = game.scene().FindIncludingInactive(final)->FindDeep("LevelBar");
+    const auto* bar = game.scene().FindIncludingInactive(final)->FindDeep(GamePlayControls::LEVEL_BAR);
     ASSERT_NE(bar, nullptr);
     EXPECT_FLOAT_EQ(bar->GetComponent<engine::Image>()->fillAmount, static_cast<float>(c.expLeft) / needed);
 }
@@ -185,18 +219,20 @@ TEST_P(ResultBreakdownTest, TheResultShowsHowTheRewardsWereReached) {
     const int gold = GameManager::instance->CalGold(c.score);
     const int exp = GameManager::instance->CalExp(c.score);
     UIController::instance->ShowResult(c.score, gold, exp);
-    ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
-    const std::vector<std::string> slots = Slots("ResultPopup");
+    ASSERT_EQ(Showing(), std::vector<std::string>{GamePlayControls::RESULT_POPUP});
+    const std::vector<std::string> slots = Slots(GamePlayControls::RESULT_POPUP);
     ASSERT_EQ(slots.size(), 9u);
     EXPECT_EQ(slots[2], std::to_string(gold));
     EXPECT_EQ(slots[3], std::to_string(exp));
     EXPECT_EQ(slots[4], c.bonus);
     EXPECT_EQ(slots[5], c.goldNote);
     EXPECT_EQ(slots[6], c.expNote);
-    const auto* row = game.scene().FindIncludingInactive("ResultPopup")->FindDeep("AvatarBonus");
+    const auto* row = game.scene()
+                          .FindIncludingInactive(GamePlayControls::RESULT_POPUP)
+                          ->FindDeep(GamePlayControls::AVATAR_BONUS);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->activeSelf(), std::string(c.bonus) != "") << "a bonus of nothing is not shown";
-    EXPECT_EQ(Picture("ResultPopup"),
+    EXPECT_EQ(Picture(GamePlayControls::RESULT_POPUP),
               ScreenArt::PictureSprite(GameManager::instance->selectedAvatar->sprite));
     if (const char* folder = std::getenv("TUMBLETON_PICTURES")) {
         EXPECT_TRUE(
@@ -214,21 +250,21 @@ TEST_F(ResultScreenTest, ARoundOfNoGoldStillShowsTheResultWithZeroGold) {
     const int gold = GameManager::instance->CalGold(9999);
     ASSERT_EQ(gold, 0);
     UIController::instance->ShowResult(9999, gold, 9);
-    ASSERT_EQ(Showing(), std::vector<std::string>{"HighScorePopup"});
-    EXPECT_EQ(Slots("HighScorePopup")[2], "0");
+    ASSERT_EQ(Showing(), std::vector<std::string>{GamePlayControls::HIGH_SCORE_POPUP});
+    EXPECT_EQ(Slots(GamePlayControls::HIGH_SCORE_POPUP)[2], "0");
 }
 
 TEST_F(ResultScreenTest, PlayAgainGoesThroughTheLoadingScreenIntoANewRound) {
     OpenRound();
     UIController::instance->ShowResult(4000, 3, 10);
     const int gold = Attributes::GetGold();
-    ASSERT_TRUE(game.TapControl("PlayAgain"));
+    ASSERT_TRUE(game.TapControl(GamePlayControls::PLAY_AGAIN));
     EXPECT_TRUE(Showing().empty());
     ASSERT_TRUE(game.StepUntilScene("Loading", 60));
     ASSERT_TRUE(game.StepUntilScene("GamePlay", 60 * 20));
     ASSERT_NE(GameManager::instance, nullptr);
     EXPECT_EQ(GameManager::instance->gameState, GameState::STARTGAMEPLAY);
-    EXPECT_NE(game.scene().Find("HUD"), nullptr);
+    EXPECT_NE(game.scene().Find(GamePlayControls::HUD), nullptr);
     EXPECT_TRUE(game.StepUntilState(GameState::PLAYING, 600)) << "a new round counts down and starts";
     EXPECT_EQ(Attributes::GetGold(), gold) << "the round was paid once";
 }
@@ -281,7 +317,7 @@ TEST_F(ResultScreenTest, ABoughtAvatarAndItemAreUsedUpAndTheDefaultsStay) {
 TEST_F(ResultScreenTest, TheRewardsAreStoredBeforeThePlayerClosesAndOKGoesToTheMenu) {
     OpenRound(5);
     UIController::instance->ShowResult(6000, 40, 700);
-    ASSERT_EQ(Showing(), std::vector<std::string>{"LevelUpPopup"});
+    ASSERT_EQ(Showing(), std::vector<std::string>{GamePlayControls::LEVEL_UP_POPUP});
 
     // A fresh read of the store files, as after the game was killed at the popup.
     game.SimulateRestart();
@@ -294,8 +330,8 @@ TEST_F(ResultScreenTest, TheRewardsAreStoredBeforeThePlayerClosesAndOKGoesToTheM
 
     OpenRound();
     UIController::instance->ShowResult(100, 5, 0);
-    ASSERT_EQ(Showing(), std::vector<std::string>{"ResultPopup"});
-    ASSERT_TRUE(game.TapControl("ResultOK"));
+    ASSERT_EQ(Showing(), std::vector<std::string>{GamePlayControls::RESULT_POPUP});
+    ASSERT_TRUE(game.TapControl(GamePlayControls::RESULT_OK));
     EXPECT_TRUE(Showing().empty());
     ASSERT_TRUE(game.StepUntilScene("MainMenu", 60 * 20));
     EXPECT_EQ(Attributes::GetGold(), 45);  // closing paid nothing more

@@ -8,6 +8,7 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -65,14 +66,16 @@ TEST(ReadableText, EveryScreenPopupNoticeAndAdvertWritesAtTheSmallestReadableSiz
 
     // The menu with the rows its lists make when they first show, and a notice.
     menu.Open();
-    for (const char* control : {"Friends", "Chat", "ShopButton", "CloseShop", "InventoryButton"}) {
+    for (const char* control :
+         {MainMenuControls::FRIENDS_TAB_BUTTON, MainMenuControls::CHAT_TAB_BUTTON,
+          MainMenuControls::SHOP_BUTTON, MainMenuControls::CLOSE_SHOP, MainMenuControls::INVENTORY_BUTTON}) {
         EXPECT_TRUE(menu.Tap(control)) << control;
     }
     Toast::Show("Copied \"Tumbleton\" and the store address to the clipboard");
     scan(game.scene());
     game.StepSeconds(1.5f);
-    ASSERT_TRUE(menu.Tap("CloseInventory"));
-    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_INVENTORY));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
     ASSERT_NE(engine::Engine::Cover(), nullptr) << "the house advert";
     scan(*engine::Engine::Cover());
 

@@ -8,6 +8,7 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -25,20 +26,24 @@ class InventoryTest : public ::testing::Test {
 protected:
     // Buys through the shop's rows (the shop left open on its last tab).
     void BuyInShop(const Names& avatars, const Names& items) {
-        ASSERT_TRUE(menu.Tap("ShopButton"));
-        ASSERT_TRUE(menu.Tap("Avatars"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::AVATARS_TAB_BUTTON));
         for (const auto& name : avatars) {
             engine::SceneObject* row = menu.ShopRow(name);
-            ASSERT_TRUE(row && menu.TapInList(*row, *row->FindDeep("GoldSide"))) << name;
+            ASSERT_TRUE(row && menu.TapInList(*row, *row->FindDeep(MainMenuControls::GOLD_SIDE))) << name;
         }
-        ASSERT_TRUE(menu.Tap("Items"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
         for (const auto& name : items) {
             engine::SceneObject* row = menu.ShopRow(name);
-            ASSERT_TRUE(row && menu.TapInList(*row, *row->FindDeep("Price"))) << name;
+            ASSERT_TRUE(row && menu.TapInList(*row, *row->FindDeep(MainMenuControls::PRICE))) << name;
         }
     }
     std::string Slot(const char* slot) {
-        return game.scene().Find(slot)->Find("Name")->GetComponent<engine::Label>()->text();
+        return game.scene()
+            .Find(slot)
+            ->Find(MainMenuControls::ROW_NAME)
+            ->GetComponent<engine::Label>()
+            ->text();
     }
 
     harness::GameHarness game;
@@ -50,24 +55,25 @@ TEST_F(InventoryTest, PurchasesAreListedInTheirOrderAndATapOnARowEquipsIt) {
     Attributes::AddGem(10);
     menu.Open();
     BuyInShop({"Hen", "Bear"}, {"Scythe", "Tractor"});
-    ASSERT_TRUE(menu.Tap("InventoryButton"));
-    EXPECT_FALSE(menu.Showing("ShopPopup"));
-    EXPECT_EQ(menu.RowNames("AvatarColumn"), (Names{"Hen", "Bear"}));
-    EXPECT_EQ(menu.RowNames("ItemColumn"), (Names{"Scythe", "Tractor"}));
-    EXPECT_EQ(Slot("AvatarSlot"), "Farmer");
-    EXPECT_EQ(Slot("ItemSlot"), "Basket");
+    ASSERT_TRUE(menu.Tap(MainMenuControls::INVENTORY_BUTTON));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::SHOP_POPUP));
+    EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_COLUMN), (Names{"Hen", "Bear"}));
+    EXPECT_EQ(menu.RowNames(MainMenuControls::ITEM_COLUMN), (Names{"Scythe", "Tractor"}));
+    EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Farmer");
+    EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Basket");
 
     ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Bear")));
-    EXPECT_EQ(Slot("AvatarSlot"), "Bear");
+    EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Bear");
     EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 7);
     EXPECT_EQ(Tessel::Utils::DataManager::instance().GetInt("current_avatar"), 7);
     EXPECT_TRUE(engine::Log::Contains("Active avatar: 7"));
-    EXPECT_TRUE(menu.OwnedRow("Bear")->Find("Equipped")->activeSelf());
-    EXPECT_FALSE(menu.OwnedRow("Hen")->Find("Equipped")->activeSelf());
-    EXPECT_EQ(menu.RowNames("AvatarColumn"), (Names{"Hen", "Bear"})) << "equipping keeps the rows";
+    EXPECT_TRUE(menu.OwnedRow("Bear")->Find(MainMenuControls::EQUIPPED)->activeSelf());
+    EXPECT_FALSE(menu.OwnedRow("Hen")->Find(MainMenuControls::EQUIPPED)->activeSelf());
+    EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_COLUMN), (Names{"Hen", "Bear"}))
+        << "equipping keeps the rows";
 
     ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Tractor")));
-    EXPECT_EQ(Slot("ItemSlot"), "Tractor");
+    EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Tractor");
     EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 1);
     EXPECT_EQ(Tessel::Utils::DataManager::instance().GetInt("current_item"), 1);
 }
@@ -76,16 +82,16 @@ TEST_F(InventoryTest, AFreshInventoryIsEmptyAndAPurchaseReachesItAtOnce) {
     Attributes::AddGold(100);
     Attributes::AddGem(3);
     menu.Open();
-    ASSERT_TRUE(menu.Tap("InventoryButton"));
-    EXPECT_TRUE(menu.RowNames("AvatarColumn").empty());
-    EXPECT_TRUE(menu.RowNames("ItemColumn").empty());
-    EXPECT_EQ(Slot("AvatarSlot"), "Farmer");
-    EXPECT_EQ(Slot("ItemSlot"), "Basket");
+    ASSERT_TRUE(menu.Tap(MainMenuControls::INVENTORY_BUTTON));
+    EXPECT_TRUE(menu.RowNames(MainMenuControls::AVATAR_COLUMN).empty());
+    EXPECT_TRUE(menu.RowNames(MainMenuControls::ITEM_COLUMN).empty());
+    EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Farmer");
+    EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Basket");
 
     BuyInShop({"Cow"}, {"Bottle"});
-    ASSERT_TRUE(menu.Tap("InventoryButton"));
-    EXPECT_EQ(menu.RowNames("AvatarColumn"), Names{"Cow"}) << "added by the purchase, once";
-    EXPECT_EQ(menu.RowNames("ItemColumn"), Names{"Bottle"});
+    ASSERT_TRUE(menu.Tap(MainMenuControls::INVENTORY_BUTTON));
+    EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_COLUMN), Names{"Cow"}) << "added by the purchase, once";
+    EXPECT_EQ(menu.RowNames(MainMenuControls::ITEM_COLUMN), Names{"Bottle"});
 }
 
 TEST_F(InventoryTest, AnIdTheCatalogueLacksIsNotShownAsAnotherAndTheDefaultIsEquipped) {
@@ -95,11 +101,12 @@ TEST_F(InventoryTest, AnIdTheCatalogueLacksIsNotShownAsAnotherAndTheDefaultIsEqu
     Attributes::ActiveAvatar(99);
     Attributes::ActiveItem(42);
     menu.Open();
-    ASSERT_TRUE(menu.Tap("InventoryButton"));
-    EXPECT_EQ(menu.RowNames("AvatarColumn"), Names{"Pig"});
-    EXPECT_TRUE(menu.RowNames("ItemColumn").empty()) << "not the catalogue's first item in its place";
-    EXPECT_EQ(Slot("AvatarSlot"), "Farmer");
-    EXPECT_EQ(Slot("ItemSlot"), "Basket");
+    ASSERT_TRUE(menu.Tap(MainMenuControls::INVENTORY_BUTTON));
+    EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_COLUMN), Names{"Pig"});
+    EXPECT_TRUE(menu.RowNames(MainMenuControls::ITEM_COLUMN).empty())
+        << "not the catalogue's first item in its place";
+    EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Farmer");
+    EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Basket");
     EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
     EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 5);
     EXPECT_TRUE(

@@ -9,6 +9,7 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -32,23 +33,30 @@ class ShopTest : public ::testing::Test {
 protected:
     void OpenShop() {
         menu.Open();
-        ASSERT_TRUE(menu.Tap("ShopButton"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
     }
     // Taps the row's buy button on whichever side it shows.
     bool Buy(const std::string& name) {
         engine::SceneObject* row = menu.ShopRow(name);
         if (!row) return false;
-        for (const char* side : {"GoldSide", "GemSide", "Price"})
+        for (const char* side :
+             {MainMenuControls::GOLD_SIDE, MainMenuControls::GEM_SIDE, MainMenuControls::PRICE})
             if (engine::SceneObject* button = row->FindDeep(side); button && button->activeInHierarchy())
                 return menu.TapInList(*row, *button);
         return false;
     }
     bool ShowsOwned(const std::string& name) {
         engine::SceneObject* row = menu.ShopRow(name);
-        return row && row->Find("Owned")->activeSelf() && !row->Find("Price")->activeSelf();
+        return row && row->Find(MainMenuControls::OWNED)->activeSelf() &&
+               !row->Find(MainMenuControls::PRICE)->activeSelf();
     }
     std::string Figure(const char* name) {
-        return game.scene().Find("TopBar")->Find(name)->Find("Value")->GetComponent<engine::Label>()->text();
+        return game.scene()
+            .Find(MainMenuControls::TOP_BAR)
+            ->Find(name)
+            ->Find(MainMenuControls::VALUE)
+            ->GetComponent<engine::Label>()
+            ->text();
     }
 
     harness::GameHarness game;
@@ -65,16 +73,16 @@ TEST_F(ShopTest, EachTabOffersItsCatalogueInOrderButNotTheLastRecord) {
     OpenShop();
     ASSERT_EQ(Avatars::Shared().avatars.size(), 13u);
     ASSERT_EQ(Items::Shared().items.size(), 5u);
-    EXPECT_EQ(menu.RowNames("AvatarShelf"), NamesOfAllButTheLast(Avatars::Shared().avatars));
-    EXPECT_FALSE(menu.Showing("ItemShelf")) << "the shop opens on the avatars tab";
-    ASSERT_TRUE(menu.Tap("Items"));
-    EXPECT_EQ(menu.RowNames("ItemShelf"), NamesOfAllButTheLast(Items::Shared().items));
-    EXPECT_FALSE(menu.Showing("AvatarShelf"));
+    EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_SHELF), NamesOfAllButTheLast(Avatars::Shared().avatars));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::ITEM_SHELF)) << "the shop opens on the avatars tab";
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
+    EXPECT_EQ(menu.RowNames(MainMenuControls::ITEM_SHELF), NamesOfAllButTheLast(Items::Shared().items));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::AVATAR_SHELF));
     // Closing and opening again keeps the tab last chosen, and the rows are not built twice.
-    ASSERT_TRUE(menu.Tap("CloseShop"));
-    ASSERT_TRUE(menu.Tap("ShopButton"));
-    EXPECT_TRUE(menu.Showing("ItemShelf"));
-    EXPECT_EQ(menu.Rows("ItemShelf").size(), 4u);
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::ITEM_SHELF));
+    EXPECT_EQ(menu.Rows(MainMenuControls::ITEM_SHELF).size(), 4u);
 }
 
 struct Purchase {
@@ -124,7 +132,7 @@ TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     p.gems ? Attributes::AddGem(balance) : Attributes::AddGold(balance);
     OpenShop();
     if (p.gems) {
-        ASSERT_TRUE(menu.Tap("Items"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
     }
     ASSERT_TRUE(Buy(p.row));
     EXPECT_EQ(p.gems ? Attributes::GetGem() : Attributes::GetGold(), left);
@@ -141,7 +149,8 @@ TEST_P(ShopPurchaseTest, TakesThePriceOnlyWhenTheBalanceCoversIt) {
     EXPECT_EQ(Toast::Showing() ? Toast::Showing()->text() : "", told)
         << "the player sees why nothing happened";
     game.Step();
-    EXPECT_EQ(Figure(p.gems ? "Gems" : "Gold"), std::to_string(left)) << "the status bar shows it at once";
+    EXPECT_EQ(Figure(p.gems ? MainMenuControls::GEMS : MainMenuControls::GOLD), std::to_string(left))
+        << "the status bar shows it at once";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShopPurchaseTest, ::testing::ValuesIn(Purchases));
@@ -153,28 +162,37 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
     ASSERT_TRUE(Buy("Cow"));
     const int cow = PriceOf("Cow");
     ASSERT_EQ(Attributes::GetGold(), 200 - cow);
-    EXPECT_FALSE(menu.ShopRow("Cow")->FindDeep("GoldSide")->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(menu.ShopRow("Cow")
+                     ->FindDeep(MainMenuControls::GOLD_SIDE)
+                     ->GetComponent<engine::Button>()
+                     ->interactable);
     // The price is gone from the row; a second purchase, as a double tap in one frame would make.
     EXPECT_FALSE(Buy("Cow"));
     menu.ShopRow("Cow")->GetComponent<ShopAvatarEntry>()->Buy();
     EXPECT_EQ(Attributes::GetGold(), 200 - cow);
     EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{1});
-    ASSERT_TRUE(menu.Tap("Items"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
     ASSERT_TRUE(Buy("Tractor"));
     menu.ShopRow("Tractor")->GetComponent<ShopItemEntry>()->Buy();
     EXPECT_EQ(Attributes::GetGem(), 4);
 
-    ASSERT_TRUE(menu.Tap("CloseShop"));
-    ASSERT_TRUE(menu.Tap("ShopButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
     EXPECT_TRUE(ShowsOwned("Tractor"));
     game.SimulateRestart();
     OpenShop();
     EXPECT_TRUE(ShowsOwned("Cow"));
     EXPECT_FALSE(ShowsOwned("Pig"));
-    EXPECT_FALSE(menu.ShopRow("Cow")->FindDeep("GoldSide")->GetComponent<engine::Button>()->interactable);
-    ASSERT_TRUE(menu.Tap("Items"));
+    EXPECT_FALSE(menu.ShopRow("Cow")
+                     ->FindDeep(MainMenuControls::GOLD_SIDE)
+                     ->GetComponent<engine::Button>()
+                     ->interactable);
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
     EXPECT_TRUE(ShowsOwned("Tractor"));
-    EXPECT_FALSE(menu.ShopRow("Tractor")->FindDeep("Price")->GetComponent<engine::Button>()->interactable)
+    EXPECT_FALSE(menu.ShopRow("Tractor")
+                     ->FindDeep(MainMenuControls::PRICE)
+                     ->GetComponent<engine::Button>()
+                     ->interactable)
         << "an item owned from an earlier visit cannot be bought again either";
     menu.ShopRow("Tractor")->GetComponent<ShopItemEntry>()->Buy();
     EXPECT_EQ(Attributes::GetGem(), 4);
@@ -205,7 +223,8 @@ TEST_F(ShopTest, APurchaseStoppedAtAnyWriteLeavesThePriceAndTheAvatarTogether) {
 TEST_F(ShopTest, TheAvatarListScrollsToItsLastRowAndNoFurtherAndThatRowCanBeBought) {
     Attributes::AddGold(1000);
     OpenShop();
-    auto* list = game.scene().Find("AvatarShelf")->GetComponentInChildren<engine::VerticalList>();
+    auto* list =
+        game.scene().Find(MainMenuControls::AVATAR_SHELF)->GetComponentInChildren<engine::VerticalList>();
     ASSERT_NE(list, nullptr);
     ASSERT_GT(list->maxScroll(), 0) << "twelve rows do not fit at once";
     const engine::Vector2 centre = list->CanvasCenter();
@@ -257,9 +276,12 @@ TEST_P(ShopGemSaleTest, AnAvatarWithoutAGoldPriceShowsItsGemSideAndIsSoldForItsG
     entry->CheckActiveMoney();
     engine::SceneObject* row = menu.ShopRow("Goat");
     ASSERT_NE(row, nullptr);
-    ASSERT_FALSE(row->FindDeep("GoldSide")->activeSelf());
-    ASSERT_TRUE(row->FindDeep("GemSide")->activeSelf());
-    EXPECT_EQ(row->FindDeep("GemSide")->Find("Amount")->GetComponent<engine::Label>()->text(),
+    ASSERT_FALSE(row->FindDeep(MainMenuControls::GOLD_SIDE)->activeSelf());
+    ASSERT_TRUE(row->FindDeep(MainMenuControls::GEM_SIDE)->activeSelf());
+    EXPECT_EQ(row->FindDeep(MainMenuControls::GEM_SIDE)
+                  ->Find(MainMenuControls::AMOUNT)
+                  ->GetComponent<engine::Label>()
+                  ->text(),
               std::to_string(sale.gemPrice));
     ASSERT_TRUE(Buy("Goat"));
     EXPECT_EQ(Attributes::GetGem(), sale.bought ? 0 : sale.gems);

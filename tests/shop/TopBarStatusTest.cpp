@@ -8,6 +8,7 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Image.h"
@@ -22,7 +23,7 @@ namespace {
 
 class TopBarStatusTest : public ::testing::Test {
 protected:
-    engine::SceneObject& Bar() { return *game.scene().Find("TopBar"); }
+    engine::SceneObject& Bar() { return *game.scene().Find(MainMenuControls::TOP_BAR); }
     std::string Text(const char* path) { return Bar().Find(path)->GetComponent<engine::Label>()->text(); }
 
     harness::GameHarness game;
@@ -66,21 +67,22 @@ TEST_F(TopBarStatusTest, AChangedBalanceShowsOnTheNextFrameAndPopsWithItsChange)
     menu.Open();
     EXPECT_EQ(Text("Gold/Value"), "1000");
     EXPECT_EQ(Text("Gems/Value"), "0");
-    auto* pop = Bar().Find("Gold")->GetComponent<BalancePop>();
+    auto* pop = Bar().Find(MainMenuControls::GOLD)->GetComponent<BalancePop>();
     EXPECT_FALSE(pop->playing()) << "opening the menu is no change";
 
     Attributes::AddGold(-300);
     game.Step();
     EXPECT_EQ(Text("Gold/Value"), "700");
     EXPECT_TRUE(pop->playing());
-    EXPECT_GT(Bar().Find("Gold")->localScale.x, 1.1f);
+    EXPECT_GT(Bar().Find(MainMenuControls::GOLD)->localScale.x, 1.1f);
     EXPECT_TRUE(Bar().Find("Gold/Change")->activeSelf());
     EXPECT_EQ(Text("Gold/Change"), "-300");
-    EXPECT_FALSE(Bar().Find("Gems")->GetComponent<BalancePop>()->playing()) << "only the figure that changed";
+    EXPECT_FALSE(Bar().Find(MainMenuControls::GEMS)->GetComponent<BalancePop>()->playing())
+        << "only the figure that changed";
 
     game.StepSeconds(BalancePop::Seconds + 0.1f);
     EXPECT_FALSE(pop->playing());
-    EXPECT_FLOAT_EQ(Bar().Find("Gold")->localScale.x, 1);
+    EXPECT_FLOAT_EQ(Bar().Find(MainMenuControls::GOLD)->localScale.x, 1);
     EXPECT_FALSE(Bar().Find("Gold/Change")->activeSelf());
 }
 

@@ -9,6 +9,8 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/AdvertControls.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -53,7 +55,7 @@ protected:
 TEST_F(PlayAdvertTest, PlayBeforeTheAdvertHasLoadedStartsTheRoundWithoutIt) {
     Adverts(true);
     OpenMenuAndWait(0.5f);
-    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
     EXPECT_TRUE(engine::Log::Contains("Interstitial is not ready yet"));
     EXPECT_EQ(engine::Engine::Cover(), nullptr);
     ASSERT_TRUE(game.StepUntilScene("GamePlay"));
@@ -64,14 +66,14 @@ TEST_F(PlayAdvertTest, ALoadedAdvertCoversTheScreenAndTheRoundStartsOnlyOnceItIs
     for (const char* way : {"close button", "back key"}) {
         Adverts(true);
         OpenMenuAndWait(1.5f);
-        ASSERT_TRUE(menu.Tap("Play"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
         ASSERT_NE(engine::Engine::Cover(), nullptr) << way;
-        EXPECT_NE(engine::Engine::Cover()->Find("CloseAdvert"), nullptr);
+        EXPECT_NE(engine::Engine::Cover()->Find(AdvertControls::CLOSE_ADVERT), nullptr);
         game.StepSeconds(10);
         EXPECT_FALSE(RoundStarted()) << "no round behind the advert";
         EXPECT_NE(game.scene().name(), "GamePlay");
         if (std::string(way) == "close button")
-            ASSERT_TRUE(game.TapControl("CloseAdvert"));
+            ASSERT_TRUE(game.TapControl(AdvertControls::CLOSE_ADVERT));
         else
             game.PressBack();
         EXPECT_EQ(engine::Engine::Cover(), nullptr) << way;
@@ -89,10 +91,10 @@ TEST_F(PlayAdvertTest, WithAdvertsOffTheGameAsksTheSameAndNothingShows) {
         Adverts(on);
         engine::Log::Clear();
         OpenMenuAndWait(1.5f);
-        ASSERT_TRUE(menu.Tap("Play"));
+        ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
         EXPECT_EQ(engine::Engine::Cover() != nullptr, on);
         if (on) {
-            ASSERT_TRUE(game.TapControl("CloseAdvert"));
+            ASSERT_TRUE(game.TapControl(AdvertControls::CLOSE_ADVERT));
         }
         ASSERT_TRUE(game.StepUntilScene("GamePlay"));
         game.Step();
@@ -110,7 +112,7 @@ TEST_F(PlayAdvertTest, OneAdapterServesTheRunAndAsksForTheBannerOnce) {
     OpenMenuAndWait(0.2f);
     AdsAdapter* adapter = AdsAdapter::Instance.Get();
     ASSERT_NE(adapter, nullptr);
-    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
     ASSERT_TRUE(game.StepUntilScene("GamePlay"));
     game.Step();
     EXPECT_EQ(AdsAdapter::Instance.Get(), adapter) << "the same adapter, carried over the scene loads";

@@ -11,6 +11,7 @@
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
 #include "harness/TempFolder.h"
+#include "menus/MainMenuControls.h"
 #include "platform/android/AndroidBridge.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -68,8 +69,8 @@ TEST_F(SharingTest, EachPressOfTheRewardedShareAddsAHundredGoldAndSharesAPicture
     engine::DesktopAndroidBridge& bridge = Bridge();
     menu.Open();
     Attributes::AddGold(5);
-    ASSERT_TRUE(menu.Tap("ShareButton"));
-    ASSERT_TRUE(menu.Tap("ShareButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
     EXPECT_EQ(Attributes::GetGold(), 205);
     game.Step();
     EXPECT_EQ(bridge.imagesShared, 2);
@@ -109,7 +110,7 @@ TEST_F(SharingTest, WithoutThePlugInTheActivityIsHeldAndCapturesAreMadeButNotSha
     EXPECT_EQ(facebook.pluginObject, nullptr);
     facebook.Init();
     EXPECT_EQ(engine::Log::Count("FB: init"), 3) << "held already: Init stops after its first line";
-    ASSERT_TRUE(menu.Tap("ShareButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
     game.Step();
     EXPECT_FALSE(facebook.imageData.empty());
     EXPECT_EQ(bridge.imagesShared, 0);
@@ -119,7 +120,7 @@ TEST_F(SharingTest, WithoutThePlugInTheActivityIsHeldAndCapturesAreMadeButNotSha
 TEST_F(SharingTest, InviteCopiesTheNameAndTheStoreAddressAndSaysSo) {
     engine::DesktopAndroidBridge& bridge = Bridge();
     menu.Open();
-    ASSERT_TRUE(menu.Tap("InviteButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::INVITE_BUTTON));
     const std::string store = SocialConfig::Shared().storePage;
     ASSERT_EQ(bridge.sentTexts.size(), 1u);
     EXPECT_EQ(bridge.sentTexts[0], (std::pair<std::string, std::string>{"Tumbleton", store}));
@@ -129,9 +130,9 @@ TEST_F(SharingTest, InviteCopiesTheNameAndTheStoreAddressAndSaysSo) {
 
 TEST_F(SharingTest, RateAndMoreGamesOpenTheStorePagesAndQuitEndsTheApp) {
     menu.Open();
-    ASSERT_TRUE(menu.Tap("RateButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::RATE_BUTTON));
     EXPECT_TRUE(engine::Log::Contains("OpenURL: " + SocialConfig::Shared().storePage));
-    ASSERT_TRUE(menu.Tap("MoreGamesButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::MORE_GAMES_BUTTON));
     EXPECT_TRUE(engine::Log::Contains("OpenURL: " + SocialConfig::Shared().developerPage));
     EXPECT_FALSE(engine::Device::QuitRequested());
     game.scene().FindObjectOfType<ShareApp>()->Quit();

@@ -9,6 +9,10 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/GamePlayControls.h"
+#include "menus/LoginControls.h"
+#include "menus/MainMenuControls.h"
+#include "menus/StoryControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -37,7 +41,7 @@ std::string OwnScore(engine::Scene& scene) {
     const std::vector<engine::SceneObject*>& rows = top->topContainer->children();
     const size_t place = static_cast<size_t>(top->me->medal);
     if (place < 1 || place > rows.size()) return "(no row)";
-    return rows[place - 1]->Find("Score")->GetComponent<engine::Label>()->text();
+    return rows[place - 1]->Find(MainMenuControls::ROW_SCORE)->GetComponent<engine::Label>()->text();
 }
 
 // A new player meets no advert: the client's caps hold them back in a profile's first rounds, and the
@@ -56,18 +60,18 @@ TEST(SocialEndToEnd, AFirstStartPlaysWithoutAdvertsToANewBestOnTheLeaderboard) {
 
     game.Boot("Story");
     game.Step();
-    for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.TapControl("Next"));
+    for (int tap = 0; tap < 5; ++tap) ASSERT_TRUE(game.TapControl(StoryControls::NEXT));
     ASSERT_TRUE(game.StepUntilScene("Login", 600));
     game.Step();
-    ASSERT_TRUE(game.TapControl("TapToStart"));
+    ASSERT_TRUE(game.TapControl(LoginControls::TAP_TO_START));
     ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     game.Step();
-    ASSERT_TRUE(menu.Tap("StartButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::START_BUTTON));
     EXPECT_EQ(OwnScore(game.scene()), "0");
 
     // The menu's advert has loaded by the time the player presses Play, and is held back.
     game.StepSeconds(1.5f);
-    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
     EXPECT_EQ(engine::Engine::Cover(), nullptr) << "no advert before the first round";
     EXPECT_TRUE(engine::Log::Contains("held back: round 1 is one of the profile's first 3"));
     EXPECT_TRUE(engine::Log::Contains("Interstitial is not ready yet"));
@@ -85,7 +89,9 @@ TEST(SocialEndToEnd, AFirstStartPlaysWithoutAdvertsToANewBestOnTheLeaderboard) {
     const int score = ScoreCalculator::instance->GetScore();
     ASSERT_GT(score, 0);
     for (int i = 0; i < 6 && game.scene().name() == "GamePlay"; ++i) {
-        for (const char* ok : {"LevelUpOK", "HighScoreOK", "ResultOK"}) menu.Tap(ok);
+        for (const char* ok :
+             {GamePlayControls::LEVEL_UP_OK, GamePlayControls::HIGH_SCORE_OK, GamePlayControls::RESULT_OK})
+            menu.Tap(ok);
         game.Step();
     }
     ASSERT_TRUE(game.StepUntilScene("MainMenu"));

@@ -9,6 +9,7 @@
 
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
+#include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -36,13 +37,13 @@ struct Shown {
 
 Shown Read(engine::SceneObject& row) {
     auto text = [&row](const char* name) { return row.Find(name)->GetComponent<engine::Label>()->text(); };
-    return {text("Place"),
-            text("Level"),
-            text("Score"),
-            row.Find("You")->activeSelf(),
-            row.Find("Badge")->GetComponent<engine::Image>()->sprite,
+    return {text(MainMenuControls::ROW_PLACE),
+            text(MainMenuControls::LEVEL),
+            text(MainMenuControls::ROW_SCORE),
+            row.Find(MainMenuControls::ROW_YOU)->activeSelf(),
+            row.Find(MainMenuControls::ROW_BADGE)->GetComponent<engine::Image>()->sprite,
             row.GetComponent<engine::Image>()->sprite,
-            row.Find("Avatar")->GetComponent<engine::Image>()->sprite};
+            row.Find(MainMenuControls::ROW_AVATAR)->GetComponent<engine::Image>()->sprite};
 }
 
 class SocialScreensTest : public ::testing::Test {
@@ -60,7 +61,7 @@ TEST_F(SocialScreensTest, TheLeaderboardRanksTenWithThePlayersOwnRowMarkedAtItsP
     Attributes::highScore = 250000;
     Attributes::ActiveAvatar(6);  // the fox
     menu.Open();
-    const std::vector<engine::SceneObject*> rows = Rows("TopList");
+    const std::vector<engine::SceneObject*> rows = Rows(MainMenuControls::TOP_LIST);
     ASSERT_EQ(rows.size(), 10u);
     const TopController& top = *game.scene().FindObjectOfType<TopController>();
     const Top& pictures = Pictures(*rows.front());
@@ -97,8 +98,8 @@ TEST_F(SocialScreensTest, APlayerRowOfTenBetterBuildsElevenRows) {
     // Between the generator's waking and the leaderboard's first showing: ten rows to be better.
     RandomDataFacebook::instance->meInfo->medal = 10;
     game.Step();
-    menu.Tap("StartButton");
-    const std::vector<engine::SceneObject*> rows = Rows("TopList");
+    menu.Tap(MainMenuControls::START_BUTTON);
+    const std::vector<engine::SceneObject*> rows = Rows(MainMenuControls::TOP_LIST);
     ASSERT_EQ(rows.size(), 11u);
     const TopController& top = *game.scene().FindObjectOfType<TopController>();
     for (size_t k = 0; k < rows.size(); ++k)
@@ -110,10 +111,10 @@ TEST_F(SocialScreensTest, TheFriendsTabShowsThePlayerAloneWithoutAScore) {
     Attributes::currentLevel = 4;
     Attributes::highScore = 9000;
     menu.Open();
-    ASSERT_TRUE(menu.Tap("Friends"));
-    EXPECT_TRUE(menu.Showing("FriendsTab"));
-    EXPECT_FALSE(menu.Showing("TopTab"));
-    const std::vector<engine::SceneObject*> rows = Rows("FriendList");
+    ASSERT_TRUE(menu.Tap(MainMenuControls::FRIENDS_TAB_BUTTON));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::FRIENDS_TAB));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::TOP_TAB));
+    const std::vector<engine::SceneObject*> rows = Rows(MainMenuControls::FRIEND_LIST);
     ASSERT_EQ(rows.size(), 1u);
     const Shown s = Read(*rows.front());
     EXPECT_EQ(s.place, "");
@@ -124,31 +125,32 @@ TEST_F(SocialScreensTest, TheFriendsTabShowsThePlayerAloneWithoutAScore) {
     EXPECT_EQ(s.background, Pictures(*rows.front()).backgroud[0]);
     EXPECT_EQ(s.avatar.glyph, "🧑‍🌾");
 
-    ASSERT_TRUE(menu.Tap("Chat"));
-    EXPECT_TRUE(menu.Showing("DiscussionTab"));
-    EXPECT_FALSE(menu.Showing("FriendsTab"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CHAT_TAB_BUTTON));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::DISCUSSION_TAB));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::FRIENDS_TAB));
 }
 
 TEST_F(SocialScreensTest, TheTabsAreBuiltOnceAVisitAndTheHomeReopensOnTheLeaderboard) {
     menu.Open();
-    const std::vector<engine::SceneObject*> first = Rows("TopList");
-    ASSERT_TRUE(menu.Tap("Friends"));
-    ASSERT_TRUE(menu.Tap("Top 10"));
-    ASSERT_TRUE(menu.Tap("Friends"));
-    ASSERT_TRUE(menu.Tap("ShopButton"));
-    ASSERT_TRUE(menu.Tap("CloseShop"));
-    EXPECT_TRUE(menu.Showing("TopTab")) << "back home on the leaderboard";
-    EXPECT_TRUE(game.scene().Find("Top 10")->GetComponent<engine::Toggle>()->isOn());
-    EXPECT_FALSE(game.scene().Find("Friends")->GetComponent<engine::Toggle>()->isOn());
-    EXPECT_EQ(Rows("TopList"), first) << "the same rows, not rebuilt";
-    ASSERT_TRUE(menu.Tap("Friends"));
-    EXPECT_EQ(Rows("FriendList").size(), 1u);
+    const std::vector<engine::SceneObject*> first = Rows(MainMenuControls::TOP_LIST);
+    ASSERT_TRUE(menu.Tap(MainMenuControls::FRIENDS_TAB_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::TOP_TAB_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::FRIENDS_TAB_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::TOP_TAB)) << "back home on the leaderboard";
+    EXPECT_TRUE(game.scene().Find(MainMenuControls::TOP_TAB_BUTTON)->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_FALSE(
+        game.scene().Find(MainMenuControls::FRIENDS_TAB_BUTTON)->GetComponent<engine::Toggle>()->isOn());
+    EXPECT_EQ(Rows(MainMenuControls::TOP_LIST), first) << "the same rows, not rebuilt";
+    ASSERT_TRUE(menu.Tap(MainMenuControls::FRIENDS_TAB_BUTTON));
+    EXPECT_EQ(Rows(MainMenuControls::FRIEND_LIST).size(), 1u);
 }
 
 TEST_F(SocialScreensTest, EachVisitToTheMenuMakesUpOtherRows) {
     auto scores = [this] {
         std::vector<std::string> shown;
-        for (engine::SceneObject* row : Rows("TopList"))
+        for (engine::SceneObject* row : Rows(MainMenuControls::TOP_LIST))
             shown.push_back(Read(*row).score + " " + Read(*row).avatar.glyph);
         return shown;
     };
@@ -170,10 +172,11 @@ TEST_F(SocialScreensTest, RowsAreMadeUpOfflineAndNoneWhenRealDataIsSelected) {
         Attributes::isLoggedFacebook = c.logged;
         engine::Log::Clear();
         menu.Open();
-        EXPECT_EQ(Rows("TopList").size(), c.rows) << "reachable " << c.reachable << ", logged " << c.logged;
-        EXPECT_EQ(menu.Showing("NoScores"), c.rows == 0);
-        ASSERT_TRUE(menu.Tap("Friends"));
-        EXPECT_EQ(Rows("FriendList").size(), c.rows == 0 ? 0u : 1u);
+        EXPECT_EQ(Rows(MainMenuControls::TOP_LIST).size(), c.rows)
+            << "reachable " << c.reachable << ", logged " << c.logged;
+        EXPECT_EQ(menu.Showing(MainMenuControls::NO_SCORES), c.rows == 0);
+        ASSERT_TRUE(menu.Tap(MainMenuControls::FRIENDS_TAB_BUTTON));
+        EXPECT_EQ(Rows(MainMenuControls::FRIEND_LIST).size(), c.rows == 0 ? 0u : 1u);
         EXPECT_EQ(engine::Log::Count("Co mang. Lay du lieu that"), c.rows == 0 ? 2 : 0);
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "art/ScreenArt.h"
+#include "menus/AdvertControls.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -75,8 +76,8 @@ void BuildHouseAdvert(engine::Scene& cover, std::function<void()> close) {
     auto& tag = ScreenArt::Element(cover, "AdTag", layer, {-300, -580});
     ScreenArt::Panel(tag, {84, 44}, AdTag, Color::Clear(), 0.4f);
     ScreenArt::Text(cover, "Text", tag, {0, 0}, "Ad", 28, ScreenArt::OnArt, 80);
-    auto& closeButton =
-        ScreenArt::Button(cover, "CloseAdvert", layer, {290, -570}, {96, 96}, "X", 48, std::move(close));
+    auto& closeButton = ScreenArt::Button(cover, AdvertControls::CLOSE_ADVERT, layer, {290, -570}, {96, 96},
+                                          "X", 48, std::move(close));
     // The back key closes the card, as a phone's back key closes an advertisement; Enter does nothing.
     layer.AddComponent<engine::Dialog>().cancelButton = closeButton;
 

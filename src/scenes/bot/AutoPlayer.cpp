@@ -5,6 +5,7 @@
 #include "board/Block.h"
 #include "board/BoardManager.h"
 #include "board/EventController.h"
+#include "menus/GamePlayControls.h"
 #include "menus/Scenes.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -65,7 +66,8 @@ bool BoardStill() {
 }
 
 // The OK buttons of the result's popups, the level-up's first.
-constexpr const char* ResultOks[] = {"LevelUpOK", "HighScoreOK", "ResultOK"};
+constexpr const char* ResultOks[] = {GamePlayControls::LEVEL_UP_OK, GamePlayControls::HIGH_SCORE_OK,
+                                     GamePlayControls::RESULT_OK};
 }  // namespace
 
 std::vector<engine::Vector2> AutoPlayer::FindPath(bool fireAnimals, int maxPath) {

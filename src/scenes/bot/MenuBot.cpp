@@ -93,7 +93,8 @@ engine::Routine MenuBot::TapNamed(const char* name) {
 
 engine::Routine MenuBot::Trip() {
     co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
-    if (BotFinger::CentreOf("StartButton")) co_await TapNamed("StartButton");
+    if (BotFinger::CentreOf(MainMenuControls::START_BUTTON))
+        co_await TapNamed(MainMenuControls::START_BUTTON);
     if (AutoPlayer::stats.roundsPlayed >= AutoPlayer::roundsWanted) {
         if (AutoPlayer::onFinished) AutoPlayer::onFinished();
         co_return;
@@ -104,8 +105,8 @@ engine::Routine MenuBot::Trip() {
 }
 
 engine::Routine MenuBot::Shop() {
-    co_await TapNamed("ShopButton");
-    co_await TapNamed("Avatars");
+    co_await TapNamed(MainMenuControls::SHOP_BUTTON);
+    co_await TapNamed(MainMenuControls::AVATARS_TAB_BUTTON);
     int avatarId = 0, itemId = 0;
     if (ShopAvatarEntry* avatar = AvatarToBuy()) {
         avatarId = avatar->currentAvatar->id;
@@ -113,7 +114,7 @@ engine::Routine MenuBot::Shop() {
         co_await TapInList(avatar->gameObject(), side);
         engine::Log::Debug("MenuBot: bought avatar " + std::to_string(avatarId));
     }
-    co_await TapNamed("Items");
+    co_await TapNamed(MainMenuControls::ITEMS_TAB_BUTTON);
     co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
     if (ShopItemEntry* item = ItemToBuy()) {
         itemId = item->item()->id;
@@ -123,11 +124,11 @@ engine::Routine MenuBot::Shop() {
         engine::Log::Debug("MenuBot: bought item " + std::to_string(itemId));
     }
     if (avatarId || itemId) co_await Equip(avatarId, itemId);
-    co_await TapNamed("HomeButton");
+    co_await TapNamed(MainMenuControls::HOME_BUTTON);
 }
 
 engine::Routine MenuBot::Equip(int avatarId, int itemId) {
-    co_await TapNamed("InventoryButton");
+    co_await TapNamed(MainMenuControls::INVENTORY_BUTTON);
     co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
     if (avatarId)
         if (engine::SceneObject* row =

@@ -2,6 +2,7 @@
 
 #include "effects/ItemEffect.h"
 #include "effects/ItemInterface.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -134,7 +135,8 @@ bool PauseMaker::KeepsAnimals() const {
 
 const engine::UiElement* ShownContinueButton() {
     const engine::Scene* scene = engine::Engine::ActiveScene();
-    const auto* button = scene ? engine::FindControl<engine::UiElement>(*scene, "Continue") : nullptr;
+    const auto* button =
+        scene ? engine::FindControl<engine::UiElement>(*scene, GamePlayControls::CONTINUE) : nullptr;
     if (!button) engine::Log::Debug("AutoPlayer: paused with no Continue to tap");
     return button;
 }

@@ -27,6 +27,7 @@
 #include "effects/RainBowFinish.h"
 #include "effects/Scaresrow.h"
 #include "effects/Scythe.h"
+#include "menus/GamePlayControls.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
 #include "platform/render/ParticleEmitter.h"
@@ -169,7 +170,7 @@ void CompleteAnimalTemplates(engine::Scene& scene) {
 
 // The tractor drives its row from left to right, rocking a little.
 void BuildCar(engine::Scene& scene) {
-    auto& car = scene.CreateObject("Car");
+    auto& car = scene.CreateObject(GamePlayControls::CAR);
     car.localPosition = {0, 0, -2};
     auto& body = scene.CreateObject("Body", &car);
     AddEmoji(body, "🚜", "Tr", Color::Hex(0x4caf50), CellSize * 1.2f, ItemOrder).flipX = true;
@@ -223,7 +224,7 @@ void AddRainbowArc(engine::SceneObject& rainbow, engine::AnimationClip& clip) {
 // The bottle pops at the rainbow's left foot and the rainbow is drawn across the board from it; the
 // rainbow's last frame ends the effect.
 void BuildBottle(engine::Scene& scene, engine::Vector3 boardCentre) {
-    auto& rainbow = scene.CreateObject("Bottle");
+    auto& rainbow = scene.CreateObject(GamePlayControls::BOTTLE);
     rainbow.localPosition = {boardCentre.x, boardCentre.y, -2};
     auto& bottle = rainbow.AddComponent<Bottle>();
     rainbow.AddComponent<RainBowFinish>();
@@ -242,7 +243,7 @@ void BuildBottle(engine::Scene& scene, engine::Vector3 boardCentre) {
 
 // The scythe swings through an arc over its square, twice; each pass sends a Count event.
 void BuildScythe(engine::Scene& scene) {
-    auto& holder = scene.CreateObject("Scythe");
+    auto& holder = scene.CreateObject(GamePlayControls::SCYTHE);
     holder.localPosition = {0, 0, -2};
     holder.AddComponent<Scythe>();
     auto& blade = scene.CreateObject("Blade", &holder);
@@ -260,7 +261,7 @@ void BuildScythe(engine::Scene& scene) {
 
 // The scarecrow pops up beside its cell, waves, and its last frame ends the effect.
 void BuildScarecrow(engine::Scene& scene) {
-    auto& holder = scene.CreateObject("Scaresrow");
+    auto& holder = scene.CreateObject(GamePlayControls::SCARESROW);
     holder.localPosition = {0, 0, -3};
     holder.AddComponent<Scaresrow>();
     auto& figure = scene.CreateObject("Figure", &holder);

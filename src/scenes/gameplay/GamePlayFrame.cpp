@@ -1,5 +1,6 @@
 #include "art/ScreenArt.h"
 #include "art/Sky.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/LocalClock.h"
@@ -29,10 +30,11 @@ SceneObject& AddBackGround(engine::Scene& scene, SceneObject& root, const char* 
 BackGroundController& BuildBackGrounds(engine::Scene& scene) {
     auto& root = scene.CreateObject("BackGround");
     auto& controller = root.AddComponent<BackGroundController>();
-    auto& day = AddBackGround(scene, root, "DayBackGround", ScreenArt::FarmSky(true));
-    auto& night = AddBackGround(scene, root, "NightBackGround", ScreenArt::FarmSky(false));
+    auto& day = AddBackGround(scene, root, GamePlayControls::DAY_BACKGROUND, ScreenArt::FarmSky(true));
+    auto& night = AddBackGround(scene, root, GamePlayControls::NIGHT_BACKGROUND, ScreenArt::FarmSky(false));
     // In place of the board at the end: warm light over the whole screen.
-    auto& result = AddBackGround(scene, root, "ResultBackGround", {Palette::RowFill, Palette::PanelFill});
+    auto& result = AddBackGround(scene, root, GamePlayControls::RESULT_BACKGROUND,
+                                 {Palette::RowFill, Palette::PanelFill});
     result.SetActive(false);
     controller.DayBackGround = day.GetComponent<BackGroundPopup>();
     controller.NightBackGround = night.GetComponent<BackGroundPopup>();

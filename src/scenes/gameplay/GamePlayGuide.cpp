@@ -2,6 +2,7 @@
 // with its Skip button and the tips, below the board where they are never in the way of play.
 
 #include "art/ScreenArt.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/SceneDrawer.h"
@@ -27,24 +28,26 @@ constexpr Vector2 BelowTheBoard{0, engine::SceneDrawer::ProblemStrip(0).bottom +
                                        LineSize.y / 2 - engine::CanvasHeight / 2};
 
 void BuildLesson(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guide) {
-    auto& lesson = Element(scene, "Lesson", layer, BelowTheBoard);
+    auto& lesson = Element(scene, GamePlayControls::LESSON, layer, BelowTheBoard);
     ScreenArt::Panel(lesson, LineSize, Palette::PanelFill.WithAlpha(0.95f));
-    auto& text = ScreenArt::Text(scene, "Text", lesson, {-70, 0}, "", 32, ScreenArt::OnPanel, 480);
+    auto& text =
+        ScreenArt::Text(scene, GamePlayControls::TEXT, lesson, {-70, 0}, "", 32, ScreenArt::OnPanel, 480);
     text.size.y = 100;
     guide.lessonText = text;
     engine::Ref<FirstVisitGuide> handle = guide;
-    auto& skip = ScreenArt::Button(scene, "Skip", lesson, {245, 0}, {140, 72}, "Skip", 32, [handle] {
-        if (handle) handle->Skip();
-    });
+    auto& skip =
+        ScreenArt::Button(scene, GamePlayControls::SKIP, lesson, {245, 0}, {140, 72}, "Skip", 32, [handle] {
+            if (handle) handle->Skip();
+        });
     guide.skip = skip.gameObject();
     guide.lesson = lesson;
 
-    auto& finger = ScreenArt::Picture(scene, "Finger", layer, {0, 0}, 110, "👆");
+    auto& finger = ScreenArt::Picture(scene, GamePlayControls::FINGER, layer, {0, 0}, 110, "👆");
     guide.finger = finger.gameObject();
 }
 
 void BuildTip(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guide) {
-    auto& tip = Element(scene, "Tip", layer, BelowTheBoard);
+    auto& tip = Element(scene, GamePlayControls::TIP, layer, BelowTheBoard);
     ScreenArt::Panel(tip, LineSize, Palette::PanelFill.WithAlpha(0.95f), Palette::AccentGold);
     auto& button = tip.AddComponent<engine::Button>();
     button.size = LineSize;
@@ -53,7 +56,8 @@ void BuildTip(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guide) 
         if (handle) handle->HideTip();
     });
     guide.tipPicture = ScreenArt::Picture(scene, "Picture", tip, {-265, 0}, 80, "☀");
-    auto& text = ScreenArt::Text(scene, "Text", tip, {50, 0}, "", 30, ScreenArt::OnPanel, 540);
+    auto& text =
+        ScreenArt::Text(scene, GamePlayControls::TEXT, tip, {50, 0}, "", 30, ScreenArt::OnPanel, 540);
     text.size.y = 100;
     text.align = engine::TextAlign::Left;
     guide.tipText = text;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "art/ScreenArt.h"
+#include "menus/GamePlayControls.h"
 #include "menus/Popup.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
@@ -76,7 +77,7 @@ struct Hud {
 };
 
 SceneObject& BuildItemPanel(engine::Scene& scene, SceneObject& hud, HUDController& controller) {
-    auto& panel = Element(scene, "ItemPopup", hud, {0, -385});
+    auto& panel = Element(scene, GamePlayControls::ITEM_POPUP, hud, {0, -385});
     Panel(panel, {680, 110});
     auto& item = Element(scene, "Item", panel, {-285, 0}).AddComponent<engine::Image>();
     item.size = {80, 80};
@@ -91,14 +92,15 @@ SceneObject& BuildItemPanel(engine::Scene& scene, SceneObject& hud, HUDControlle
 
 // Beside the score: the multiplier of the run going on and the share of its window left.
 void BuildComboMeter(engine::Scene& scene, SceneObject& hud) {
-    auto& meter = Element(scene, "ComboMeter", hud, {272, -585});
+    auto& meter = Element(scene, GamePlayControls::COMBO_METER, hud, {272, -585});
     auto& component = meter.AddComponent<ComboMeter>();
-    auto& body = Element(scene, "Body", meter, {0, 0});
+    auto& body = Element(scene, GamePlayControls::COMBO_BODY, meter, {0, 0});
     component.body = body;
-    component.multiplier = BoxedText(scene, "Multiplier", body, {0, -6}, {120, 60}, "", 50, OnArt);
+    component.multiplier =
+        BoxedText(scene, GamePlayControls::MULTIPLIER, body, {0, -6}, {120, 60}, "", 50, OnArt);
     auto& track = Element(scene, "WindowTrack", body, {0, 34});
     Panel(track, {104, 16}, Palette::Soil);
-    auto& window = Element(scene, "Window", track, {0, 0}).AddComponent<engine::Image>();
+    auto& window = Element(scene, GamePlayControls::WINDOW, track, {0, 0}).AddComponent<engine::Image>();
     window.size = {98, 10};
     window.sprite = engine::Sprite::RoundBar(Color::White());
     window.color = Palette::AccentGold;
@@ -107,7 +109,7 @@ void BuildComboMeter(engine::Scene& scene, SceneObject& hud) {
 }
 
 Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
-    auto& hud = Element(scene, "HUD", canvas, {0, 0});
+    auto& hud = Element(scene, GamePlayControls::HUD, canvas, {0, 0});
     auto& controller = hud.AddComponent<HUDController>();
 
     auto& strip = Element(scene, "Strip", hud, {0, -540});
@@ -115,24 +117,25 @@ Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
 
     auto& avatarFrame = Element(scene, "AvatarFrame", hud, {-275, -540});
     Panel(avatarFrame, {130, 130}, Palette::RowFill);
-    auto& avatar = ScreenArt::Picture(scene, "Avatar", avatarFrame, {0, 0}, 110, DefaultAvatar);
+    auto& avatar =
+        ScreenArt::Picture(scene, GamePlayControls::AVATAR, avatarFrame, {0, 0}, 110, DefaultAvatar);
     controller.avatar = avatar;
 
-    controller.score = BoxedText(scene, "Score", hud, {20, -578}, {420, 80}, "0", 64, OnArt);
+    controller.score = BoxedText(scene, GamePlayControls::SCORE, hud, {20, -578}, {420, 80}, "0", 64, OnArt);
     BuildComboMeter(scene, hud);
 
     // The bar's track, the filled bar on it, and the dog that runs along it.
     auto& track = Element(scene, "TimeTrack", hud, {TimeBarCentreX, -500});
     Panel(track, {TimeBarWidth + 8, TimeBarHeight + 8}, Palette::Soil);
-    auto& bar = Element(scene, "TimeBar", track, {0, 0}).AddComponent<engine::Image>();
+    auto& bar = Element(scene, GamePlayControls::TIME_BAR, track, {0, 0}).AddComponent<engine::Image>();
     bar.size = {TimeBarWidth, TimeBarHeight};
     bar.sprite = engine::Sprite::RoundBar(Color::White());
     bar.color = Palette::Grass;
-    auto& dog =
-        ScreenArt::Emoji(scene, "Dog", bar.gameObject(), {0, -34}, 50, "🐕", "D", Color::Hex(0xb07840));
+    auto& dog = ScreenArt::Emoji(scene, GamePlayControls::DOG, bar.gameObject(), {0, -34}, 50, "🐕", "D",
+                                 Color::Hex(0xb07840));
     dog.gameObject().AddComponent<DogMove>().bar = bar;
 
-    auto& seconds = BoxedText(scene, "Seconds", hud, {280, -505}, {110, 70}, "", 52, OnArt);
+    auto& seconds = BoxedText(scene, GamePlayControls::SECONDS, hud, {280, -505}, {110, 70}, "", 52, OnArt);
     BuildItemPanel(scene, hud, controller);
     return {&controller, &bar, &seconds};
 }
@@ -183,7 +186,7 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     auto& canvas = layer.AddComponent<engine::Canvas>();
     canvas.worldSpace = true;
     canvas.sortingOrder = 15;
-    auto& message = scene.CreateObject("BonusText", &layer);
+    auto& message = scene.CreateObject(GamePlayControls::BONUS_TEXT, &layer);
     auto& bonus = message.AddComponent<BonusText>();
     auto& text = scene.CreateObject("Text", &message).AddComponent<engine::Label>();
     text.size = {4, 0.8f};
@@ -221,18 +224,18 @@ void BuildNotice(engine::Scene& scene, SceneObject& popups) {
 // ---- Pause, end of round ------------------------------------------------------------------------------
 
 PauseController& BuildPause(engine::Scene& scene, SceneObject& popups) {
-    auto& panel = Element(scene, "PausePanel", popups, {0, 0});
+    auto& panel = Element(scene, GamePlayControls::PAUSE_PANEL, popups, {0, 0});
     auto& box = ScreenArt::PopupBox(scene, panel, {520, 420}, "Paused");
     auto& pause = panel.AddComponent<PauseController>();
     engine::Ref<PauseController> handle = pause;
-    auto& resume = PanelButton(scene, "Continue", box, {0, 0}, "Continue", [handle] {
+    auto& resume = PanelButton(scene, GamePlayControls::CONTINUE, box, {0, 0}, "Continue", [handle] {
         if (handle) handle->Continue();
     });
     // Enter, Space and Escape all go on with the round.
     auto& keys = panel.AddComponent<engine::Dialog>();
     keys.defaultButton = resume;
     keys.cancelButton = resume;
-    PanelButton(scene, "BackMenu", box, {0, 120}, "Menu", [handle] {
+    PanelButton(scene, GamePlayControls::BACK_MENU, box, {0, 120}, "Menu", [handle] {
         if (handle) handle->BackMenu();
     });
     panel.SetActive(false);
@@ -282,7 +285,8 @@ PopupParts AddResultPopup(engine::Scene& scene, SceneObject& layer, const char* 
 SceneObject& AddAvatarSlot(engine::Scene& scene, Popup& popup, SceneObject& box, Vector2 position) {
     auto& frame = Element(scene, "AvatarFrame", box, position);
     Panel(frame, {150, 150}, Palette::RowFill);
-    popup.images.push_back(ScreenArt::Picture(scene, "Avatar", frame, {0, 0}, 124, DefaultAvatar));
+    popup.images.push_back(
+        ScreenArt::Picture(scene, GamePlayControls::AVATAR, frame, {0, 0}, 124, DefaultAvatar));
     return frame;
 }
 
@@ -307,7 +311,7 @@ engine::Image& AddLevelProgress(engine::Scene& scene, Popup& popup, SceneObject&
     popup.texts.push_back(level);
     auto& track = Element(scene, "LevelTrack", box, {60, y});
     Panel(track, {Width + 8, 46}, Palette::Soil);
-    auto& bar = Element(scene, "LevelBar", track, {0, 0}).AddComponent<engine::Image>();
+    auto& bar = Element(scene, GamePlayControls::LEVEL_BAR, track, {0, 0}).AddComponent<engine::Image>();
     bar.size = {Width, 38};
     bar.sprite = engine::Sprite::RoundBar(Color::White());
     bar.color = Palette::GemBlue;
@@ -348,7 +352,7 @@ UIController::FinalPopup BuildRoundResult(engine::Scene& scene, SceneObject& lay
     // OK on the right, "Play again" beside it.
     const auto [popup, box] = AddResultPopup(scene, layer, name, size, title, buttonName, 150);
     engine::Ref<UIController> handle = controller;
-    PanelButton(scene, "PlayAgain", *box, {-140, size.y / 2 - 80}, "Play again", [handle] {
+    PanelButton(scene, GamePlayControls::PLAY_AGAIN, *box, {-140, size.y / 2 - 80}, "Play again", [handle] {
         if (handle) handle->PlayAgain();
     });
 
@@ -360,7 +364,7 @@ UIController::FinalPopup BuildRoundResult(engine::Scene& scene, SceneObject& lay
     AddFigureRow(scene, *popup, *box, 110, rowWidth, "📈", "Exp");
 
     SceneObject& avatar = AddAvatarSlot(scene, *popup, *box, {-180, -303});
-    auto& bonusRow = Element(scene, "AvatarBonus", *box, {90, -303});
+    auto& bonusRow = Element(scene, GamePlayControls::AVATAR_BONUS, *box, {90, -303});
     BoxedText(scene, "BonusCaption", bonusRow, {0, -30}, {300, 50}, "Avatar bonus", 30, OnPanel);
     popup->texts.push_back(BoxedText(scene, "Bonus", bonusRow, {0, 25}, {300, 70}, "", 46, OnPanel));
 
@@ -374,7 +378,8 @@ UIController::FinalPopup BuildRoundResult(engine::Scene& scene, SceneObject& lay
 // The level-up popup's slots: the new level, the levels gained (one gem each), the avatar's picture.
 Popup& BuildLevelUp(engine::Scene& scene, SceneObject& layer) {
     constexpr Vector2 size{580, 640};
-    const auto [popup, box] = AddResultPopup(scene, layer, "LevelUpPopup", size, "Level up!", "LevelUpOK");
+    const auto [popup, box] = AddResultPopup(scene, layer, GamePlayControls::LEVEL_UP_POPUP, size,
+                                             "Level up!", GamePlayControls::LEVEL_UP_OK);
     AddAvatarSlot(scene, *popup, *box, {0, -120});
     AddFigureRow(scene, *popup, *box, 15, 500, "🎖", "Level");
     AddFigureRow(scene, *popup, *box, 105, 500, "💎", "Gems won");
@@ -384,11 +389,12 @@ Popup& BuildLevelUp(engine::Scene& scene, SceneObject& layer) {
 UIController& BuildResult(engine::Scene& scene, SceneObject& popups) {
     auto& root = Element(scene, "ResultUI", popups, {0, 0});
     auto& controller = root.AddComponent<UIController>();
-    controller.result =
-        BuildRoundResult(scene, root, "ResultPopup", "Round over", "ResultOK", false, controller);
+    controller.result = BuildRoundResult(scene, root, GamePlayControls::RESULT_POPUP, "Round over",
+                                         GamePlayControls::RESULT_OK, false, controller);
     controller.resultPopup = controller.result.popup;
     controller.highScore =
-        BuildRoundResult(scene, root, "HighScorePopup", "New high score!", "HighScoreOK", true, controller);
+        BuildRoundResult(scene, root, GamePlayControls::HIGH_SCORE_POPUP, "New high score!",
+                         GamePlayControls::HIGH_SCORE_OK, true, controller);
     controller.highScorePopup = controller.highScore.popup;
     controller.levelUpPopup = BuildLevelUp(scene, root);
     controller.emojiOf = [](BlockType kind) { return std::string(TileEmoji(kind)); };

@@ -6,6 +6,7 @@
 #include "art/ScreenArt.h"
 #include "art/Sky.h"
 #include "menus/FlashingTextScript.h"
+#include "menus/LoginControls.h"
 #include "menus/Scenes.h"
 #include "menus/TapToStart.h"
 #include "platform/core/Engine.h"
@@ -49,7 +50,7 @@ void BuildLogin(engine::Scene& scene) {
     }
     ScreenArt::Emoji(scene, "Farmer", canvas, {0, 260}, 220, "🧑‍🌾", "F", Color::Hex(0xb07840));
 
-    auto& tapObject = ScreenArt::Element(scene, "TapToStart", canvas, {0, 0});
+    auto& tapObject = ScreenArt::Element(scene, LoginControls::TAP_TO_START, canvas, {0, 0});
     auto& tapToStart = tapObject.AddComponent<TapToStart>();
     auto& tap = tapObject.AddComponent<engine::Button>();
     tap.size = engine::CanvasSize;
@@ -59,7 +60,8 @@ void BuildLogin(engine::Scene& scene) {
     });
 
     // Authored text that the blinking replaces before it is ever drawn.
-    auto& prompt = ScreenArt::Text(scene, "FlashingText", canvas, {0, 470}, "Tap", 48, ScreenArt::OnArt);
+    auto& prompt =
+        ScreenArt::Text(scene, LoginControls::FLASHING_TEXT, canvas, {0, 470}, "Tap", 48, ScreenArt::OnArt);
     prompt.gameObject().AddComponent<FlashingTextScript>();
 }
 }  // namespace

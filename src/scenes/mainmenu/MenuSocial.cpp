@@ -82,7 +82,8 @@ engine::Template LeaderRow(const char* name, const Avatars* avatars) {
             auto& avatar =
                 ScreenArt::Picture(scene, Controls::ROW_AVATAR, root, {-175, 0}, 64, "🧑‍🌾");
             ScreenArt::Emoji(scene, "Star", root, {-92, 0}, 70, "⭐", "L", Palette::AccentGold);
-            auto& level = ScreenArt::Text(scene, "Level", root, {-92, 4}, "", 28, ScreenArt::OnPanel, 64);
+            auto& level =
+                ScreenArt::Text(scene, Controls::LEVEL, root, {-92, 4}, "", 28, ScreenArt::OnPanel, 64);
             auto& you = ScreenArt::Element(scene, Controls::ROW_YOU, root, {-6, 0});
             ScreenArt::Text(scene, "Text", you, {0, 0}, "You", 32, ScreenArt::OnPanel, 90).color = YouText;
             you.SetActive(false);

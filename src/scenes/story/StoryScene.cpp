@@ -10,6 +10,7 @@
 #include "art/Sky.h"
 #include "menus/GameIntro.h"
 #include "menus/Scenes.h"
+#include "menus/StoryControls.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Ref.h"
@@ -168,18 +169,19 @@ void BuildStory(engine::Scene& scene) {
     intro.anim = anim;
     engine::Ref<GameIntro> handle = intro;
 
-    auto& next = ScreenArt::Element(scene, "Next", canvas, {0, 0});
+    auto& next = ScreenArt::Element(scene, StoryControls::NEXT, canvas, {0, 0});
     auto& tap = next.AddComponent<engine::Button>();
     tap.size = engine::CanvasSize;
     tap.AddListener([handle] {
         if (handle) handle->PressedButton();
     });
     ScreenArt::Text(scene, "Hint", canvas, {0, 570}, "Tap to go on", 30, ScreenArt::OnArt);
-    ScreenArt::Button(scene, "Skip", canvas, {260, -580}, {160, 70}, "Skip", 32, [handle] {
+    ScreenArt::Button(scene, StoryControls::SKIP, canvas, {260, -580}, {160, 70}, "Skip", 32, [handle] {
         if (handle) handle->Skip();
     });
 
-    auto& cover = ScreenArt::Fill(scene, "BlackScreen", canvas, {0, 0}, engine::CanvasSize, Color::Black());
+    auto& cover = ScreenArt::Fill(scene, StoryControls::BLACK_SCREEN, canvas, {0, 0}, engine::CanvasSize,
+                                  Color::Black());
     cover.raycastTarget = true;  // nothing under the cover can be pressed while it shows
     intro.blackScreen = cover.gameObject();
 }
