@@ -26,6 +26,8 @@ inline constexpr const char* COMBO_BODY = "Body";  // the meter's part that show
 inline constexpr const char* MULTIPLIER = "Multiplier";
 inline constexpr const char* WINDOW = "Window";         // the combo's time left
 inline constexpr const char* BONUS_TEXT = "BonusText";  // a clear's message over the board
+inline constexpr const char* PAUSE_BUTTON = "PauseButton";  // the back key's pause, for a finger
+inline constexpr const char* SCORE_POP = "ScorePop";        // a clear's "+N"
 
 // ---- The item effects -------------------------------------------------------------------------------
 inline constexpr const char* CAR = "Car";
@@ -39,6 +41,7 @@ inline constexpr const char* SKIP = "Skip";      // ends the lesson
 inline constexpr const char* TIP = "Tip";        // tapped away
 inline constexpr const char* FINGER = "Finger";  // the hand that shows a path
 inline constexpr const char* TEXT = "Text";      // a lesson's or tip's words
+inline constexpr const char* CLOCK_WAITS = "ClockWaits";  // the first round's clock waits for a clear
 
 // ---- The pause --------------------------------------------------------------------------------------
 inline constexpr const char* PAUSE_PANEL = "PausePanel";
@@ -61,9 +64,9 @@ inline constexpr const char* LEVEL_BAR = "LevelBar";
 inline constexpr const char* All[] = {
     DAY_BACKGROUND, NIGHT_BACKGROUND, RESULT_BACKGROUND,
     HUD, AVATAR, SCORE, TIME_BAR, DOG, SECONDS, ITEM_POPUP, COMBO_METER, COMBO_BODY, MULTIPLIER, WINDOW,
-    BONUS_TEXT,
+    BONUS_TEXT, PAUSE_BUTTON, SCORE_POP,
     CAR, BOTTLE, SCYTHE, SCARESROW,
-    LESSON, SKIP, TIP, FINGER, TEXT,
+    LESSON, SKIP, TIP, FINGER, TEXT, CLOCK_WAITS,
     PAUSE_PANEL, CONTINUE, BACK_MENU,
     RESULT_POPUP, RESULT_OK, HIGH_SCORE_POPUP, HIGH_SCORE_OK, LEVEL_UP_POPUP, LEVEL_UP_OK, PLAY_AGAIN,
     AVATAR_BONUS, LEVEL_BAR,

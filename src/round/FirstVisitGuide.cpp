@@ -7,6 +7,7 @@
 #include "art/ScreenArt.h"
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "board/SuggestionMove.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Item.h"
+#include "round/LoadTime.h"
 #include "round/RoundArt.h"
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
@@ -64,6 +66,12 @@ void FirstVisitGuide::Start() {
     if (lesson) lesson->SetActive(false);
     if (tip) tip->SetActive(false);
     lessoning_ = !Attributes::TipSeen(LessonTip);
+    HoldClock(lessoning_);
+}
+
+void FirstVisitGuide::HoldClock(bool hold) {
+    if (LoadTime::instance) LoadTime::instance->waitsForFirstClear = hold;
+    if (clockLine) clockLine->SetActive(hold);
 }
 
 void FirstVisitGuide::Update() {
@@ -71,6 +79,7 @@ void FirstVisitGuide::Update() {
         if (finger) finger->SetActive(false);
         if (lesson) lesson->SetActive(false);
         if (tip) tip->SetActive(false);
+        if (clockLine) clockLine->SetActive(false);
         return;
     }
     StepLesson();
@@ -110,7 +119,19 @@ void FirstVisitGuide::FindDemoPath() {
     demo_.clear();
     const BoardManager* board = BoardManager::instance.Get();
     if (!board) return;
-    // Three touching tiles of one kind, the first found from the bottom row up.
+    // The move the board's search found is the one its hint lights: the finger shows the same path.
+    if (const SuggestionMove* search = board->suggetionMove.Get(); search && search->searchPath.size() >= 3) {
+        for (const engine::Ref<Block>& tile : search->searchPath) {
+            if (!tile) {
+                demo_.clear();
+                break;
+            }
+            demo_.push_back({static_cast<float>(tile->y), static_cast<float>(tile->x)});
+        }
+        if (!demo_.empty()) return;
+    }
+    // No search on this board (a test's bare board): the first three touching tiles of one kind.
+    // From the bottom row up.
     for (int r = 0; r < Side; ++r)
         for (int c = 0; c < Side; ++c) {
             const Block* first = board->GetBlock(r, c);
@@ -166,6 +187,7 @@ void FirstVisitGuide::MoveFinger() {
 void FirstVisitGuide::EndLesson(bool wellDone) {
     lessoning_ = false;
     demo_.clear();
+    HoldClock(false);
     Attributes::SetTipSeen(LessonTip);
     if (finger) finger->SetActive(false);
     if (skip) skip->SetActive(false);

@@ -1,9 +1,11 @@
 #pragma once
 // FirstVisitGuide: what a new player is shown, once per profile, without a rule of the round changing.
-// - The lesson: in a profile's first round, once play starts, a finger drags over a real path of three
-//   tiles on the board, again and again, with "Drag across three of a kind" and a Skip button below the
-//   board, until the player clears a path (then "Well done!" for a moment) or taps Skip. The lesson is
-//   stored as done then; a round left before either shows it again next time.
+// - The lesson: in a profile's first round, once play starts, a finger drags over the path the board's
+//   hint lights (the move search's own), again and again, with "Drag across three of a kind" and a Skip
+//   button below the board, until the player clears a path (then "Well done!" for a moment) or taps
+//   Skip. Until then the round clock waits at its full time, and a line under it says "The clock starts
+//   with your first clear". The lesson is stored as done then; a round left before either shows it
+//   again next time.
 // - The tips: the first time a Sun, a Bunny, a Puppy or a Bird lies on the board, and the first time an
 //   item's panel shows, one line below the board says what it does. A tap hides it, or it hides itself
 //   after a few seconds of the round (it waits under the pause panel). Each tip is stored as seen when it
@@ -42,6 +44,7 @@ public:
     engine::Ref<engine::SceneObject> finger;  // the demonstrating finger, on a canvas at the screen's centre
     engine::Ref<engine::SceneObject> lesson;  // the lesson's line and its Skip button
     engine::Ref<engine::Label> lessonText;
+    engine::Ref<engine::SceneObject> clockLine;  // "The clock starts with your first clear", under the clock
     engine::Ref<engine::SceneObject> skip;
     engine::Ref<engine::SceneObject> tip;  // the tip's panel, a button that hides it
     engine::Ref<engine::Label> tipText;
@@ -73,6 +76,7 @@ private:
     void EndLesson(bool wellDone);
     void MoveFinger();
     void FindDemoPath();
+    void HoldClock(bool hold);
     void LookForSpecials();
     void StepTips();
     void Queue(Tip next);

@@ -38,6 +38,7 @@ void LoadTime::Update() {
         addedText->gameObject().SetActive(false);
     if (!RoundState::IsPlaying() || GameManager::instance->timeScale <= 0) return;
     gameObject().SetActive(true);
+    if (waitsForFirstClear) return;
     countTime += engine::Time::deltaTime;
     // One tick per frame at most: a long frame is caught up over the next frames. Once k has passed
     // time + 1 the round's seconds are spent and the clock never ticks again.

@@ -28,6 +28,9 @@ public:
     float timeOver = 0;     // seconds left
     float time = 0;         // all seconds granted so far: timePlay plus every added amount
     bool viewItem = false;  // the equipped item has been unlocked
+    // A profile's first round: the clock stands at its full time until the first clear (or the lesson's
+    // Skip) lets it go, so the lesson costs a newcomer no seconds.
+    bool waitsForFirstClear = false;
     static inline engine::Slot<LoadTime> instance;
 
     // Adds whole seconds to the round (long paths, avatar powers).

@@ -12,6 +12,7 @@ namespace tumbleton {
 void EffectsRound::OpenRound(int avatar, int item) {
     Attributes::ActiveAvatar(avatar);
     Attributes::ActiveItem(item);
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
 }
 

@@ -11,6 +11,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiElement.h"
+#include "profile/Attributes.h"
+#include "round/FirstVisitGuide.h"
 #include "round/GameManager.h"
 #include "scenes/SceneRegistry.h"
 
@@ -31,6 +33,10 @@ void GameHarness::Boot(const std::string& sceneName) {
     EXPECT_TRUE(engine::Engine::HasScene(sceneName)) << "no scene named " << sceneName;
     engine::Engine::Shutdown(false);
     engine::Engine::LoadScene(sceneName);
+}
+
+void GameHarness::LessonDone() {
+    Attributes::SetTipSeen(FirstVisitGuide::LessonTip);
 }
 
 engine::Scene& GameHarness::scene() const {

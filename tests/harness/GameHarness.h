@@ -32,6 +32,9 @@ public:
 
     // Loads a scene by name (replacing whatever is loaded) and runs no frame yet.
     void Boot(const std::string& scene);
+    // A player past the first round's lesson: the round clock runs from the countdown's end (a fresh
+    // profile's first round holds it at its full time until the first clear).
+    static void LessonDone();
     engine::Scene& scene() const;
 
     // Steps until the round's state machine is in `state` (none when it is already), at most

@@ -11,6 +11,7 @@
 
 #include "board/Block.h"
 #include "board/BoardManager.h"
+#include "board/NormalBlock.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
 #include "menus/GamePlayControls.h"
@@ -128,6 +129,53 @@ TEST_F(FirstVisitTest, TheFirstRoundsFingerDragsOverARealPathUntilThePlayerClear
     EXPECT_FALSE(Shown(GamePlayControls::FINGER));
 }
 
+// The lesson costs a newcomer no seconds: the clock stands at 60, with a line under it saying why, until
+// the first clear; the finger shows the very path the board's hint lights.
+TEST_F(FirstVisitTest, TheFirstRoundsClockWaitsAtSixtyUntilTheFirstClearAndTheFingerShowsTheHint) {
+    StartRound();
+    ASSERT_TRUE(Guide().Lessoning());
+    const auto seconds = [] { return static_cast<int>(LoadTime::instance->timeOver); };
+    const auto clockText = [this] {
+        return game.scene().Find(GamePlayControls::CLOCK_WAITS)->Find("Text")->GetComponent<engine::Label>()->text();
+    };
+    ASSERT_TRUE(Shown(GamePlayControls::CLOCK_WAITS));
+    EXPECT_EQ(clockText(), "The clock starts with your first clear");
+    game.StepSeconds(10);  // the hint lights after 3 s without a clear
+    EXPECT_EQ(seconds(), 60);
+    std::vector<Cell> hinted;
+    for (int row = 0; row < 7; ++row)
+        for (int col = 0; col < 7; ++col)
+            if (const auto* tile = dynamic_cast<const NormalBlock*>(board.At({row, col}));
+                tile && tile->state == BlockState::Selected)
+                hinted.push_back({row, col});
+    ASSERT_EQ(hinted.size(), 3u) << "the hint is on show";
+    std::vector<Cell> demo;
+    for (engine::Vector2 cell : Guide().DemoPath())
+        demo.push_back({static_cast<int>(cell.x), static_cast<int>(cell.y)});
+    ASSERT_EQ(demo.size(), 3u);
+    for (const Cell& cell : demo) {
+        bool lit = false;
+        for (const Cell& h : hinted) lit = lit || (h.row == cell.row && h.col == cell.col);
+        EXPECT_TRUE(lit) << "the finger's cell " << cell.row << "," << cell.col << " is one the hint lights";
+    }
+
+    board.DragCells(demo);
+    EXPECT_FALSE(Shown(GamePlayControls::CLOCK_WAITS));
+    game.StepUntilStill();
+    game.StepSeconds(2.1f);
+    EXPECT_EQ(seconds(), 58) << "the clock runs from the first clear";
+}
+
+TEST_F(FirstVisitTest, SkipStartsTheClockAtOnce) {
+    StartRound();
+    game.StepSeconds(5);
+    ASSERT_EQ(static_cast<int>(LoadTime::instance->timeOver), 60);
+    ASSERT_TRUE(game.TapControl("Skip"));
+    EXPECT_FALSE(Shown(GamePlayControls::CLOCK_WAITS));
+    game.StepSeconds(3.1f);
+    EXPECT_EQ(static_cast<int>(LoadTime::instance->timeOver), 57);
+}
+
 TEST_F(FirstVisitTest, SkipEndsTheLessonForGoodAndARoundLeftBeforeItShowsItAgain) {
     StartRound();
     ASSERT_TRUE(Guide().Lessoning());
@@ -218,6 +266,10 @@ TEST_F(FirstVisitTest, TheLessonAndTheTipsKeepClearOfTheBoardAndOfTheStripOfASav
         return game.scene().FindIncludingInactive(name)->GetComponent<engine::UiElement>()->Rect();
     };
     ASSERT_TRUE(Shown(GamePlayControls::LESSON));
+    ASSERT_TRUE(Shown(GamePlayControls::CLOCK_WAITS));
+    const float boardTop = camera.WorldToScreenPoint(board.CellWorld(6, 0)).y -
+                           (lowest.y - camera.WorldToScreenPoint(board.CellWorld(1, 0)).y) / 2;
+    EXPECT_LE(panel(GamePlayControls::CLOCK_WAITS).bottom, boardTop) << "the clock's line stays above the board";
     KeepPicture("lesson-and-problem.png");
     board.Lay({"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "UTCTCTC"});
     ASSERT_TRUE(game.TapControl(GamePlayControls::SKIP));

@@ -55,6 +55,7 @@ protected:
 };
 
 TEST_F(GamePlayRoundTest, TheCountdownStepsEveryPointSevenSecondsAndThenFillsTheBoard) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     game.Step();
     EXPECT_TRUE(InState(GameState::STARTGAMEPLAY));
@@ -79,6 +80,7 @@ TEST_F(GamePlayRoundTest, TheCountdownStepsEveryPointSevenSecondsAndThenFillsThe
 }
 
 TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilContinue) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     game.StepSeconds(1.5f);
@@ -104,6 +106,7 @@ TEST_F(GamePlayRoundTest, TilesLandingUnderThePausePanelKeepTheRoundPausedUntilC
 }
 
 TEST_F(GamePlayRoundTest, TheDogRunsAlongTheTimeBarFromItsLeftEndAsTimeRunsOut) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     game.Step(2);
     auto* dog = game.scene().Find(GamePlayControls::DOG)->GetComponent<DogMove>();
@@ -121,6 +124,7 @@ TEST_F(GamePlayRoundTest, TheDogRunsAlongTheTimeBarFromItsLeftEndAsTimeRunsOut) 
 }
 
 TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     game.Step(2);
     auto* avatar =
@@ -132,6 +136,7 @@ TEST_F(GamePlayRoundTest, TheHudShowsTheDefaultAvatarAndTheDayBackgroundByDay) {
 }
 
 TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     int paths = 0;
@@ -171,6 +176,7 @@ TEST_F(GamePlayRoundTest, ASeededRoundPlayedThroughThePointerEndsInResult) {
 }
 
 TEST_F(GamePlayRoundTest, TheComboMeterShowsTheRunsMultiplierAndWhatIsLeftOfItsWindow) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
     ASSERT_TRUE(game.StepUntilStill());

@@ -47,6 +47,7 @@ const std::vector<std::string> Farm{
 class PauseTest : public ::testing::Test {
 protected:
     void StartRound() {
+        harness::GameHarness::LessonDone();
         game.Boot("GamePlay");
         ASSERT_TRUE(game.StepUntilState(GameState::PLAYING, 600));
         board.Lay(Farm);
@@ -115,6 +116,7 @@ TEST_F(PauseTest, AClearThatLandsUnderThePanelIsCountedByTheItemOnContinue) {
 }
 
 TEST_F(PauseTest, TheCountdownsLastStepUnderThePanelWaitsForContinueAndTheClockStandsStill) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     game.Step(60);
     game.PressBack();
@@ -138,6 +140,7 @@ TEST_F(PauseTest, TheCountdownsLastStepUnderThePanelWaitsForContinueAndTheClockS
 }
 
 TEST_F(PauseTest, ContinueAtOnceDuringTheCountdownLetsTheCountdownStartPlay) {
+    harness::GameHarness::LessonDone();
     game.Boot("GamePlay");
     game.Step(60);
     PauseAndContinue();

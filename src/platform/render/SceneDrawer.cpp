@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/CanvasOrder.h"
 #include "platform/ui/Focus.h"
@@ -63,6 +65,7 @@ void SceneDrawer::Draw(Scene& scene, const Letterbox& box, Painter& painter) {
     SetClip(nullptr, box);
     DrawFocusRing(scene, box, painter);
     DrawProblems(box, painter);
+    DrawMutedMark(box, painter);
     painter.EndFrame();
     painter_ = nullptr;
 }
@@ -104,6 +107,18 @@ void SceneDrawer::DrawProblems(const Letterbox& box, Painter& painter) {
         style.color = Color::White();
         painter.DrawText(*it, style, Quad{at.x, at.y, (width - 32) * box.scale, height * box.scale});
     }
+}
+
+void SceneDrawer::DrawMutedMark(const Letterbox& box, Painter& painter) {
+    if (!AudioDevice::muted()) return;
+    const CanvasRect mark = MutedMark();
+    const Vector2 at = box.ToTarget({(mark.left + mark.right) / 2, (mark.top + mark.bottom) / 2});
+    const Quad quad{at.x, at.y, mark.Width() * box.scale, mark.Height() * box.scale};
+    painter.DrawBox(Color{0.12f, 0.08f, 0.05f, 0.8f}, quad, mark.Width() / 2 * box.scale);
+    // A speaker struck through; where the emoji font lacks it, a letter M on the disc says the same.
+    static const Sprite speaker = Sprite::Emoji("\U0001F507", "M", Color::White());
+    const float inner = (mark.Width() - 12) * box.scale;
+    painter.DrawSprite(speaker, Color::White(), Quad{at.x, at.y, inner, inner});
 }
 
 void SceneDrawer::SetClip(const CanvasRect* clip, const Letterbox& box) {

@@ -6,7 +6,8 @@
 //   3. particle emitters by sortingOrder,
 //   4. world-space canvases, then screen-space canvases by sortingOrder (see CanvasOrder), each
 //      element after its parent: images, then labels of the same object,
-//   5. over everything, a strip at the bottom for each problem the player must see (Log::Problem).
+//   5. over everything, a strip at the bottom for each problem the player must see (Log::Problem), and
+//      while the run is muted (the M key) a small muted-speaker mark in the top right corner.
 // Everything is clipped to the canvas rectangle of the letterbox, and what lies under a masking element
 // (the rows of a scrolling list) to that element's rectangle too.
 
@@ -43,6 +44,12 @@ public:
         return {(CanvasWidth - Width) / 2, bottom - Height, (CanvasWidth + Width) / 2, bottom};
     }
 
+    // The muted-speaker mark's place on the canvas: the top right corner, a finger's width across.
+    static constexpr CanvasRect MutedMark() {
+        constexpr float Side = 48, Margin = 4;
+        return {CanvasWidth - Margin - Side, Margin, CanvasWidth - Margin, Margin + Side};
+    }
+
 private:
     struct Ordered {
         const SpriteRenderer* renderer;
@@ -61,6 +68,7 @@ private:
     void DrawParticles(const Scene& scene, const View& view, Painter& painter);
     void DrawCanvas(Canvas& canvas, const View& view, Painter& painter);
     void DrawProblems(const Letterbox& box, Painter& painter);
+    void DrawMutedMark(const Letterbox& box, Painter& painter);
     // The keyboard's focus ring over the focused control, above every canvas.
     void DrawFocusRing(const Scene& scene, const Letterbox& box, Painter& painter);
     // The renderer's clip: the letterbox's canvas, narrowed to `clip` (canvas units) when given.

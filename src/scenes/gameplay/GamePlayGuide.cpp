@@ -27,6 +27,9 @@ constexpr float GapBelowStrip = 10;
 constexpr Vector2 BelowTheBoard{0, engine::SceneDrawer::ProblemStrip(0).bottom + GapBelowStrip +
                                        LineSize.y / 2 - engine::CanvasHeight / 2};
 
+constexpr Vector2 ClockLineSize{560, 56};
+constexpr Vector2 ClockLineAt{0, 225 - engine::CanvasHeight / 2};
+
 void BuildLesson(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guide) {
     auto& lesson = Element(scene, GamePlayControls::LESSON, layer, BelowTheBoard);
     ScreenArt::Panel(lesson, LineSize, Palette::PanelFill.WithAlpha(0.95f));
@@ -44,6 +47,13 @@ void BuildLesson(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guid
 
     auto& finger = ScreenArt::Picture(scene, GamePlayControls::FINGER, layer, {0, 0}, 110, "👆");
     guide.finger = finger.gameObject();
+
+    // Under the HUD's clock, over the sky: the board starts well below it.
+    auto& clock = Element(scene, "ClockWaits", layer, ClockLineAt);
+    ScreenArt::Panel(clock, ClockLineSize, Palette::PanelFill.WithAlpha(0.95f), Palette::AccentGold);
+    ScreenArt::Text(scene, "Text", clock, {0, 0}, "The clock starts with your first clear", 28,
+                    ScreenArt::OnPanel, ClockLineSize.x - 30);
+    guide.clockLine = clock;
 }
 
 void BuildTip(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guide) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -11,7 +12,9 @@
 
 #include "harness/TestCore.h"
 #include "platform/Systems.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DemoScene.h"
@@ -20,6 +23,7 @@
 #include "platform/render/NeedsFonts.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/SceneDrawer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -112,6 +116,33 @@ TEST_F(RenderTest, CapturePngInMemoryDecodesToTheSamePicture) {
     EXPECT_EQ(d.width, 720);
     EXPECT_EQ(d.height, 1280);
     EXPECT_EQ(d.bytesPerPixel, 3);
+}
+
+// M mutes the run; a small mark in the corner says so until M again.
+TEST_F(RenderTest, AMutedRunShowsTheMutedSpeakerMarkInTheCornerUntilUnmuted) {
+    const CanvasRect mark = SceneDrawer::MutedMark();
+    const auto corner = [&mark] {
+        std::vector<uint8_t> rgb;
+        int w = 0, h = 0;
+        EXPECT_TRUE(Renderer::CaptureRgb(rgb, w, h));
+        // The mark's edge, left of the speaker glyph: its dark disc, or the scene.
+        const size_t at =
+            (static_cast<size_t>(mark.top + mark.Height() / 2) * w + static_cast<size_t>(mark.left + 6)) * 3;
+        return std::array<int, 3>{rgb[at], rgb[at + 1], rgb[at + 2]};
+    };
+    RunAndDrawLast(2);
+    const std::array<int, 3> plain = corner();
+    Input::QueueKey(Key::Mute);
+    RunAndDrawLast(1);
+    EXPECT_TRUE(AudioDevice::muted());
+    const std::array<int, 3> muted = corner();
+    EXPECT_NE(muted, plain);
+    EXPECT_LT(muted[0] + muted[1] + muted[2], 200) << "a dark mark";
+    KeepPicture("muted.png");
+    Input::QueueKey(Key::Mute);
+    RunAndDrawLast(1);
+    EXPECT_FALSE(AudioDevice::muted());
+    EXPECT_EQ(corner(), plain);
 }
 
 TEST_F(RenderTest, NothingIsDrawnUntilAPictureIsAskedFor) {
