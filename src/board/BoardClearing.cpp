@@ -22,6 +22,7 @@
 #include "round/RoundState.h"
 #include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
+#include "round/ScorePop.h"
 
 namespace tumbleton {
 
@@ -85,7 +86,7 @@ void BoardManager::EatBlocks(EatType type) {
     RoundState::Set(GameState::EFFECT);
     ReportToCombo();
     const int currentCombo = ComboManager::instance ? ComboManager::instance->GetCombo() : 1;
-    ScoreClear(currentCombo);
+    ScoreClear(currentCombo, type);
     Offsets offsets = FreshOffsets();
     CreatBlockAfterEat(offsets);
     DestroyBlockOnPath(offsets);
@@ -94,7 +95,7 @@ void BoardManager::EatBlocks(EatType type) {
     if (suggetionMove) suggetionMove->ResetTime();
 }
 
-void BoardManager::ScoreClear(int multiplier) {
+void BoardManager::ScoreClear(int multiplier, EatType type) {
     ScoreCalculator* calculator = ScoreCalculator::instance.Get();
     const int before = calculator ? calculator->GetScore() : 0;
     if (calculator) calculator->CalculateScore(path, multiplier);
@@ -102,6 +103,11 @@ void BoardManager::ScoreClear(int multiplier) {
     RoundTally::Cleared(static_cast<int>(path.size()), KindsOf(path), multiplier, after - before);
     for (const engine::Ref<Block>& tile : path)
         if (tile) RoundTally::TileCleared(tile->type);
+    // The points rise from where the finger ended: the path's last tile (a special tile took the very
+    // last cell and stays). An animal's or an item's clear gets the larger pop.
+    if (ScorePop::instance && !path.empty() && path.back())
+        ScorePop::instance->Show(after - before, path.back()->gameObject().position(),
+                                 type != EatType::NormalEat);
 }
 
 bool BoardManager::MakeSpecialBlockAtPathEnd() {

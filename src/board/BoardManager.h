@@ -109,7 +109,7 @@ private:
     bool OnPath(const Block& block) const;
     bool MakeSpecialBlockAtPathEnd();
     // Scores the path with the multiplier and records the clear in the round's tally.
-    void ScoreClear(int multiplier);
+    void ScoreClear(int multiplier, EatType type);
     static Offsets FreshOffsets();
 };
 

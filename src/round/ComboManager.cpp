@@ -29,7 +29,10 @@ int ComboManager::GetCombo() const {
 }
 
 void ComboManager::CheckCombo() {
-    if (isCombo) ActiveCombos("Combos x " + std::to_string(combo - ExcitedCombo));
+    // The run's count past the frenzy, and under it the multiplier the combo meter shows, named alike.
+    if (isCombo)
+        ActiveCombos("Combos x " + std::to_string(combo - ExcitedCombo) + "\n×" + std::to_string(GetCombo()) +
+                     " points");
 }
 
 void ComboManager::ActiveCombos(const std::string& combosText) {

@@ -16,6 +16,7 @@
 #include "round/BackGroundController.h"
 #include "round/EndGameEffect.h"
 #include "round/PauseController.h"
+#include "round/RoundNotice.h"
 #include "round/RoundTally.h"
 #include "round/ScoreCalculator.h"
 #include "round/UIController.h"
@@ -58,9 +59,17 @@ void GameManager::Update() {
     // A gamepad's Start is its back key here.
     const bool back =
         engine::Input::GetKeyDown(engine::Key::Escape) || engine::Input::GetKeyDown(engine::Key::Pause);
-    if (!back || paused) return;
+    if (back) AskPause();
+}
+
+void GameManager::AskPause() {
     // The result screen ends the round: there is nothing left to pause.
-    if (gameState == GameState::RESULT) return;
+    if (gameState == GameState::RESULT || IsPaused()) return;
+    if (paused) {
+        engine::Log::Debug("Pause refused: the round's one pause was taken");
+        if (RoundNotice::instance) RoundNotice::instance->Show(OnePauseText);
+        return;
+    }
     paused = true;
     PauseRound();
 }

@@ -52,6 +52,11 @@ public:
     // interstitial: a player who only looked at another window is not met by an advertisement. Does
     // nothing while already paused or once the result is shown.
     void PauseRound(PauseCause cause = PauseCause::BackKey);
+    // The back key and the pause button on the round's top bar: the round's one pause (`paused`). A
+    // second ask is refused, and the round says so in one line ("One pause a round") instead of
+    // nothing; asked at the result, or while the panel is open, it does nothing.
+    void AskPause();
+    static constexpr const char* OnePauseText = "One pause a round";
     // Continue: back to the state the round was paused from, or to the one it reached under the panel
     // (EFFECT while anything still falls or fires, PLAYING once all has settled, GAMEOVER at the end),
     // whose reaction then runs. Does nothing when the round is not paused.

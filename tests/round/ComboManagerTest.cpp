@@ -29,9 +29,16 @@ TEST_F(ComboManagerTest, MultipliersAndMessagesFollowThePlaceInTheRun) {
         std::string message;  // empty: no message is on show
     };
     const std::vector<Clear> run{
-        {1, false, ""},          {1, false, ""},          {1, false, ""},
-        {1, false, ""},          {1, false, ""},          {2, false, ""},
-        {3, true, "Combos x 0"}, {4, true, "Combos x 1"}, {5, true, "Combos x 2"},
+        {1, false, ""},
+        {1, false, ""},
+        {1, false, ""},
+        {1, false, ""},
+        {1, false, ""},
+        {2, false, ""},
+        // The count past the frenzy, and the multiplier as the combo meter shows it.
+        {3, true, "Combos x 0\n×3 points"},
+        {4, true, "Combos x 1\n×4 points"},
+        {5, true, "Combos x 2\n×5 points"},
     };
     for (size_t i = 0; i < run.size(); ++i) {
         SCOPED_TRACE("clear " + std::to_string(i + 1));

@@ -19,6 +19,7 @@
 #include "profile/Attributes.h"
 #include "round/GameManager.h"
 #include "round/LoadTime.h"
+#include "round/RoundNotice.h"
 
 using namespace tumbleton;
 
@@ -188,6 +189,32 @@ TEST_F(PauseTest, LosingTheWindowsFocusPausesEveryTimeAndLeavesTheBackKeysPause)
     ASSERT_TRUE(game.StepUntilState(GameState::RESULT, 60 * 20));
     loseFocus();
     EXPECT_TRUE(InState(GameState::RESULT));
+}
+
+// The top bar's pause button is the back key's path: one pause a round, and a second ask is answered
+// in one line while the clock goes on, by the button and by the back key alike.
+TEST_F(PauseTest, ThePauseButtonPausesOnceAndASecondAskSaysOnePauseARound) {
+    StartRound();
+    ASSERT_TRUE(game.TapControl(GamePlayControls::PAUSE_BUTTON));
+    EXPECT_TRUE(InState(GameState::PAUSE));
+    EXPECT_TRUE(PanelShown());
+    EXPECT_TRUE(GameManager::instance->paused);
+    ASSERT_TRUE(game.TapControl("Continue"));
+    ASSERT_TRUE(InState(GameState::PLAYING));
+    for (const char* way : {"button", "back key"}) {
+        engine::Log::Clear();
+        if (std::string(way) == "button") {
+            ASSERT_TRUE(game.TapControl(GamePlayControls::PAUSE_BUTTON));
+        } else {
+            game.PressBack();
+        }
+        EXPECT_FALSE(InState(GameState::PAUSE)) << way;
+        EXPECT_FALSE(PanelShown()) << way;
+        ASSERT_TRUE(RoundNotice::instance);
+        EXPECT_EQ(RoundNotice::instance->Shown(), "One pause a round") << way;
+        EXPECT_TRUE(engine::Log::Contains("Pause refused: the round's one pause was taken"));
+        game.Step(60);
+    }
 }
 
 TEST_F(PauseTest, EscapeEnterOrSpaceOnThePausePanelGoOnWithTheRound) {

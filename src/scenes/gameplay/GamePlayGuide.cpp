@@ -49,7 +49,7 @@ void BuildLesson(engine::Scene& scene, SceneObject& layer, FirstVisitGuide& guid
     guide.finger = finger.gameObject();
 
     // Under the HUD's clock, over the sky: the board starts well below it.
-    auto& clock = Element(scene, "ClockWaits", layer, ClockLineAt);
+    auto& clock = Element(scene, GamePlayControls::CLOCK_WAITS, layer, ClockLineAt);
     ScreenArt::Panel(clock, ClockLineSize, Palette::PanelFill.WithAlpha(0.95f), Palette::AccentGold);
     ScreenArt::Text(scene, "Text", clock, {0, 0}, "The clock starts with your first clear", 28,
                     ScreenArt::OnPanel, ClockLineSize.x - 30);

@@ -29,6 +29,7 @@
 #include "round/RoundConfig.h"
 #include "round/RoundNotice.h"
 #include "round/ScoreCalculator.h"
+#include "round/ScorePop.h"
 #include "round/UIController.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/templates/BlockTemplates.h"
@@ -136,6 +137,10 @@ Hud BuildHud(engine::Scene& scene, SceneObject& canvas) {
     dog.gameObject().AddComponent<DogMove>().bar = bar;
 
     auto& seconds = BoxedText(scene, GamePlayControls::SECONDS, hud, {280, -505}, {110, 70}, "", 52, OnArt);
+    // The back key's pause, for a finger: between the avatar and the score, clear of the combo meter.
+    ScreenArt::Button(scene, GamePlayControls::PAUSE_BUTTON, hud, {-165, -588}, {64, 60}, "II", 34, [] {
+        if (GameManager::instance) GameManager::instance->AskPause();
+    });
     BuildItemPanel(scene, hud, controller);
     return {&controller, &bar, &seconds};
 }
@@ -189,7 +194,7 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     auto& message = scene.CreateObject(GamePlayControls::BONUS_TEXT, &layer);
     auto& bonus = message.AddComponent<BonusText>();
     auto& text = scene.CreateObject("Text", &message).AddComponent<engine::Label>();
-    text.size = {4, 0.8f};
+    text.size = {4, 1.4f};  // two lines: the combo count, and the multiplier under it
     text.fontSize = 0.5f;
     text.outlineWidth = 0.04f;
     text.color = Palette::AccentGold;
@@ -202,6 +207,18 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     clip->Track("Text", AnimProperty::Alpha, {{0, 1}, {length * 0.5f, 1}, {length, 0}});
     ScreenArt::PlayOneClip(message, clip);
     message.SetActive(false);
+
+    // The "+N" of each clear, on the same canvas: a few labels used in turn.
+    auto& pops = scene.CreateObject("ScorePops", &layer).AddComponent<ScorePop>();
+    pops.keepWithinX = 2.6f;
+    for (int i = 0; i < 4; ++i) {
+        auto& pop = scene.CreateObject(GamePlayControls::SCORE_POP, &pops.gameObject()).AddComponent<engine::Label>();
+        pop.size = {3, 1};
+        pop.fontSize = ScorePop::PlainSize;
+        pop.outlineWidth = 0.05f;
+        pops.labels.push_back(pop);
+        pop.gameObject().SetActive(false);
+    }
     return bonus;
 }
 
