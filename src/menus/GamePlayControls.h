@@ -58,6 +58,8 @@ inline constexpr const char* LEVEL_UP_OK = "LevelUpOK";
 inline constexpr const char* PLAY_AGAIN = "PlayAgain";
 inline constexpr const char* AVATAR_BONUS = "AvatarBonus";
 inline constexpr const char* LEVEL_BAR = "LevelBar";
+inline constexpr const char* GOLD_IS_FOR = "GoldIsFor";    // what gold buys, on the result
+inline constexpr const char* GEMS_ARE_FOR = "GemsAreFor";  // what gems buy, on the level-up popup
 
 // Every name above, for the walk of the built screen.
 // clang-format off
@@ -69,7 +71,7 @@ inline constexpr const char* All[] = {
     LESSON, SKIP, TIP, FINGER, TEXT, CLOCK_WAITS,
     PAUSE_PANEL, CONTINUE, BACK_MENU,
     RESULT_POPUP, RESULT_OK, HIGH_SCORE_POPUP, HIGH_SCORE_OK, LEVEL_UP_POPUP, LEVEL_UP_OK, PLAY_AGAIN,
-    AVATAR_BONUS, LEVEL_BAR,
+    AVATAR_BONUS, LEVEL_BAR, GOLD_IS_FOR, GEMS_ARE_FOR,
 };
 // clang-format on
 

@@ -111,13 +111,20 @@ void UIController::ShowResult(int score, int gold, int exp) {
     const int level = Attributes::GetCurrentLevel();
     const int within = Attributes::GetCurrentExp();
     const int needed = Attributes::TotalExpToLevelUp();
+    // A round short of one gold says how far the first one was, so 0 gold does not read as nothing.
+    std::string goldNote = RewardNote(GameManager::PointsPerGold, goldBonus, avatar, startTaken);
+    const int base = startTaken ? score - AvatarStartScore : score;
+    if (gold < 1 && base >= 0 && base < GameManager::PointsPerGold) {
+        const int short_ = GameManager::PointsPerGold - base;
+        goldNote = std::to_string(short_) + (short_ == 1 ? " more point" : " more points") + " for 1 gold";
+    }
     const std::vector<std::string> content{
         std::to_string(score),
         std::to_string(Attributes::GetHighScore()),
         std::to_string(gold),
         std::to_string(exp),
         bonusText,
-        RewardNote(GameManager::PointsPerGold, goldBonus, avatar, startTaken),
+        goldNote,
         RewardNote(GameManager::PointsPerExp, expBonus, avatar, startTaken),
         "Lv " + std::to_string(level),
         std::to_string(within) + " / " + std::to_string(needed),

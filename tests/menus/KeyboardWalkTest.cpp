@@ -53,6 +53,8 @@ const std::map<std::string, std::function<void(harness::GameHarness&)>> Starts{
      [](harness::GameHarness& g) {
          g.Boot("GamePlay");
          (void)g.StepUntilState(GameState::PLAYING);
+         (void)g.StepUntilStill();  // the first round's lesson (and its Skip) shows on a board at rest
+         g.Step(2);
      }},
     {"GamePlay, paused",
      [](harness::GameHarness& g) {

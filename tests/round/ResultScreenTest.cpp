@@ -207,6 +207,9 @@ const Breakdown Breakdowns[] = {
     {9, 123456, "+3 animals", "1 per 10000 points", "1 per 1000 points"},
     {12, 123456, "-2 kinds", "1 per 10000 points", "1 per 1000 points"},
     {1, 123456, "+5s", "1 per 10000 points", "1 per 1000 points"},
+    // Short of one gold: how far the first one was.
+    {13, 120, "", "9880 more points for 1 gold", "1 per 1000 points"},
+    {10, 509999, "Start 500000", "1 more point for 1 gold", "1 per 1000 points above the start"},
 };
 
 class ResultBreakdownTest : public ResultScreenTest, public ::testing::WithParamInterface<Breakdown> {};
@@ -242,7 +245,8 @@ TEST_P(ResultBreakdownTest, TheResultShowsHowTheRewardsWereReached) {
 
 INSTANTIATE_TEST_SUITE_P(Avatars, ResultBreakdownTest, ::testing::ValuesIn(Breakdowns),
                          [](const ::testing::TestParamInfo<Breakdown>& param) {
-                             return "Avatar" + std::to_string(param.param.avatar);
+                             return "Avatar" + std::to_string(param.param.avatar) + "Scoring" +
+                                    std::to_string(param.param.score);
                          });
 
 TEST_F(ResultScreenTest, ARoundOfNoGoldStillShowsTheResultWithZeroGold) {
@@ -252,6 +256,12 @@ TEST_F(ResultScreenTest, ARoundOfNoGoldStillShowsTheResultWithZeroGold) {
     UIController::instance->ShowResult(9999, gold, 9);
     ASSERT_EQ(Showing(), std::vector<std::string>{GamePlayControls::HIGH_SCORE_POPUP});
     EXPECT_EQ(Slots(GamePlayControls::HIGH_SCORE_POPUP)[2], "0");
+    EXPECT_EQ(Slots(GamePlayControls::HIGH_SCORE_POPUP)[5], "1 more point for 1 gold");
+    // What the gold is for, on the popup itself.
+    const auto* line =
+        game.scene().Find(GamePlayControls::HIGH_SCORE_POPUP)->FindDeep(GamePlayControls::GOLD_IS_FOR);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetComponent<engine::Label>()->text(), "Gold buys avatars in the Shop");
 }
 
 TEST_F(ResultScreenTest, PlayAgainGoesThroughTheLoadingScreenIntoANewRound) {

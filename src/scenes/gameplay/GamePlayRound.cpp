@@ -313,6 +313,9 @@ void AddFigureRow(engine::Scene& scene, Popup& popup, SceneObject& box, float y,
     popup.texts.push_back(*ScreenArt::FigureRow(scene, box, caption, {0, y}, width, icon, fill).value);
 }
 
+constexpr const char* GoldIsFor = "Gold buys avatars in the Shop";
+constexpr const char* GemsAreFor = "Gems buy power-up items in the Shop";
+
 // One line of small print under a figure: how it was reached (a text slot).
 engine::Label& AddNote(engine::Scene& scene, Popup& popup, SceneObject& box, const char* name, float y) {
     auto& note = BoxedText(scene, name, box, {0, y}, {520, 40}, "", 28, OnPanel);
@@ -388,6 +391,8 @@ UIController::FinalPopup BuildRoundResult(engine::Scene& scene, SceneObject& lay
     AddNote(scene, *popup, *box, "GoldNote", 48);
     AddNote(scene, *popup, *box, "ExpNote", 168);
     engine::Image& bar = AddLevelProgress(scene, *popup, *box, 260);
+    // What the rewards are for.
+    BoxedText(scene, GamePlayControls::GOLD_IS_FOR, *box, {0, 322}, {560, 40}, GoldIsFor, 28, OnPanel);
     const LongGameStrips strips = AddLongGameStrips(scene, popup->gameObject(), size);
     return {*popup, avatar, bonusRow, bar, *strips.farmText, *strips.farm, *strips.goalsText};
 }
@@ -400,6 +405,7 @@ Popup& BuildLevelUp(engine::Scene& scene, SceneObject& layer) {
     AddAvatarSlot(scene, *popup, *box, {0, -120});
     AddFigureRow(scene, *popup, *box, 15, 500, "🎖", "Level");
     AddFigureRow(scene, *popup, *box, 105, 500, "💎", "Gems won");
+    BoxedText(scene, GamePlayControls::GEMS_ARE_FOR, *box, {0, 175}, {520, 40}, GemsAreFor, 28, OnPanel);
     return *popup;
 }
 
