@@ -7,6 +7,8 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Label.h"
+#include "round/BonusText.h"
+#include "round/ComboManager.h"
 
 namespace tumbleton {
 
@@ -17,7 +19,9 @@ void ScorePop::Show(int points, engine::Vector3 at, bool big) {
     engine::Label* label = labels[slot].Get();
     if (!label) return;
     if (keepWithinX > 0) at.x = std::clamp(at.x, -keepWithinX, keepWithinX);
-    rising_[slot] = {{at.x, at.y + StartAbove, at.z}, 0};
+    const BonusText* message = ComboManager::instance ? ComboManager::instance->bonusText.Get() : nullptr;
+    const bool messageShown = message && message->gameObject().activeSelf();
+    rising_[slot] = {{at.x, at.y + (messageShown ? StartBelowMessage : StartAbove), at.z}, 0};
     label->SetText("+" + std::to_string(points));
     label->fontSize = big ? BigSize : PlainSize;
     label->color = big ? Palette::AccentGold : engine::Color::White();

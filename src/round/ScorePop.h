@@ -20,9 +20,11 @@ namespace tumbleton {
 class ScorePop final : public engine::Component {
 public:
     static inline engine::Slot<ScorePop> instance;
-    static constexpr float Seconds = 0.9f;      // from the clear until it has faded
-    static constexpr float Rise = 0.9f;         // world units it rises meanwhile
-    static constexpr float StartAbove = 0.45f;  // over the tile, so a combo message at the tile stays clear
+    static constexpr float Seconds = 0.9f;     // from the clear until it has faded
+    static constexpr float Rise = 0.9f;        // world units it rises meanwhile
+    static constexpr float StartAbove = 0.1f;  // from the tile's centre
+    // Below the tile instead while the combo message (two lines over the same tile) is on show.
+    static constexpr float StartBelowMessage = -1.0f;
     static constexpr float PlainSize = 0.46f;
     static constexpr float BigSize = 0.72f;
 
