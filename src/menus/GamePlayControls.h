@@ -24,8 +24,8 @@ inline constexpr const char* ITEM_POPUP = "ItemPopup";  // the equipped item's p
 inline constexpr const char* COMBO_METER = "ComboMeter";
 inline constexpr const char* COMBO_BODY = "Body";  // the meter's part that shows
 inline constexpr const char* MULTIPLIER = "Multiplier";
-inline constexpr const char* WINDOW = "Window";         // the combo's time left
-inline constexpr const char* BONUS_TEXT = "BonusText";  // a clear's message over the board
+inline constexpr const char* WINDOW = "Window";             // the combo's time left
+inline constexpr const char* BONUS_TEXT = "BonusText";      // a clear's message over the board
 inline constexpr const char* PAUSE_BUTTON = "PauseButton";  // the back key's pause, for a finger
 inline constexpr const char* SCORE_POP = "ScorePop";        // a clear's "+N"
 
@@ -37,10 +37,10 @@ inline constexpr const char* SCARESROW = "Scaresrow";
 
 // ---- The first visit's guide ------------------------------------------------------------------------
 inline constexpr const char* LESSON = "Lesson";
-inline constexpr const char* SKIP = "Skip";      // ends the lesson
-inline constexpr const char* TIP = "Tip";        // tapped away
-inline constexpr const char* FINGER = "Finger";  // the hand that shows a path
-inline constexpr const char* TEXT = "Text";      // a lesson's or tip's words
+inline constexpr const char* SKIP = "Skip";               // ends the lesson
+inline constexpr const char* TIP = "Tip";                 // tapped away
+inline constexpr const char* FINGER = "Finger";           // the hand that shows a path
+inline constexpr const char* TEXT = "Text";               // a lesson's or tip's words
 inline constexpr const char* CLOCK_WAITS = "ClockWaits";  // the first round's clock waits for a clear
 
 // ---- The pause --------------------------------------------------------------------------------------

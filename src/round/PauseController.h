@@ -9,7 +9,6 @@ namespace tumbleton {
 
 class PauseController final : public engine::Component {
 public:
-
     void Open();
     // Hides the panel; in "GamePlay" the round takes up where it was (GameManager::ContinueRound).
     void Continue();

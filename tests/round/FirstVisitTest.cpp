@@ -136,7 +136,11 @@ TEST_F(FirstVisitTest, TheFirstRoundsClockWaitsAtSixtyUntilTheFirstClearAndTheFi
     ASSERT_TRUE(Guide().Lessoning());
     const auto seconds = [] { return static_cast<int>(LoadTime::instance->timeOver); };
     const auto clockText = [this] {
-        return game.scene().Find(GamePlayControls::CLOCK_WAITS)->Find("Text")->GetComponent<engine::Label>()->text();
+        return game.scene()
+            .Find(GamePlayControls::CLOCK_WAITS)
+            ->Find("Text")
+            ->GetComponent<engine::Label>()
+            ->text();
     };
     ASSERT_TRUE(Shown(GamePlayControls::CLOCK_WAITS));
     EXPECT_EQ(clockText(), "The clock starts with your first clear");
@@ -269,7 +273,8 @@ TEST_F(FirstVisitTest, TheLessonAndTheTipsKeepClearOfTheBoardAndOfTheStripOfASav
     ASSERT_TRUE(Shown(GamePlayControls::CLOCK_WAITS));
     const float boardTop = camera.WorldToScreenPoint(board.CellWorld(6, 0)).y -
                            (lowest.y - camera.WorldToScreenPoint(board.CellWorld(1, 0)).y) / 2;
-    EXPECT_LE(panel(GamePlayControls::CLOCK_WAITS).bottom, boardTop) << "the clock's line stays above the board";
+    EXPECT_LE(panel(GamePlayControls::CLOCK_WAITS).bottom, boardTop)
+        << "the clock's line stays above the board";
     KeepPicture("lesson-and-problem.png");
     board.Lay({"CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "CTCTCTC", "TCTCTCT", "UTCTCTC"});
     ASSERT_TRUE(game.TapControl(GamePlayControls::SKIP));

@@ -16,9 +16,9 @@
 
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
-#include "menus/GamePlayControls.h"
 #include "harness/MenuDriver.h"
 #include "harness/RunWideState.h"
+#include "menus/GamePlayControls.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -212,7 +212,8 @@ BonusText& BuildBonusText(engine::Scene& scene, const RoundConfig& config) {
     auto& pops = scene.CreateObject("ScorePops", &layer).AddComponent<ScorePop>();
     pops.keepWithinX = 2.6f;
     for (int i = 0; i < 4; ++i) {
-        auto& pop = scene.CreateObject(GamePlayControls::SCORE_POP, &pops.gameObject()).AddComponent<engine::Label>();
+        auto& pop =
+            scene.CreateObject(GamePlayControls::SCORE_POP, &pops.gameObject()).AddComponent<engine::Label>();
         pop.size = {3, 1};
         pop.fontSize = ScorePop::PlainSize;
         pop.outlineWidth = 0.05f;
