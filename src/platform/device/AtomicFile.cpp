@@ -87,14 +87,7 @@ fs::path WriteTarget(const fs::path& path) {
 mode_t ModeFor(const fs::path& target) {
     struct stat st {};
     if (::stat(target.c_str(), &st) == 0) return st.st_mode & 07777;
-#ifdef __EMSCRIPTEN__
-    // Emscripten's umask answers 0777 at first, which would leave a new file unreadable; a page's files
-    // have no other users to keep out anyway.
-    return 0644;
-#endif
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0644 & ~mask;
+    return AtomicFile::NewFileMode(0644);
 }
 
 // Writes the temporary file beside `target`; its path on success, empty (and a log line) on failure.
@@ -294,6 +287,18 @@ bool AtomicFile::MoveAside(const fs::path& path) {
     }
     Log::Error("cannot move aside " + path.string() + ": " + LastError());
     return false;
+}
+
+mode_t AtomicFile::NewFileMode(mode_t mode) {
+#ifdef __EMSCRIPTEN__
+    // Emscripten's umask answers 0777 at first, which would leave a new file unreadable; a page's files
+    // have no other users to keep out anyway.
+    return mode;
+#else
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mode & ~mask;
+#endif
 }
 
 bool AtomicFile::Sync(int fd) {

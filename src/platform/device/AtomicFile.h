@@ -11,6 +11,8 @@
 // and anything larger than MaxReadSize, so a link to a device or a huge file cannot stall or exhaust the
 // game.
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -58,6 +60,8 @@ public:
     // The system calls behind a write, through FileFaults: fsync, rename over, unlink (a missing file
     // counts as removed). False with errno set when the call failed.
     static bool Sync(int fd);
+    // `mode` less the process's umask: the bits a newly created file gets.
+    static mode_t NewFileMode(mode_t mode);
     static bool Rename(const std::filesystem::path& from, const std::filesystem::path& to);
     static bool Remove(const std::filesystem::path& path);
 

@@ -57,9 +57,7 @@ int CreateTemporary(const fs::path& path, mode_t mode, std::string& temp, std::s
         error = "cannot create a file in " + folder.string() + ": " + ErrorText();
         return -1;
     }
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    if (::fchmod(fd, mode == OutputFile::Private ? mode : mode & ~mask) != 0) {
+    if (::fchmod(fd, mode == OutputFile::Private ? mode : AtomicFile::NewFileMode(mode)) != 0) {
         error = "cannot set the permissions of " + temp + ": " + ErrorText();
         ::close(fd);
         ::unlink(temp.c_str());

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "harness/TempFolder.h"
 #include "harness/TestCore.h"
@@ -41,19 +43,25 @@ protected:
 
 TEST_F(OutputFileTest, APathThatIsAFileOfAnyKnownDataFolderIsRefused) {
     fs::create_symlink(data.File("game_data.xml"), elsewhere.File("link.log"));
-    fs::create_hard_link(data.File("settings.txt"), elsewhere.File("hard.log"));
+    // The browser's file system has no hard links; everywhere else one is refused like the file.
+    std::error_code noHardLinks;
+    fs::create_hard_link(data.File("settings.txt"), elsewhere.File("hard.log"), noHardLinks);
     fs::create_symlink(elsewhere.File("link.log"), elsewhere.File("link-to-link.png"));
-    const fs::path refused[] = {
+    std::vector<fs::path> refused = {
         data.File("game_data.xml"),
         elsewhere.File("link.log"),          // a link to the save
-        elsewhere.File("hard.log"),          // a hard link to the settings
         elsewhere.File("link-to-link.png"),  // links all the way
         data.Path() / "." / "settings.txt",
-        fallback.File("game_data.xml"),     // the default folder's save, while another folder is chosen
         data.File("game_secure_data.xml"),  // not there yet, but the game's name
         data.File(".journal"),
         data.File("game_data.xml.corrupt-20260101T000000Z"),
     };
+#ifndef __EMSCRIPTEN__
+    ASSERT_FALSE(noHardLinks) << noHardLinks.message();
+    // The default folder's save, while another folder is chosen (a page has one fixed folder).
+    refused.push_back(fallback.File("game_data.xml"));
+#endif
+    if (!noHardLinks) refused.push_back(elsewhere.File("hard.log"));  // a hard link to the settings
     for (const auto& path : refused) {
         std::string error;
         EXPECT_FALSE(OutputFile::Write(path, "output", error)) << path;
@@ -62,7 +70,9 @@ TEST_F(OutputFileTest, APathThatIsAFileOfAnyKnownDataFolderIsRefused) {
     }
     EXPECT_EQ(data.Read("game_data.xml"), "the save");
     EXPECT_EQ(data.Read("settings.txt"), "the settings");
+#ifndef __EMSCRIPTEN__
     EXPECT_EQ(fallback.Read("game_data.xml"), "the default folder's save");
+#endif
     EXPECT_TRUE(fs::is_symlink(elsewhere.File("link.log")));
 
     std::string error;
