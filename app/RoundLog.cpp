@@ -132,10 +132,9 @@ void Step(engine::Scene&) {
     w.current.longestWithoutAMove = std::max(w.current.longestWithoutAMove, w.stretch);
 }
 
-std::vector<int> ByKind(const std::array<int, RoundTally::Kinds>& counts,
-                        std::initializer_list<BlockType> kinds) {
+std::vector<int> ByKind(const KindCounts& counts, std::initializer_list<BlockType> kinds) {
     std::vector<int> out;
-    for (BlockType kind : kinds) out.push_back(counts[static_cast<size_t>(kind)]);
+    for (BlockType kind : kinds) out.push_back(counts.Of(kind));
     return out;
 }
 

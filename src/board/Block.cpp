@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "board/BoardAssets.h"
 #include "board/BoardSound.h"
 #include "board/LineRender.h"
 #include "board/LineRenderPooling.h"
@@ -16,38 +17,10 @@ namespace tumbleton {
 namespace {
 constexpr float FallStep = 0.3f;  // world units per tick: the same drop speed at any frame rate
 
+// Each kind's voice is in the board's data; a value without a kind there says the fallback voice.
 BLOCKSOUND VoiceOf(BlockType type) {
-    switch (type) {
-        case BlockType::Apple:
-            return BLOCKSOUND::APPLE_HAPPY;
-        case BlockType::Carrot:
-            return BLOCKSOUND::CARROT_HAPPY;
-        case BlockType::Corn:
-            return BLOCKSOUND::CORN_HAPPY;
-        case BlockType::Pineapple:
-            return BLOCKSOUND::PINEAPPLE_HAPPY;
-        case BlockType::Pumpkin:
-            return BLOCKSOUND::PUMPKIN_HAPPY;
-        case BlockType::Strawberry:
-            return BLOCKSOUND::STRAWBERRY_HAPPY;
-        case BlockType::Tomato:
-            return BLOCKSOUND::TOMATO_HAPPY;
-        case BlockType::Eggplant:
-            return BLOCKSOUND::EGGPLANT_HAPPY;
-        case BlockType::Bird:
-            return BLOCKSOUND::BIRD_HAPPY;
-        case BlockType::Bunny:
-            return BLOCKSOUND::BUNNY_HAPPY;
-        case BlockType::Puppy:
-            return BLOCKSOUND::PUPPY_HAPPY;
-        case BlockType::Sun:
-            return BLOCKSOUND::SUN_HAPPY;
-        case BlockType::Chili:
-            return BLOCKSOUND::CHILI_HAPPY;
-        case BlockType::Purpleonion:
-            return BLOCKSOUND::PURPLEONION_HAPPY;
-    }
-    return BLOCKSOUND::DEFAULT;
+    const tumbleton::TileKind* kind = tumbleton::BoardAssets::Shared().Find(type);
+    return kind ? kind->voice : BLOCKSOUND::DEFAULT;
 }
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "board/BoardAssets.h"
+
 namespace tumbleton {
 
 namespace {
@@ -27,6 +29,9 @@ constexpr std::array<std::pair<BlockType, std::string_view>, 14> Names{{
 std::string_view ToString(BlockType type) {
     for (const auto& [kind, name] : Names)
         if (kind == type) return name;
+    // A kind only the board's data knows is named there (the data is read before any tile is made).
+    if (const auto* assets = BoardAssets::Current())
+        if (const auto* kind = assets->Find(type)) return kind->name;
     return "Unknown";
 }
 

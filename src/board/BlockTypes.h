@@ -46,9 +46,10 @@ enum class Trend : int32_t {
 // A clear made by the player's finger (NormalEat) or by an effect or item (SpecialEat).
 enum class EatType : int32_t { SpecialEat = 0, NormalEat = 1 };
 
-// "Apple", "Sun", ...; "Unknown" for a value outside the enumeration.
+// "Apple", "Sun", ...; a kind only the board's data knows by the name the data gives it; "Unknown" for
+// any other value.
 std::string_view ToString(BlockType type);
-// The kind named exactly so, as the authored data writes it.
+// The kind of the enumeration named exactly so (the data's own kinds: BoardAssets::Named).
 std::optional<BlockType> BlockTypeFromName(std::string_view name);
 
 }  // namespace tumbleton

@@ -1,8 +1,9 @@
 #include "daily/DailyShare.h"
 
 #include <algorithm>
-#include <array>
-#include <numeric>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "round/RoundTally.h"
 
@@ -11,15 +12,16 @@ namespace tumbleton {
 std::string DailyShare::Text(const DailyFarm::Settled& round, const RoundTally& tally,
                              const EmojiOf& emojiOf) {
     // How many tiles of each kind the round cleared (a clear of several kinds, the Sun's, counts for each).
-    std::array<int, RoundTally::Kinds> cleared{};
+    // By kind, so a kind only the board's data has is counted too.
+    std::map<BlockType, int> cleared;
     for (const ClearRecord& clear : tally.clears)
-        for (BlockType kind : clear.kinds) cleared[static_cast<size_t>(kind)] += clear.tiles;
-    std::array<size_t, RoundTally::Kinds> order{};
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return cleared[a] > cleared[b]; });
+        for (BlockType kind : clear.kinds) cleared[kind] += clear.tiles;
+    std::vector<std::pair<BlockType, int>> order(cleared.begin(), cleared.end());
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.second > b.second; });
     std::string row;
-    for (size_t kind : order)
-        if (cleared[kind] > 0 && emojiOf) row += emojiOf(static_cast<BlockType>(kind));
+    for (const auto& [kind, tiles] : order)
+        if (tiles > 0 && emojiOf) row += emojiOf(kind);
     std::string text = "Tumbleton daily farm " + round.date.ToString() + ": " + std::to_string(round.score) +
                        " points, longest path " + std::to_string(tally.longestPath) + ", best combo x" +
                        std::to_string(tally.bestMultiplier);

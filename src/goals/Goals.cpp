@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
 
 #include "platform/device/WriteBatch.h"
 #include "profile/Attributes.h"
@@ -72,23 +71,19 @@ bool Fill(std::vector<Goals::Slot>& slots, const GoalTable& table, const std::ve
     return drew;
 }
 
-int Sum(const std::array<int, RoundTally::Kinds>& counts) {
-    return std::accumulate(counts.begin(), counts.end(), 0);
-}
-
 // What the round did toward a goal of this type.
 int Toward(const GoalEntry& e, const RoundTally& round, int score, bool daily) {
     switch (e.type) {
         case GoalType::ClearTiles:
-            return round.tilesCleared[static_cast<size_t>(e.kind)];
+            return round.tilesCleared.Of(e.kind);
         case GoalType::MakeBird:
-            return round.specialsMade[static_cast<size_t>(BlockType::Bird)];
+            return round.specialsMade.Of(BlockType::Bird);
         case GoalType::ReachMultiplier:
             return round.bestMultiplier;
         case GoalType::ScoreRound:
             return score;
         case GoalType::FireAnimals:
-            return Sum(round.animalsFired);
+            return round.animalsFired.Sum();
         case GoalType::PlayDaily:
             return daily ? 1 : 0;
     }

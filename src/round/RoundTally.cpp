@@ -2,16 +2,30 @@
 
 #include <algorithm>
 
+#include "board/BoardAssets.h"
+
 namespace tumbleton {
 
 namespace {
 RoundTally tally;
-
-void CountKind(std::array<int, RoundTally::Kinds>& counts, BlockType kind) {
-    const auto index = static_cast<size_t>(kind);
-    if (index < counts.size()) ++counts[index];
-}
 }  // namespace
+
+void KindCounts::Add(BlockType kind, int count) {
+    BoardAssets::Shared().Of(kind);  // throws for a kind the data lacks
+    counts_[kind] += count;
+}
+
+int KindCounts::Sum() const {
+    int sum = 0;
+    for (const auto& [kind, count] : counts_) sum += count;
+    return sum;
+}
+
+int KindCounts::Of(BlockType kind) const {
+    BoardAssets::Shared().Of(kind);
+    auto it = counts_.find(kind);
+    return it == counts_.end() ? 0 : it->second;
+}
 
 const RoundTally& RoundTally::Current() {
     return tally;
@@ -27,7 +41,7 @@ void RoundTally::Cleared(int tiles, std::vector<BlockType> kinds, int multiplier
 }
 
 void RoundTally::TileCleared(BlockType kind) {
-    CountKind(tally.tilesCleared, kind);
+    tally.tilesCleared.Add(kind);
 }
 
 void RoundTally::PathAccepted(int length) {
@@ -40,11 +54,11 @@ void RoundTally::Tapped() {
 }
 
 void RoundTally::SpecialMade(BlockType kind) {
-    CountKind(tally.specialsMade, kind);
+    tally.specialsMade.Add(kind);
 }
 
 void RoundTally::AnimalFired(BlockType kind) {
-    CountKind(tally.animalsFired, kind);
+    tally.animalsFired.Add(kind);
 }
 
 void RoundTally::ItemFired() {

@@ -8,12 +8,28 @@
 //   RoundTally::Cleared(path, multiplier, points);    // the clearing step, once per accepted clear
 //   const RoundTally& round = RoundTally::Current();  // round.clears.size(), round.rebuilds, ...
 
-#include <array>
+#include <map>
 #include <vector>
 
 #include "board/BlockTypes.h"
 
 namespace tumbleton {
+
+// Counts by tile kind, for the kinds of the board's data (BoardAssets) only: counting or reading a kind
+// the data does not have is a fault of the game and throws std::logic_error naming the value, rather
+// than being dropped.
+class KindCounts final {
+public:
+    void Add(BlockType kind, int count = 1);
+    // 0 for a kind of the data not counted yet.
+    int Of(BlockType kind) const;
+    // Over every kind.
+    int Sum() const;
+    const std::map<BlockType, int>& counted() const { return counts_; }
+
+private:
+    std::map<BlockType, int> counts_;
+};
 
 struct ClearRecord {
     int tiles = 0;                 // tiles cleared and scored (a long path's last tile became a special)
@@ -23,25 +39,28 @@ struct ClearRecord {
 };
 
 struct RoundTally {
+    // The kinds the game's rules name (BlockType's own values), for stores that keep one number for each
+    // of them; the board's data may add kinds after them.
     static constexpr size_t Kinds = static_cast<size_t>(BlockType::Purpleonion) + 1;
 
     std::vector<ClearRecord> clears;
-    int paths = 0;                          // released paths the board accepted (three tiles or more)
-    int taps = 0;                           // animals the player tapped
-    int longestPath = 0;                    // tiles of the longest accepted path
-    std::array<int, Kinds> specialsMade{};  // by kind: the Sun and the animals a long path left
-    std::array<int, Kinds> animalsFired{};  // by kind, tapped or fired in a chain
+    int paths = 0;            // released paths the board accepted (three tiles or more)
+    int taps = 0;             // animals the player tapped
+    int longestPath = 0;      // tiles of the longest accepted path
+    KindCounts tilesCleared;  // by kind: every tile a clear scored, whoever made the clear
+    KindCounts specialsMade;  // by kind: the Sun and the animals a long path left
+    KindCounts animalsFired;  // by kind, tapped or fired in a chain
     int itemsFired = 0;
     int rebuilds = 0;      // boards rebuilt for want of a move
     int secondsAdded = 0;  // by birds and the avatar
     int bestMultiplier = 1;
-    std::array<int, Kinds> tilesCleared{};  // by kind: every tile a clear scored
 
     static const RoundTally& Current();
     // A fresh tally for a new round.
     static void Begin();
 
     static void Cleared(int tiles, std::vector<BlockType> kinds, int multiplier, int points);
+    // One tile of a clear, by its kind (the clearing step, for every tile it scores).
     static void TileCleared(BlockType kind);
     static void PathAccepted(int length);
     static void Tapped();

@@ -1,7 +1,6 @@
 #include "round/ScoreCalculator.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -9,32 +8,17 @@
 #include "board/Block.h"
 #include "board/BlockMaker.h"
 #include "board/BlockTypes.h"
+#include "board/BoardAssets.h"
 #include "platform/core/Log.h"
 
 namespace tumbleton {
-
-namespace {
-// The difficulty ramp: from each score on, these kinds join the draw pool (in this order).
-struct RampStep {
-    int score;
-    std::vector<BlockType> kinds;
-};
-const std::array<RampStep, 4>& Ramp() {
-    static const std::array<RampStep, 4> ramp{{
-        {50000, {BlockType::Pumpkin, BlockType::Pineapple}},
-        {100000, {BlockType::Eggplant}},
-        {200000, {BlockType::Corn}},
-        {450000, {BlockType::Chili}},
-    }};
-    return ramp;
-}
-}  // namespace
 
 void ScoreCalculator::SetScore(int newScore) {
     score = newScore;
     BlockMaker* maker = BlockMaker::instance.Get();
     if (!maker) return;
-    for (const RampStep& step : Ramp()) {
+    // The difficulty ramp of the board's data: from each score on, its kinds join the draw pool.
+    for (const tumbleton::RampStep& step : tumbleton::BoardAssets::Shared().ramp) {
         if (score < step.score) break;
         // AddInstance ignores a missing template and one already in the pool, so re-applying is harmless.
         for (BlockType kind : step.kinds) maker->AddInstance(maker->GetRuntimeBlock(kind));

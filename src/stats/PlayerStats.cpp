@@ -28,9 +28,10 @@ Counts ReadCounts(const char* key) {
     return counts;
 }
 
-void AddCounts(const char* key, const Counts& now, const Counts& more) {
+// One number for each kind the rules name; a kind only the board's data has is not kept here.
+void AddCounts(const char* key, const Counts& now, const KindCounts& more) {
     std::vector<int32_t> sum(now.size());
-    for (size_t i = 0; i < now.size(); ++i) sum[i] = Plus(now[i], more[i]);
+    for (size_t i = 0; i < now.size(); ++i) sum[i] = Plus(now[i], more.Of(static_cast<BlockType>(i)));
     Store().AddListData(key, std::move(sum));
 }
 

@@ -145,7 +145,7 @@ TEST_F(ClearingTest, FiveTilesLeaveASunAndScoreTheOtherFour) {
     EXPECT_EQ(cells->At({0, 4})->gameObject().tag, "NormalBlock");
     const RoundTally& tally = RoundTally::Current();
     EXPECT_EQ(tally.longestPath, 5);
-    EXPECT_EQ(tally.specialsMade[static_cast<size_t>(BlockType::Sun)], 1);
+    EXPECT_EQ(tally.specialsMade.Of(BlockType::Sun), 1);
     ASSERT_EQ(tally.clears.size(), 1u);
     EXPECT_EQ(tally.clears[0].tiles, 4);
 }

@@ -83,12 +83,12 @@ TEST_F(GoalsTest, ARoundMovesTheGoalsOnAndAFinishedOnePaysAndMakesRoom) {
     const GoalTable t = Three();
     ASSERT_EQ(Goals::Current(t).size(), 3u);
     RoundTally round;
-    round.tilesCleared[static_cast<size_t>(BlockType::Carrot)] = 12;
+    round.tilesCleared.Add(BlockType::Carrot, 12);
     Goals::RoundResult r = Goals::Settle(round, 900, false, t);
     for (const Goals::Moved& m : r.goals) EXPECT_FALSE(m.finished);
     EXPECT_EQ(r.gold, 0);
 
-    round.specialsMade[static_cast<size_t>(BlockType::Bird)] = 1;
+    round.specialsMade.Add(BlockType::Bird, 1);
     const int gems = Attributes::GetGem();
     r = Goals::Settle(round, 800, false, t);
     int finished = 0;

@@ -1,9 +1,10 @@
-// The game's run-wide state above the profile: the landing protocol's counters and observer list, the
-// combo window, the bottle's kind, the run flags of the menus, the bot's budget and tallies, the daily farm's
-// choice and pinned date. (The named slots need nothing: they read as empty once their scene is gone.) Linked
-// into every test program of the game layer and above.
+// The game's run-wide state above the profile: the board's data as read, the landing protocol's counters and
+// observer list, the combo window, the bottle's kind, the run flags of the menus, the bot's budget and
+// tallies, the daily farm's choice and pinned date. (The named slots need nothing: they read as empty once
+// their scene is gone.) Linked into every test program of the game layer and above.
 
 #include "board/Block.h"
+#include "board/BoardAssets.h"
 #include "daily/DailyFarm.h"
 #include "effects/Bottle.h"
 #include "farm/Farm.h"
@@ -23,6 +24,7 @@ namespace tumbleton {
 namespace {
 
 void ResetGame() {
+    tumbleton::BoardAssets::Forget();  // read again from the asset folder the next test sets
     Block::observers.clear();
     Block::numBlock = 0;
     Block::numHandled = -1;

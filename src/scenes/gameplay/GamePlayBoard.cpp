@@ -3,6 +3,7 @@
 
 #include "art/Palette.h"
 #include "board/BlockMaker.h"
+#include "board/BoardAssets.h"
 #include "board/BoardGeometry.h"
 #include "board/BoardManager.h"
 #include "board/EventController.h"
@@ -10,12 +11,10 @@
 #include "board/SuggestionMove.h"
 #include "platform/anim/Animator.h"
 #include "platform/core/Scene.h"
-#include "platform/device/AssetFolder.h"
 #include "platform/physics/Body2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "scenes/gameplay/GamePlayParts.h"
 #include "scenes/templates/BlockTemplates.h"
-#include "scenes/templates/BoardAssets.h"
 
 namespace tumbleton {
 
@@ -59,7 +58,7 @@ void BuildGamePlayBoard(GamePlayContext& context) {
     engine::Animator::InstallSystem();
     engine::Body2D::InstallSystem();
 
-    const BoardAssets assets = BoardAssets::Load(engine::AssetFolder::Path() / "board.json");
+    const tumbleton::BoardAssets& assets = tumbleton::BoardAssets::Shared();
 
     auto& board = scene.CreateObject("BoardGame");
     board.localPosition = BoardCentre;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art/Palette.h"
+#include "board/BoardAssets.h"
 #include "board/BoardGeometry.h"
 #include "board/LineRender.h"
 #include "board/NormalBlock.h"
@@ -13,7 +14,6 @@
 #include "platform/device/Accessibility.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scenes/templates/BoardAssets.h"
 
 namespace tumbleton {
 
@@ -30,59 +30,6 @@ constexpr int FaceOrder = 3;
 constexpr float LitAlpha = 0.7f;
 // The gold ring round a lit square, one bar a side: the tile's own colour stays as it is inside it.
 constexpr const char* RingBars[] = {"RingTop", "RingBottom", "RingLeft", "RingRight"};
-
-struct Art {
-    const char* emoji;
-    const char* letters;  // on the coloured shape drawn when the emoji font is missing
-    Color fallback;
-    Color square;  // the rounded square under the tile: each kind its own tint
-    Color tint = Color::White();
-};
-
-// Every kind differs from the others in shape, colour and square at a glance: the apple is the green one,
-// so the apple, the tomato and the strawberry are not three reds, and the reds that remain sit on squares
-// of different tints (pale red, pink, rose). The tints are light, so the soil still frames each tile.
-Art ArtOf(BlockType type) {
-    switch (type) {
-        case BlockType::Apple:
-            return {"🍏", "A", Color::Hex(0x6cc04a), Color::Hex(0xcdeeb0)};
-        case BlockType::Carrot:
-            return {"🥕", "C", Color::Hex(0xf28c28), Color::Hex(0xffd6a8)};
-        case BlockType::Corn:
-            return {"🌽", "Co", Color::Hex(0xf5d142), Color::Hex(0xfff1a0)};
-        case BlockType::Pineapple:
-            return {"🍍", "Pi", Color::Hex(0xe8b730), Color::Hex(0xe9d6a6)};
-        case BlockType::Pumpkin:
-            return {"🎃", "Pu", Color::Hex(0xd9661f), Color::Hex(0xffc48a)};
-        case BlockType::Strawberry:
-            return {"🍓", "S", Color::Hex(0xe8345a), Color::Hex(0xffcce8)};
-        case BlockType::Tomato:
-            return {"🍅", "T", Color::Hex(0xd8322a), Color::Hex(0xffaf9f)};
-        case BlockType::Eggplant:
-            return {"🍆", "E", Color::Hex(0x7b3fa0), Color::Hex(0xc7adec)};
-        case BlockType::Chili:
-            return {"🌶", "Ch", Color::Hex(0xc21d1d), Color::Hex(0xee8fae)};
-        case BlockType::Purpleonion:
-            return {"🧅", "O", Color::Hex(0x9b59b6), Color::Hex(0xe4d2f7), Color{0.72f, 0.45f, 1, 1}};
-        case BlockType::Sun:
-            return {"☀", "Su", Palette::AccentGold, Color::Hex(0xffd64d)};
-        case BlockType::Bird:
-            return {"🐦", "B", Color::Hex(0x45a6e6), Color::Hex(0xbfe6ff)};
-        case BlockType::Bunny:
-            return {"🐰", "Bu", Color::Hex(0xe8e1dc), Color::Hex(0xf4ece6)};
-        case BlockType::Puppy:
-            return {"🐶", "Pp", Color::Hex(0xb07a4f), Color::Hex(0xe6cba8)};
-    }
-    return {"?", "?", Color::White(), Color::White()};
-}
-
-}  // namespace
-
-const char* TileEmoji(BlockType type) {
-    return ArtOf(type).emoji;
-}
-
-namespace {
 
 // SLEEP: a slow 2 % breath; WAKEUP: a pop to 115 % in 0.1 s that settles at 108 %, and the square gets
 // a gold ring and a glow round it (a path tile or a hint), leaving its own colour readable; EXCITED: a bouncy
@@ -193,8 +140,7 @@ float NextTimeOffset() {
     return static_cast<float>(made++ % 17) * 0.137f;
 }
 
-void BuildTile(engine::SceneObject& root, BlockType type, int score) {
-    const Art art = ArtOf(type);
+void BuildTile(engine::SceneObject& root, BlockType type, int score, const tumbleton::TileArt& art) {
     const bool special = Block::IsSpecialBlock(type);
     root.tag = special ? "SpecialBlock" : "NormalBlock";
     Block& block = special ? static_cast<Block&>(root.AddComponent<SpecialBlock>())
@@ -220,7 +166,7 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score) {
 
     auto& face = root.scene().CreateObject("Face", &root);
     auto& faceSprite = face.AddComponent<engine::SpriteRenderer>();
-    faceSprite.sprite = engine::Sprite::Emoji(art.emoji, art.letters, art.fallback);
+    faceSprite.sprite = engine::Sprite::Emoji(art.emoji, art.letters, art.shape);
     faceSprite.color = art.tint;
     faceSprite.size = {CellSize * 0.78f, CellSize * 0.78f};
     faceSprite.sortingOrder = FaceOrder;
@@ -250,16 +196,28 @@ engine::SceneObject& BuildPiece(engine::SceneObject& root, const char* name, flo
 }
 }  // namespace
 
-BlockTemplate MakeBlockTemplate(BlockType type, int score) {
+BlockTemplate MakeBlockTemplate(const tumbleton::TileKind& kind, int score) {
+    const BlockType type = kind.type;
     return BlockTemplate{
-        type, engine::Template{std::string(ToString(type)),
-                               [type, score](engine::SceneObject& root) { BuildTile(root, type, score); }}};
+        type, engine::Template{kind.name, [type, score, art = kind.art](engine::SceneObject& root) {
+                                   BuildTile(root, type, score, art);
+                               }}};
+}
+
+const char* TileEmoji(BlockType type) {
+    const TileKind* kind = BoardAssets::Shared().Find(type);
+    return kind ? kind->art.emoji.c_str() : "?";
+}
+
+BlockTemplate MakeBlockTemplate(BlockType type, int score) {
+    return MakeBlockTemplate(tumbleton::BoardAssets::Shared().Of(type), score);
 }
 
 std::vector<BlockTemplate> MakeBlockTemplates(const std::vector<BlockType>& kinds,
-                                              const BoardAssets& assets) {
+                                              const tumbleton::BoardAssets& assets) {
     std::vector<BlockTemplate> templates;
-    for (BlockType kind : kinds) templates.push_back(MakeBlockTemplate(kind, assets.ScoreOf(kind)));
+    for (BlockType kind : kinds)
+        templates.push_back(MakeBlockTemplate(assets.Of(kind), assets.ScoreOf(kind)));
     return templates;
 }
 
