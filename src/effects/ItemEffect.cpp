@@ -1,32 +1,21 @@
 #include "effects/ItemEffect.h"
 
+#include <algorithm>
+
 #include "daily/DailyFarm.h"
-#include "effects/Bottle.h"
-#include "effects/CarController.h"
-#include "effects/Scaresrow.h"
-#include "effects/Scythe.h"
-#include "profile/Attributes.h"
+#include "effects/ItemInterface.h"
+#include "effects/ItemPowers.h"
+#include "profile/Items.h"
 
 namespace tumbleton {
 
 void ItemEffect::LoadItem() {
-    switch (tumbleton::DailyFarm::RoundItem()) {
-        case 1:
-            item = CarController::instance.ref();
-            break;
-        case 2:
-            item = Bottle::instance.ref();
-            break;
-        case 3:
-            item = Scythe::instance.ref();
-            break;
-        case 4:
-            item = Scaresrow::instance.ref();
-            break;
-        default:
-            item.Reset();
-            break;
-    }
+    // The power the round's item names in its record (the daily farm may choose the item); an id the
+    // catalogue lacks has none.
+    const int id = DailyFarm::RoundItem();
+    const auto& records = Items::Shared().items;
+    auto record = std::find_if(records.begin(), records.end(), [id](const Item& i) { return i.id == id; });
+    item = record == records.end() ? nullptr : ItemPowers::Find(record->power);
 }
 
 void ItemEffect::Execute() {

@@ -18,8 +18,9 @@ public:
     BlockType type = BlockType::Apple;  // the kind of the path just released
     static inline engine::Slot<ItemEffect> instance;
 
-    // Loads the item of the profile's selected item id: 1 car, 2 bottle, 3 scythe, 4 scarecrow; any
-    // other id has no power. Called once per round by the clock.
+    // Loads the power that the profile's selected item names in items.json (ItemPowers: 1 the tractor,
+    // 2 the bottle, 3 the scythe, 4 the scarecrow as shipped); an id the catalogue lacks, or the power
+    // "none", loads nothing. Called once per round by the clock.
     void LoadItem();
     // As the observer of a one-kind clear: the loaded item counts it. Nothing without an item.
     void Execute() override;

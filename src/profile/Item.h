@@ -12,6 +12,7 @@ public:
     std::string description;  // shown in the shop and in the round's item panel
     int gem = 0;              // price in gems
     std::string sprite;       // the picture: an emoji drawn from the art atlas
+    std::string power;        // what it does in a round: an id of the effects' power table ("none": nothing)
 };
 
 }  // namespace tumbleton

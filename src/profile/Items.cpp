@@ -16,6 +16,7 @@ Item ReadItem(const Tessel::Utils::JsonObject& record) {
     item.description = CatalogueFile::Text(record, "description");
     item.gem = CatalogueFile::Int(record, "gem");
     item.sprite = CatalogueFile::Text(record, "sprite");
+    item.power = CatalogueFile::Text(record, "power");
     return item;
 }
 

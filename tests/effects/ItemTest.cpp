@@ -13,6 +13,7 @@
 #include "effects/CarController.h"
 #include "effects/EffectsRound.h"
 #include "effects/ItemEffect.h"
+#include "effects/ItemInterface.h"
 #include "effects/PuppyAniControl.h"
 #include "effects/Scaresrow.h"
 #include "effects/Scythe.h"
@@ -132,6 +133,28 @@ TEST_F(Items, PathsBeforeFiftySecondsLeftDoNotCount) {
     EXPECT_FALSE(SettleWatchingItems());
     ReleasePath("WWW");
     EXPECT_TRUE(SettleWatchingItems());
+}
+
+// Each item's record in items.json names its power; the round loads that power's component. An id the
+// catalogue lacks (a hand-edited save) has none.
+TEST_F(Items, EachItemLoadsThePowerItsRecordNames) {
+    const struct {
+        int id;
+        std::function<ItemInterface*()> power;
+    } cases[] = {{Car, [] { return CarController::instance.Get(); }},
+                 {BottleItem, [] { return Bottle::instance.Get(); }},
+                 {ScytheItem, [] { return Scythe::instance.Get(); }},
+                 {Scarecrow, [] { return Scaresrow::instance.Get(); }},
+                 {NoPower, [] { return nullptr; }},
+                 {42, [] { return nullptr; }}};
+    for (const auto& c : cases) {
+        StartRound(13, c.id);
+        RunClockTo(50);
+        EXPECT_EQ(ItemEffect::instance->loadedItem(), c.power()) << "item " << c.id;
+        if (c.id <= Scarecrow) {
+            EXPECT_NE(c.power(), nullptr) << "item " << c.id << ": the round has its component";
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------
