@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -36,12 +37,14 @@
 #include "platform/headless/HeadlessLoop.h"
 #include "platform/render/Renderer.h"
 #include "platform/sdl/SdlLoop.h"
+#include "platform/sdl/SdlMessage.h"
 #include "platform/sdl/SdlWindow.h"
 #include "platform/sdl/WebLoop.h"
 #include "platform/ui/UiSystem.h"
 #include "profile/Attributes.h"
 #include "profile/PersistentState.h"
 #include "profile/SaveCommand.h"
+#include "scenes/CatalogueCheck.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/advert/DesktopServices.h"
 #include "social/SocialConfig.h"
@@ -205,24 +208,17 @@ long RunBackend(const CommandLine& o, const Run& run, std::ostream& err) {
     return engine::SdlLoop::Run(FrameLimit(o, run));
 }
 
-// The files the game's data folder holds; without them the shop, the round's tuning and the catalogues
-// fall back to built-in defaults, which a player would only find odd. A folder not found at all has been
-// told under the same key, so it is not told twice.
-constexpr const char* GameDataFiles[] = {"avatars.json", "items.json", "board.json", "round.json",
-                                         "social.json",  "goals.json", "farm.json"};
-
-void CheckGameData() {
-    const std::filesystem::path folder = engine::AssetFolder::Path();
-    std::string missing;
-    std::error_code ec;
-    for (const char* file : GameDataFiles)
-        if (!std::filesystem::is_regular_file(folder / file, ec))
-            missing += (missing.empty() ? "" : ", ") + std::string(file);
-    if (missing.empty()) return;
-    engine::Log::Problem("game data",
-                         "the game's data is incomplete: " + folder.string() + " lacks " + missing +
-                             " (set TUMBLETON_ASSETS to the folder that holds them)",
-                         "Game data missing: reinstall Tumbleton");
+// The game's data cannot be used: said on the terminal and, for a game with a window, in a plain window
+// of its own, before anything of the run is settled or saved. Returns the exit code.
+int BadGameData(const CommandLine& o, const std::vector<std::string>& problems, std::ostream& err) {
+    const std::string message = CatalogueCheck::Message(problems);
+    err << "tumbleton: " << message << "\n";
+    if (!o.headless) {
+        std::string sentence = message;  // in a window of its own, not after "tumbleton: "
+        sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+        engine::SdlMessage::Show("Tumbleton cannot start", sentence);
+    }
+    return CouldNotRun;
 }
 
 // The strip's words: why nothing is saved, in terms a player can act on (close the other game, look
@@ -293,7 +289,6 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
         tumbleton::DailyFarm::Choose(*tumbleton::DailyDate::Parse(*run.tape->daily));
     engine::Random::Seed(run.seed);
     engine::Device::ClearQuit();
-    CheckGameData();
     // A failed save is said once on the terminal and stays on the screen, so nobody plays on in vain.
     engine::SaveHealth::SetListener([](const std::string& problem) {
         engine::Log::Problem("save", "progress is not being saved: " + problem,
@@ -478,6 +473,8 @@ int Play(const CommandLine& o, std::ostream& out, std::ostream& err) {
     auto log = std::make_shared<LogSink>();
     if (const int code = CheckOutputs(o, err); code != Done) return code;
     if (const int code = log->Open(o, err); code != Done) return code;
+    // Every catalogue is whole before anything is settled or saved: no built-in balance stands in.
+    if (const auto problems = CatalogueCheck::Run(); !problems.empty()) return BadGameData(o, problems, err);
     Run run;
     if (!ChooseRun(o, run, err)) return CouldNotRun;
     // A replay plays in a folder of its own unless told otherwise, so it never touches a player's saves.

@@ -7,6 +7,7 @@
 #include "platform/core/Math.h"
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
+#include "profile/CatalogueProblems.h"
 
 namespace tumbleton {
 namespace {
@@ -38,8 +39,8 @@ FarmTable FarmTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
         d.y = Real(record, "y", 1e9f);
         d.size = Real(record, "size", 100);
         const auto bad = [&](const std::string& why) {
-            engine::Log::Error(std::string(FileName) + ": decoration " + std::to_string(d.id) + " ('" +
-                               d.name + "') is left out: " + why);
+            CatalogueProblems::Report(std::string(FileName) + ": decoration " + std::to_string(d.id) + " ('" +
+                                      d.name + "') is left out: " + why);
         };
         if (d.id < 1 || d.name.empty() || d.emoji.empty()) {
             bad("it needs an id from 1, a name and an emoji");
@@ -76,7 +77,8 @@ FarmTable FarmTable::BuiltIn() {
 FarmTable FarmTable::Load(const std::filesystem::path& file) {
     FarmTable table = Read(CatalogueFile::Records(file, "decorations"));
     if (table.decorations.empty()) {
-        engine::Log::Error(std::string(FileName) + " has no usable decorations; using the built-in farm");
+        CatalogueProblems::Report(std::string(FileName) +
+                                  " has no usable decorations; using the built-in farm");
         return BuiltIn();
     }
     return table;

@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
+#include "profile/CatalogueProblems.h"
 
 namespace tumbleton {
 namespace {
@@ -54,7 +55,7 @@ GoalTable GoalTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
         e.id = CatalogueFile::Text(record, "id");
         const auto type = GoalTypeNamed(CatalogueFile::Text(record, "type"));
         const auto bad = [&](const std::string& why) {
-            engine::Log::Error(std::string(FileName) + ": goal '" + e.id + "' is left out: " + why);
+            CatalogueProblems::Report(std::string(FileName) + ": goal '" + e.id + "' is left out: " + why);
         };
         if (e.id.empty() || e.id.size() > 40) {
             bad("it needs an id of 1 to 40 characters");
@@ -117,8 +118,8 @@ GoalTable GoalTable::Load(const std::filesystem::path& file) {
     GoalTable table = Read(CatalogueFile::Records(file, "goals"));
     // Three goals need three different entries.
     if (table.entries.size() < static_cast<size_t>(Slots)) {
-        engine::Log::Error(std::string(FileName) + " has fewer than " + std::to_string(Slots) +
-                           " usable goals; using the built-in ones");
+        CatalogueProblems::Report(std::string(FileName) + " has fewer than " + std::to_string(Slots) +
+                                  " usable goals; using the built-in ones");
         return BuiltIn();
     }
     return table;

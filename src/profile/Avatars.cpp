@@ -4,6 +4,8 @@
 
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
+#include "profile/CatalogueProblems.h"
+#include "profile/Strings.h"
 
 namespace tumbleton {
 
@@ -41,7 +43,26 @@ const Avatars& Avatars::Shared() {
 }
 
 Avatars Avatars::Load(const std::filesystem::path& file) {
-    return {CatalogueFile::Load<Avatar>(file, "avatars", ReadAvatar)};
+    using enum CatalogueFile::Required::Kind;
+    Avatars avatars{CatalogueFile::Load<Avatar>(file, "avatars", ReadAvatar,
+                                                {{"id", Number},
+                                                 {"name", Text},
+                                                 {"description", Text},
+                                                 {"gold", Number},
+                                                 {"gem", Number},
+                                                 {"timeeffect", Number},
+                                                 {"sprite", Text},
+                                                 {"bonus.exp", Number},
+                                                 {"bonus.gold", Number},
+                                                 {"bonus.time", Number},
+                                                 {"bonus.specicalBlock", Number},
+                                                 {"bonus.startScore", Number},
+                                                 {"bonus.exludeBlock", Number}})};
+    if (!avatars.avatars.empty() && !avatars.GetAvatarById(Strings::DEFAULT_AVATAR))
+        CatalogueProblems::Report("catalogue " + file.string() + " has no avatar " +
+                                  std::to_string(Strings::DEFAULT_AVATAR) +
+                                  ", the one every player starts with");
+    return avatars;
 }
 
 }  // namespace tumbleton

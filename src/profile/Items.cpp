@@ -4,6 +4,8 @@
 
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
+#include "profile/CatalogueProblems.h"
+#include "profile/Strings.h"
 
 namespace tumbleton {
 
@@ -34,7 +36,21 @@ const Items& Items::Shared() {
 }
 
 Items Items::Load(const std::filesystem::path& file) {
-    return {CatalogueFile::Load<Item>(file, "items", ReadItem)};
+    using enum CatalogueFile::Required::Kind;
+    Items items{CatalogueFile::Load<Item>(file, "items", ReadItem,
+                                          {{"id", Number},
+                                           {"name", Text},
+                                           {"description", Text},
+                                           {"gem", Number},
+                                           {"sprite", Text},
+                                           {"power", Text}})};
+    const auto& records = items.items;
+    if (!records.empty() && std::none_of(records.begin(), records.end(),
+                                         [](const Item& i) { return i.id == Strings::DEFAULT_ITEM; }))
+        CatalogueProblems::Report("catalogue " + file.string() + " has no item " +
+                                  std::to_string(Strings::DEFAULT_ITEM) +
+                                  ", the one every player starts with");
+    return items;
 }
 
 }  // namespace tumbleton

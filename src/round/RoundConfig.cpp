@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/device/AtomicFile.h"
+#include "profile/CatalogueProblems.h"
 #include "profile/utils/FileText.h"
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
@@ -26,14 +27,17 @@ std::optional<double> Number(const JsonObject& top, std::string_view name) {
 
 // Reads a positive number no larger than `most`; anything else keeps `target` and is logged.
 void ReadSeconds(const JsonObject& top, std::string_view name, double most, bool whole, float& target) {
-    if (!top.Contains(name)) return;
+    if (!top.Contains(name)) {
+        CatalogueProblems::Report("round.json: no \"" + std::string(name) + "\"");
+        return;
+    }
     const auto number = Number(top, name);
     if (number && *number > 0 && *number <= most && (!whole || std::floor(*number) == *number)) {
         target = static_cast<float>(*number);
         return;
     }
-    engine::Log::Error("round.json: \"" + std::string(name) + "\" is out of form; keeping " +
-                       std::to_string(target));
+    CatalogueProblems::Report("round.json: \"" + std::string(name) + "\" is out of form; keeping " +
+                              std::to_string(target));
 }
 }  // namespace
 
@@ -41,13 +45,13 @@ RoundConfig RoundConfig::Load(const std::filesystem::path& file) {
     RoundConfig config;
     const auto bytes = engine::AtomicFile::Read(file);
     if (!bytes) {
-        engine::Log::Error("round.json cannot be read at " + file.string() + "; using the built-in round");
+        CatalogueProblems::Report("round.json cannot be read at " + file.string());
         return config;
     }
     const auto result = Tessel::Utils::JsonReader::Read(Tessel::Utils::FileText::FromBytes(*bytes));
     const JsonObject* top = result ? result.value->As<JsonObject>() : nullptr;
     if (!top) {
-        engine::Log::Error("round.json is not a JSON object; using the built-in round");
+        CatalogueProblems::Report("round.json is not a JSON object");
         return config;
     }
     // The clock compares whole seconds exactly (7 and 50 left), so the round length must be whole.

@@ -1,7 +1,7 @@
 #pragma once
 // The authored numbers of a round, read from "round.json" in the asset folder. A missing or unreadable
-// file, or a value out of form, keeps the default below and says so in the log: a bad asset must not
-// stop a round from being played.
+// file, or a value missing or out of form, is reported through CatalogueProblems, and the start check
+// stops the game on it; the values below only keep a tool or a test that reads a bad file going.
 //
 //   RoundConfig config = RoundConfig::Load(engine::AssetFolder::Path() / "round.json");
 //   clock.timePlay = config.timePlay;

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/AssetFolder.h"
 #include "platform/device/AtomicFile.h"
+#include "profile/CatalogueProblems.h"
 #include "profile/utils/FileText.h"
 #include "profile/utils/JsonReader.h"
 #include "profile/utils/JsonValue.h"
@@ -22,8 +23,18 @@ namespace {
 constexpr const char* File = "social.json";
 
 void OutOfForm(std::string_view name) {
-    engine::Log::Error(std::string(File) + ": \"" + std::string(name) +
-                       "\" is out of form; keeping the default");
+    CatalogueProblems::Report(std::string(File) + ": \"" + std::string(name) + "\" is out of form");
+}
+
+// Every setting is written in the file: none is left to a default the shipped file does not show.
+void Missing(std::string_view name) {
+    CatalogueProblems::Report(std::string(File) + ": no \"" + std::string(name) + "\"");
+}
+
+const JsonValue* Setting(const JsonObject& top, std::string_view name) {
+    const JsonValue* value = top.Find(name);
+    if (!value) Missing(name);
+    return value;
 }
 
 // Only web addresses and store links: the address is handed to the system's opener.
@@ -34,7 +45,7 @@ bool IsAddress(std::string_view text) {
 }
 
 void ReadText(const JsonObject& top, std::string_view name, std::string& target, bool address = false) {
-    const JsonValue* value = top.Find(name);
+    const JsonValue* value = Setting(top, name);
     if (!value) return;
     const auto* text = value->As<std::string>();
     if (text && !text->empty() && (!address || IsAddress(*text)))
@@ -44,7 +55,7 @@ void ReadText(const JsonObject& top, std::string_view name, std::string& target,
 }
 
 void ReadBool(const JsonObject& top, std::string_view name, bool& target) {
-    const JsonValue* value = top.Find(name);
+    const JsonValue* value = Setting(top, name);
     if (!value) return;
     if (const auto* flag = value->As<bool>())
         target = *flag;
@@ -53,7 +64,7 @@ void ReadBool(const JsonObject& top, std::string_view name, bool& target) {
 }
 
 void ReadNetwork(const JsonObject& top, std::optional<bool>& target) {
-    const JsonValue* value = top.Find("network");
+    const JsonValue* value = Setting(top, "network");
     if (!value) return;
     const auto* text = value->As<std::string>();
     if (text && *text == "device")
@@ -91,7 +102,7 @@ void ReadFrequency(const JsonObject& ads, engine::AdFrequency& caps) {
 }
 
 void ReadAds(const JsonObject& top, AdsConfig& ads) {
-    const JsonValue* value = top.Find("ads");
+    const JsonValue* value = Setting(top, "ads");
     if (!value) return;
     const auto* object = value->As<JsonObject>();
     if (!object) {
@@ -102,7 +113,7 @@ void ReadAds(const JsonObject& top, AdsConfig& ads) {
     ReadText(*object, "bannerAdId", ads.bannerAdId);
     ReadText(*object, "interstitialAdId", ads.interstitialAdId);
     ReadFrequency(*object, ads.frequency);
-    if (const JsonValue* seconds = object->Find("interstitialLoadSeconds")) {
+    if (const JsonValue* seconds = Setting(*object, "interstitialLoadSeconds")) {
         const auto* whole = seconds->As<std::int64_t>();
         const auto* real = seconds->As<double>();
         const double n = whole ? static_cast<double>(*whole) : real ? *real : -1;
@@ -111,14 +122,14 @@ void ReadAds(const JsonObject& top, AdsConfig& ads) {
         else
             OutOfForm("interstitialLoadSeconds");
     }
-    if (const JsonValue* type = object->Find("bannerAdType")) {
+    if (const JsonValue* type = Setting(*object, "bannerAdType")) {
         const auto* n = type->As<std::int64_t>();
         if (n && *n >= 0 && *n <= 4)
             ads.bannerAdType = static_cast<int>(*n);
         else
             OutOfForm("bannerAdType");
     }
-    if (const JsonValue* where = object->Find("bannerAdLayoutType")) {
+    if (const JsonValue* where = Setting(*object, "bannerAdLayoutType")) {
         static constexpr std::array<std::pair<std::string_view, engine::AdPosition>, 7> positions{{
             {"Top", engine::AdPosition::Top},
             {"Bottom", engine::AdPosition::Bottom},
@@ -145,14 +156,13 @@ SocialConfig SocialConfig::Load(const std::filesystem::path& file) {
     SocialConfig config;
     const auto bytes = engine::AtomicFile::Read(file);
     if (!bytes) {
-        engine::Log::Error(std::string(File) + " cannot be read at " + file.string() +
-                           "; using the defaults");
+        CatalogueProblems::Report(std::string(File) + " cannot be read at " + file.string());
         return config;
     }
     const auto result = Tessel::Utils::JsonReader::Read(Tessel::Utils::FileText::FromBytes(*bytes));
     const JsonObject* top = result ? result.value->As<JsonObject>() : nullptr;
     if (!top) {
-        engine::Log::Error(std::string(File) + " is not a JSON object; using the defaults");
+        CatalogueProblems::Report(std::string(File) + " is not a JSON object");
         return config;
     }
     ReadText(*top, "storePage", config.storePage, true);

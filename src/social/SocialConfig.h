@@ -2,7 +2,9 @@
 // The social side's authored settings, read from "social.json" in the asset folder: the store addresses
 // that sharing, rating and "more games" use, the share plug-in's class, whether the network is taken as
 // the device reports it or fixed, and the advertising client's units and desktop behaviour. A missing
-// or unreadable file, or a value out of form, keeps the default below and says so in the log.
+// or unreadable file, or a setting missing or out of form, is reported through CatalogueProblems, and
+// the start check stops the game on it; the values below only keep a tool or test that reads a bad file
+// going.
 //
 //   const SocialConfig& config = SocialConfig::Shared();
 //   engine::Device::OpenURL(config.storePage);

@@ -266,8 +266,6 @@ std::string ProblemLinesOf(const std::function<void()>& run) {
 }
 
 TEST_F(AppRunTest, ProblemsAPlayerMustKnowAboutAreOneLineEachWithoutVerbose) {
-    const fs::path empty = dir / "empty-data";
-    fs::create_directories(empty);
     { std::ofstream(dir / "a-file") << "x"; }
     const struct {
         const char* what;
@@ -281,11 +279,6 @@ TEST_F(AppRunTest, ProblemsAPlayerMustKnowAboutAreOneLineEachWithoutVerbose) {
          nullptr,
          "tumbleton: progress is not being saved: cannot create the data folder",
          "Progress is not being saved"},
-        {"a data folder without the game's data",
-         {"--data-dir", (dir / "data").string()},
-         empty.c_str(),
-         "tumbleton: the game's data is incomplete: ",
-         "Game data missing: reinstall Tumbleton"},
     };
     for (const auto& c : cases) {
         WithoutEnv assets("TUMBLETON_ASSETS");
@@ -299,6 +292,46 @@ TEST_F(AppRunTest, ProblemsAPlayerMustKnowAboutAreOneLineEachWithoutVerbose) {
         EXPECT_EQ(engine::Log::ProblemsOnScreen(), std::vector<std::string>{c.onScreen}) << c.what;
         unsetenv("TUMBLETON_ASSETS");
         engine::AssetFolder::Reset();
+    }
+}
+
+// A catalogue missing or out of form stops the game before anything is settled or saved: exit 1, and
+// a message naming the file (the window shows the same in a plain window of its own).
+TEST_F(AppRunTest, WithoutAWholeCatalogueTheGameStopsNamingTheFileAndSavesNothing) {
+    const struct {
+        const char* what;
+        const char* file;
+        const char* text;  // nullptr: the file is left out
+        const char* told;
+    } cases[] = {
+        {"no board.json", "board.json", nullptr, "board.json: cannot be read at "},
+        {"a board.json out of form", "board.json", R"({"kinds": [], "pooledAmount": 16})",
+         "board.json: \"kinds\" lacks Apple, which the game's rules name"},
+        {"an unreadable items.json", "items.json", "\xff\xfe[", "items.json has no \"items\" array"},
+    };
+    for (const auto& c : cases) {
+        const fs::path assets = dir / (std::string("assets-") + c.file + (c.text ? "-bad" : "-missing"));
+        fs::copy(engine::AssetFolder::Path(), assets, fs::copy_options::recursive);
+        if (c.text)
+            std::ofstream(assets / c.file) << c.text;
+        else
+            fs::remove(assets / c.file);
+        const fs::path data = dir / "data-of-a-bad-install";
+        harness::ScopedEnv named("TUMBLETON_ASSETS", assets.string());
+        engine::AssetFolder::Reset();
+        EXPECT_EQ(Run({"--headless", "--autoplay", "--bot-pace", "fast", "--seed", "3", "--data-dir",
+                       data.string(), "--json"}),
+                  1)
+            << c.what;
+        engine::AssetFolder::Reset();
+        const std::string said = err.str();
+        EXPECT_EQ(said.rfind("tumbleton: the game's data in " + assets.string() + " cannot be used:\n", 0),
+                  0u)
+            << c.what << ": " << said;
+        EXPECT_NE(said.find(c.told), std::string::npos) << c.what << ": " << said;
+        EXPECT_NE(said.find("Reinstall Tumbleton, or set TUMBLETON_ASSETS"), std::string::npos) << said;
+        EXPECT_EQ(out.str(), "") << c.what << ": no round was played, so there is no summary";
+        EXPECT_FALSE(fs::exists(data)) << c.what << ": nothing is saved, not even the data folder made";
     }
 }
 

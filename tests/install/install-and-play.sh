@@ -59,11 +59,15 @@ grep -q '"rounds":1,' "$work/summary.json" || fail "no round in $(cat "$work/sum
 grep -qx "Assets: $p/share/tumbleton" "$work/run.log" ||
     fail "the data was not read from the installed tree: $(grep Assets "$work/run.log" || echo none)"
 [ ! -s "$work/stderr.txt" ] || { cat "$work/stderr.txt" >&2; fail "the installed game reported problems"; }
-# Without its data the installed game still starts, and says so once.
+# Without its data the installed game stops before it reads or writes a save: it says where it
+# looked and why it cannot play, and exits 1.
 rm -rf "$p/share/tumbleton"
-env -u TUMBLETON_ASSETS "$p/bin/tumbleton" --headless --frames 5 --data-dir "$work/data" 2>"$work/stderr.txt" ||
-    { cat "$work/stderr.txt" >&2; fail "the installed game without its data did not run"; }
+code=0
+env -u TUMBLETON_ASSETS "$p/bin/tumbleton" --headless --frames 5 --data-dir "$work/data-without-assets" \
+    2>"$work/stderr.txt" || code=$?
+[ "$code" -eq 1 ] || { cat "$work/stderr.txt" >&2; fail "the installed game without its data exited $code, not 1"; }
 grep -q "^tumbleton: the game's data is missing (looked in $p/share/tumbleton)" "$work/stderr.txt" &&
-    [ "$(wc -l <"$work/stderr.txt")" -eq 1 ] ||
-    { cat "$work/stderr.txt" >&2; fail "missing data was not said in one line"; }
+    grep -q "^tumbleton: the game's data in $p/share/tumbleton cannot be used:" "$work/stderr.txt" ||
+    { cat "$work/stderr.txt" >&2; fail "missing data was not said"; }
+[ ! -e "$work/data-without-assets" ] || fail "the game without its data made a data folder"
 echo "install test: installed, moved and played a round from $p"
