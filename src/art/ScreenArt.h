@@ -24,7 +24,7 @@
 #include "platform/render/Sprite.h"
 
 namespace engine {
-class AnimationClip;
+struct AnimationClip;
 class Animator;
 class Button;
 class Image;

@@ -28,8 +28,9 @@ template <class T>
 void ExpectSameAsDynamicCast(const std::vector<std::unique_ptr<Component>>& all) {
     for (int round = 0; round < 2; ++round)
         for (const auto& c : all) {
+            const Component& each = *c;  // typeid of a plain reference: no call inside it
             EXPECT_EQ(ComponentCast<T>(c.get()), dynamic_cast<T*>(c.get()))
-                << typeid(T).name() << " of " << typeid(*c).name();
+                << typeid(T).name() << " of " << typeid(each).name();
             const Component* constant = c.get();
             EXPECT_EQ(ComponentCast<T>(constant), dynamic_cast<const T*>(constant));
         }
