@@ -7,7 +7,11 @@
 #include <optional>
 #include <string_view>
 
+namespace tumbleton {
+
 enum class BotShop { Cheapest, Collector, Saver };
 
 // "cheapest", "collector" or "saver"; nothing for another word.
 std::optional<BotShop> BotShopNamed(std::string_view name);
+
+}  // namespace tumbleton
