@@ -11,6 +11,9 @@ set(desktop_out ${CMAKE_BINARY_DIR}/desktop)
 # Icons: tumbleton-icons draws every size of the theme into desktop/icons/hicolor.
 add_executable(tumbleton-icons ${CMAKE_SOURCE_DIR}/tools/icons/main.cpp)
 target_link_libraries(tumbleton-icons PRIVATE tumbleton_app)
+if(EMSCRIPTEN)
+    tumbleton_web_app(tumbleton tumbleton-icons)
+endif()
 set(icon_stamp ${desktop_out}/icons.stamp)
 add_custom_command(OUTPUT ${icon_stamp}
     COMMAND ${CMAKE_COMMAND} -E rm -rf ${desktop_out}/icons

@@ -53,13 +53,33 @@ function(tumbleton_web_page target)
         ${page}/library-functions.txt ${packed})
 endfunction()
 
-# A test program for node. Its files are those of a page: /tmp and the data folders in memory. The
-# source tree (test data, assets) and the system's fonts are the machine's, mounted read-through.
+# The page as an installable app, after the link (scripts/web builds this target): the icons, painted
+# by the game's own icon painter under node, the web app manifest, the service worker with the build's
+# digests, the file sizes for the loading bar, and every file compressed ahead (web/finish-page.mjs).
+function(tumbleton_web_app page icons)
+    set(web ${CMAKE_SOURCE_DIR}/web)
+    tumbleton_web_node_program(${icons})
+    add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+        COMMAND ${icons} --web ${CMAKE_BINARY_DIR}
+        COMMAND /usr/bin/node ${web}/finish-page.mjs ${web} ${CMAKE_BINARY_DIR}
+        DEPENDS ${page} ${icons} ${web}/finish-page.mjs ${web}/sw.js ${web}/manifest.webmanifest
+        COMMENT "Finishing the web page: icons, manifest, service worker, compressed files")
+    add_custom_target(web_app DEPENDS ${CMAKE_BINARY_DIR}/sw.js)
+endfunction()
+
+# A test program for node (and the icon painter the page's icons come from). Its files are those of a
+# page: /tmp and the data folders in memory. The source tree (test data, assets), the build tree and
+# the system's fonts are the machine's, mounted read-through.
+set(node_mounts "\"${CMAKE_SOURCE_DIR}\", \"/usr/share/fonts\"")
+cmake_path(IS_PREFIX CMAKE_SOURCE_DIR "${CMAKE_BINARY_DIR}" NORMALIZE build_inside_source)
+if(NOT build_inside_source)
+    string(APPEND node_mounts ", \"${CMAKE_BINARY_DIR}\"")
+endif()
 file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/node-mounts.js CONTENT [[
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   ENV["TUMBLETON_ASSETS"] = "@CMAKE_SOURCE_DIR@/assets";
-  for (const folder of ["@CMAKE_SOURCE_DIR@", "/usr/share/fonts"]) {
+  for (const folder of [@node_mounts@]) {
     FS.mkdirTree(folder);
     FS.mount(NODEFS, { root: folder }, folder);
   }

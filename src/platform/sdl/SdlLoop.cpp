@@ -236,6 +236,24 @@ bool SdlLoop::Step() {
     return !run.over;
 }
 
+void SdlLoop::StepNow() {
+    if (run.over) return;
+    if (!PumpEvents()) {
+        run.over = true;
+        return;
+    }
+    if (run.maxFrames > 0 && run.ran >= run.maxFrames) return;
+    Engine::SetDrawing(true);
+    Engine::Tick();
+    ++run.ran;
+    Engine::SetDrawing(false);
+    run.presented = Renderer::Present();
+    run.clock.Restart();
+    run.last = SDL_GetPerformanceCounter();
+    run.lastTickPass = 0;  // the time away is no frame interval
+    run.over = Device::QuitRequested() || (run.maxFrames > 0 && run.ran >= run.maxFrames);
+}
+
 void SdlLoop::WaitForWork() {
     if (run.over) return;
     if (!SdlWindow::visible()) {

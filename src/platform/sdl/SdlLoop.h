@@ -45,6 +45,11 @@ public:
     // presented. Never sleeps. False once the run is over (window closed, quit asked, frame limit
     // reached); later calls do nothing and stay false.
     static bool Step();
+    // The pending events, then one tick at once, drawn and presented, however little time has passed and
+    // even while the window cannot be seen; the clock then starts afresh. For a browser page being
+    // hidden: the browser runs no more frames, so this is the game's one chance to hear of it (a hidden
+    // window, as on the desktop: the round pauses, the sound holds) before the page comes back.
+    static void StepNow();
     // Sleeps until the next tick is due or an event arrives, whichever comes first.
     static void WaitForWork();
     // Ticks run since Begin.

@@ -12,8 +12,18 @@ namespace {
 
 std::function<void()> runEnded;
 
+bool drawn = false;  // the first frame has been drawn
+
 void Frame() {
-    if (SdlLoop::Step()) return;
+    const bool going = SdlLoop::Step();
+    if (!drawn && SdlLoop::ticksRun() > 0) {
+        // The page shows "Starting…" until the game's first picture is there.
+        drawn = true;
+        EM_ASM({
+            if (Module["firstFrame"]) Module["firstFrame"]();
+        });
+    }
+    if (going) return;
     emscripten_cancel_main_loop();
     std::function<void()> ended = std::exchange(runEnded, nullptr);
     if (ended) ended();
@@ -33,4 +43,11 @@ void WebLoop::Start(long maxFrames, std::function<void()> ended) {
 }
 
 }  // namespace engine
+
+// The page calls this when it is hidden or shown again (web/shell.html, after SDL has queued its own
+// window event). A hidden page gets no more animation frames, so the game takes one step at once and
+// hears of the hidden window as the desktop game does: the round pauses and the sound holds.
+extern "C" EMSCRIPTEN_KEEPALIVE void tumbleton_page_shown(int shown) {
+    if (!shown) engine::SdlLoop::StepNow();
+}
 #endif

@@ -9,6 +9,8 @@
 //   engine::WebLoop::Start(0, [] { /* the end of the run */ });
 //   return 0;   // from main; the page keeps running the game
 //
+// The page tells the game when it is hidden (tumbleton_page_shown, called from the page's script): the
+// browser then runs no frames, so the game takes one step at once to pause as a hidden window does.
 // Only in the web build (Emscripten); elsewhere Start is not defined.
 
 #include <functional>
