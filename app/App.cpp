@@ -299,6 +299,9 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
     const SocialConfig& social = SocialConfig::Shared();
     engine::Network::SetReachable(o.offline ? std::optional<bool>(false) : social.reachable);
     DesktopServices services = DesktopServices::From(social.ads, o.noAds);
+    // A run without a player's window, or with a data folder of its own, keeps what it shares inside that
+    // folder: never the player's own pictures.
+    if (o.headless || o.dataDir) services.picturesFolder = engine::DataFolder::Path() / "Pictures";
     if (run.tape && run.tape->adverts) {
         services.adsOn = run.tape->adverts->on;
         services.adSeconds = run.tape->adverts->loadSeconds;

@@ -66,6 +66,7 @@ std::span<const Attributes::StoredField> Attributes::KeyTable() {
         {&isLoggedFacebook, Strings::DATA_LOGGED_FACEBOOK, Store::Settings, 0},
         {&tipsSeen, Strings::DATA_TIPS_SEEN, Store::Data, 0},
         {&roundsPlayed, Strings::DATA_ROUNDS_PLAYED, Store::Data, 0},
+        {&shareRewardRound, Strings::DATA_SHARE_REWARD_ROUND, Store::Data, 0},
     };
     return table;
 }
@@ -106,6 +107,20 @@ void Attributes::SetTipSeen(int tip) {
     if (TipSeen(tip)) return;
     tipsSeen = static_cast<int>(tipsSeen) | tip;
     Data().AddInt(Strings::DATA_TIPS_SEEN, tipsSeen);
+}
+
+bool Attributes::ShareRewardReady() {
+    return static_cast<int>(roundsPlayed) > static_cast<int>(shareRewardRound);
+}
+
+bool Attributes::TakeShareReward(int gold) {
+    if (!ShareRewardReady()) return false;
+    engine::WriteBatch batch;  // the gold and the mark together: a stop cannot pay twice or lose it
+    AddGold(gold);
+    shareRewardRound = static_cast<int>(roundsPlayed);
+    Data().AddInt(Strings::DATA_SHARE_REWARD_ROUND, shareRewardRound);
+    batch.Commit();
+    return true;
 }
 
 // ---- balances ----

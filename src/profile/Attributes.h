@@ -38,8 +38,9 @@ public:
     static inline ProfileField vibrate;
     static inline ProfileField notification;
     static inline ProfileField isLoggedFacebook;
-    static inline ProfileField tipsSeen;      // one bit for each tip of the first visit shown once
-    static inline ProfileField roundsPlayed;  // rounds that reached their result, counted by SettleRound
+    static inline ProfileField tipsSeen;          // one bit for each tip of the first visit shown once
+    static inline ProfileField roundsPlayed;      // rounds that reached their result, counted by SettleRound
+    static inline ProfileField shareRewardRound;  // roundsPlayed when the share's reward was last paid
 
     // The key table: where each field is kept and what it reads as when its key is missing. Data-store
     // keys are caller keys (the store adds "_intdata"). In the order LoadInitData reads them.
@@ -112,6 +113,11 @@ public:
     static void SetNotification(int notif);
 
     static bool IsLogginFacebook();
+
+    // The share's reward is paid once for each finished round: ready while a round has finished since
+    // it was last paid; taking it pays `gold` and says whether it did.
+    static bool ShareRewardReady();
+    static bool TakeShareReward(int gold);
 
     // The first visit's guidance and tips, each shown once per profile: `tip` is a bit (1 << n).
     static bool TipSeen(int tip);

@@ -26,6 +26,8 @@ public:
     static constexpr const char* DATA_PURCHASED_ITEMS = "purchased_items";
     static constexpr const char* DATA_TIPS_SEEN = "tips_seen";  // the first visit's guidance, a bit per tip
     static constexpr const char* DATA_ROUNDS_PLAYED = "rounds_played";  // finished rounds of the profile
+    // rounds_played when the share's reward was last paid: one reward for each finished round
+    static constexpr const char* DATA_SHARE_REWARD_ROUND = "share_reward_round";
 
     // Equipped on a fresh install and after every round; never sold, never used up.
     static constexpr int DEFAULT_AVATAR = 13;

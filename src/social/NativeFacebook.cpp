@@ -1,15 +1,18 @@
 #include "social/NativeFacebook.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/android/AndroidBridge.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
 #include "profile/Attributes.h"
 #include "profile/utils/Base64.h"
+#include "social/Toast.h"
 
 namespace tumbleton {
 
@@ -18,6 +21,11 @@ NativeFacebook::~NativeFacebook() = default;
 
 void NativeFacebook::Start() {
     Init();
+    RefreshBadge();
+}
+
+void NativeFacebook::RefreshBadge() {
+    if (rewardBadge) rewardBadge->SetActive(Attributes::ShareRewardReady());
 }
 
 void NativeFacebook::Init() {
@@ -47,19 +55,33 @@ void NativeFacebook::TakeScreenshot() {
 
 void NativeFacebook::ShareScreenshot() {
     StartRoutine(Capture());
-    Attributes::AddGold(ShareReward);
+    const bool paid = Attributes::TakeShareReward(ShareReward);
+    engine::Log::Debug(paid ? "Share: +" + std::to_string(ShareReward) + " gold"
+                            : std::string("Share: no reward until the next round is played"));
+    note_ = paid ? RewardedText : LaterText;  // told with what the share itself tells, once it has run
+    RefreshBadge();
 }
 
 engine::Routine NativeFacebook::Capture() {
     co_await engine::EndOfFrame();
+    CaptureAndShare();
+    if (note_.empty()) co_return;
+    // The reward's line first, then where the picture went (the share's own notice, if it gave one).
+    const Toast* told = Toast::Showing();
+    const std::string after = told && told->text() != note_ ? " " + told->text() : "";
+    Toast::Show(note_ + after);
+    note_.clear();
+}
+
+void NativeFacebook::CaptureAndShare() {
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
-    if (!engine::Renderer::CaptureRgb(rgb, width, height)) co_return;
+    if (!engine::Renderer::CaptureRgb(rgb, width, height)) return;
     const std::vector<uint8_t> png = engine::PngEncoder::Encode(rgb, width, height);
-    if (png.empty()) co_return;
+    if (png.empty()) return;
     imageData = Tessel::Utils::Base64::Encode(
         std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
-    if (!pluginObject) co_return;
+    if (!pluginObject) return;
     try {
         pluginObject->ShareImage(imageData);
     } catch (const engine::AndroidBridgeError& e) {

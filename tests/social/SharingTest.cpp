@@ -1,4 +1,4 @@
-// Sharing from the social popup: a picture of the screen for the share plug-in (and 100 gold a press),
+// Sharing from the social popup: a picture of the screen for the share plug-in (and 100 gold a round),
 // the store address through the send action, the store pages, leaving the game.
 
 #include <gtest/gtest.h>
@@ -65,18 +65,46 @@ protected:
     harness::MenuDriver menu{game};
 };
 
-TEST_F(SharingTest, EachPressOfTheRewardedShareAddsAHundredGoldAndSharesAPicture) {
-    engine::DesktopAndroidBridge& bridge = Bridge();
+// The rewarded share pays once for each finished round: a fresh profile has nothing to claim yet, the
+// first share after a round pays 100 gold, later ones share and say when the next reward comes; the
+// badge shows only while the reward is to be had.
+TEST_F(SharingTest, TheRewardedSharePaysAHundredGoldOnceForEachFinishedRoundAndAlwaysShares) {
+    Bridge();
+    const auto badge = [this] {
+        const auto* reward = game.scene().FindIncludingInactive("ShareReward");
+        return reward && reward->activeSelf();
+    };
     menu.Open();
     Attributes::AddGold(5);
+    EXPECT_FALSE(badge()) << "no round played yet";
     ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
-    ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
-    EXPECT_EQ(Attributes::GetGold(), 205);
     game.Step();
-    EXPECT_EQ(bridge.imagesShared, 2);
-    EXPECT_EQ(Facebook().imageData, bridge.lastImage);
-    EXPECT_EQ(Notice().rfind("Picture saved to " + pictures.Path().string() + "/Tumbleton ", 0), 0u)
+    EXPECT_EQ(Attributes::GetGold(), 5);
+    EXPECT_EQ(Notice().rfind("Shared! The next reward comes after your next round Picture saved to " +
+                                 pictures.Path().string() + "/Tumbleton ",
+                             0),
+              0u)
         << Notice();
+
+    for (int round = 1; round <= 2; ++round) {
+        Attributes::SettleRound(0, 0, 0);  // a finished round
+        game.SimulateRestart();
+        engine::DesktopAndroidBridge& bridge = Bridge();
+        menu.Open();
+        EXPECT_TRUE(badge()) << "round " << round;
+        ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
+        game.Step();
+        EXPECT_EQ(Attributes::GetGold(), 5 + 100 * round);
+        EXPECT_EQ(Notice().rfind("Shared! +100 gold", 0), 0u) << Notice();
+        EXPECT_FALSE(badge());
+        for (int press = 0; press < 10; ++press) ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
+        game.Step();
+        EXPECT_EQ(Attributes::GetGold(), 5 + 100 * round) << "ten more presses pay nothing";
+        EXPECT_EQ(bridge.imagesShared, 11) << "every press still shares";
+        EXPECT_EQ(Facebook().imageData, bridge.lastImage);
+    }
+    EXPECT_EQ(engine::Log::Count("Share: +100 gold"), 1) << "this round's";
+    EXPECT_EQ(engine::Log::Count("Share: no reward until the next round is played"), 10);
 }
 
 TEST_F(SharingTest, ACaptureOfAFullHdScreenHandsOverTheBase64OfAnRgbPngOfItsSize) {
@@ -114,6 +142,10 @@ TEST_F(SharingTest, WithoutThePlugInTheActivityIsHeldAndCapturesAreMadeButNotSha
     game.Step();
     EXPECT_FALSE(facebook.imageData.empty());
     EXPECT_EQ(bridge.imagesShared, 0);
+    EXPECT_EQ(Attributes::GetGold(), 0) << "no round has been played for a reward";
+    Attributes::SettleRound(0, 0, 0);
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
+    game.Step();
     EXPECT_EQ(Attributes::GetGold(), 100) << "the reward comes whether or not the share does";
 }
 

@@ -19,9 +19,10 @@ DesktopServices DesktopServices::From(const AdsConfig& ads, bool noAds) {
 void DesktopServices::Install() const {
     engine::AdClient::Install(engine::MakeDesktopAdClient(
         {.enabled = adsOn, .loadSeconds = adSeconds, .frequency = adFrequency, .card = BuildHouseAdvert}));
-    engine::AndroidBridge::Install(
-        std::make_unique<engine::DesktopAndroidBridge>(engine::DesktopBridgeSettings{
-            .savePictures = savePictures, .tell = [](const std::string& text) { Toast::Show(text); }}));
+    engine::AndroidBridge::Install(std::make_unique<engine::DesktopAndroidBridge>(
+        engine::DesktopBridgeSettings{.savePictures = savePictures,
+                                      .picturesFolder = picturesFolder,
+                                      .tell = [](const std::string& text) { Toast::Show(text); }}));
 }
 
 }  // namespace tumbleton

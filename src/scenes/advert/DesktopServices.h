@@ -4,6 +4,9 @@
 // the house advert (or turned off: --no-ads, or "enabled": false in social.json) and the Android bridge
 // that saves shared pictures in the pictures folder and tells the player on screen.
 
+#include <filesystem>
+#include <optional>
+
 #include "platform/ads/AdClient.h"
 
 namespace tumbleton {
@@ -15,6 +18,9 @@ struct DesktopServices {
     float adSeconds = 2.f;  // an interstitial's load
     engine::AdFrequency adFrequency;
     bool savePictures = true;
+    // Where shared pictures go; unset: the player's pictures folder. A headless run, or one with its own
+    // data folder, keeps them under that folder instead (App), so a test or a bot never writes elsewhere.
+    std::optional<std::filesystem::path> picturesFolder;
 
     // From the social settings, with the command line's word on adverts.
     static DesktopServices From(const AdsConfig& ads, bool noAds);

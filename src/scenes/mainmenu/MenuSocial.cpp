@@ -200,6 +200,7 @@ void ShareStrip(MainMenuContext& context, SceneObject& popup, engine::Ref<Native
     auto& reward = ScreenArt::Element(scene, "ShareReward", popup, {first + 52, ShareY - 52});
     ScreenArt::Panel(reward, {92, 40}, Palette::Grass, Color::Clear(), 0.5f);
     ScreenArt::Text(scene, "Text", reward, {0, 0}, "+100", 28, ScreenArt::OnArt, 88);
+    if (facebook) facebook->rewardBadge = reward;  // shown only while the reward is to be had
 }
 
 }  // namespace
