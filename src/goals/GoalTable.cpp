@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
+#include "board/BoardAssets.h"
 #include "platform/core/Log.h"
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
@@ -68,7 +70,11 @@ GoalTable GoalTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
         }
         e.type = *type;
         if (e.type == GoalType::ClearTiles) {
-            const auto kind = BlockTypeFromName(CatalogueFile::Text(record, "kind"));
+            // Any kind of the board's data, those only the data has included (and the kinds the rules
+            // name even when the board's data cannot be read: the start check says that itself).
+            const std::string name = CatalogueFile::Text(record, "kind");
+            const TileKind* tile = BoardAssets::Shared().Named(name);
+            const std::optional<BlockType> kind = tile ? tile->type : BlockTypeFromName(name);
             if (!kind || *kind == BlockType::Sun || *kind == BlockType::Bird || *kind == BlockType::Bunny ||
                 *kind == BlockType::Puppy) {
                 bad("a clear needs a produce kind");

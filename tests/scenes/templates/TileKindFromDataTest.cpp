@@ -14,6 +14,7 @@
 #include "board/Block.h"
 #include "board/BoardAssets.h"
 #include "board/BoardManager.h"
+#include "goals/GoalTable.h"
 #include "harness/BoardDriver.h"
 #include "harness/GameHarness.h"
 #include "platform/core/Scene.h"
@@ -21,6 +22,8 @@
 #include "platform/device/AssetFolder.h"
 #include "platform/render/SpriteRenderer.h"
 #include "profile/CatalogueProblems.h"
+#include "profile/utils/JsonReader.h"
+#include "profile/utils/JsonValue.h"
 #include "round/RoundTally.h"
 
 namespace {
@@ -97,6 +100,15 @@ TEST(TileKindFromData, AKindAddedToTheDataAloneIsDrawnPlayedAndCounted) {
     EXPECT_EQ(tally.tilesCleared.Of(BlockType::Apple), 0);
     EXPECT_THROW(tally.tilesCleared.Of(static_cast<BlockType>(99)), std::logic_error)
         << "a kind neither the game nor its data knows is a fault, not a zero";
+
+    // A goal may ask for kiwis too.
+    const auto goal = Tessel::Utils::JsonReader::Read(
+        R"({"id": "clear-kiwis", "type": "clearTiles", "kind": "Kiwi", "icon": "🥝", "target": 50, "perLevel": 5,
+            "most": 500, "gold": 5, "goldPerLevel": 1, "gems": 0})");
+    ASSERT_TRUE(goal);
+    const GoalTable table = GoalTable::Read({*goal.value->As<Tessel::Utils::JsonObject>()});
+    ASSERT_EQ(table.entries.size(), 1u);
+    EXPECT_EQ(table.entries[0].kind, kiwi->type);
 }
 
 }  // namespace
