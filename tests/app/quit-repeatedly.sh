@@ -18,12 +18,18 @@ if ! grep -q 'Audio: SDL_mixer on "dummy"' "$work/probe.log"; then
     exit 1
 fi
 
-one() {  # one run: $1 its number; odd numbers end by SIGTERM
+attempt() {  # one run: $1 its number; odd numbers end by SIGTERM once the game is up and sounding
     local n="$1" dir="$work/run$1" rc
     if ((n % 2)); then
-        "$game" --data-dir "$dir" >/dev/null 2>"$dir.err" &
+        "$game" --data-dir "$dir" --verbose >/dev/null 2>"$dir.err" &
         local pid=$!
-        sleep "0.$((RANDOM % 6 + 3))"
+        # A SIGTERM before the game has set itself up ends it as any program (143) and tests nothing.
+        for _ in $(seq 200); do
+            grep -q 'Scene loaded' "$dir.err" 2>/dev/null && break
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.05
+        done
+        sleep "0.$((RANDOM % 5))"
         kill -TERM "$pid" 2>/dev/null
         wait "$pid"
         rc=$?
@@ -31,12 +37,24 @@ one() {  # one run: $1 its number; odd numbers end by SIGTERM
         "$game" --frames $((10 + n % 40)) --data-dir "$dir" >/dev/null 2>"$dir.err"
         rc=$?
     fi
+    return "$rc"
+}
+
+one() {
+    local n="$1" rc tries=0
+    # A display that refuses a connection for a moment (a loaded machine) is no quit: try that run again.
+    while :; do
+        attempt "$n"
+        rc=$?
+        ((rc == 1)) && grep -q 'cannot reach the display' "$work/run$n.err" && ((++tries < 3)) && continue
+        break
+    done
     if ((rc != 0)); then
         echo "quit-repeatedly: run $n ($( ((n % 2)) && echo SIGTERM || echo 'its own end')) exited $rc" >&2
         return 1
     fi
 }
-export -f one
+export -f attempt one
 export game work
 
 failed=0
