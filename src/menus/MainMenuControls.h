@@ -88,6 +88,11 @@ inline constexpr const char* VIBRATE_TOGGLE = "VibrateToggle";
 inline constexpr const char* NOTIFICATION_TOGGLE = "NotificationToggle";
 inline constexpr const char* REDUCED_MOTION_TOGGLE = "ReducedMotionToggle";
 inline constexpr const char* HIGH_CONTRAST_TOGGLE = "HighContrastToggle";
+inline constexpr const char* CREDITS_BUTTON = "CreditsButton";  // the last row: opens the credits
+
+// ---- The credits -----------------------------------------------------------------------------------
+inline constexpr const char* CREDITS_POPUP = "CreditsPopup";
+inline constexpr const char* CLOSE_CREDITS = "CloseCredits";
 
 // ---- The dialogs -----------------------------------------------------------------------------------
 inline constexpr const char* CLOSE_COMING_SOON = "CloseComingSoon";
@@ -112,7 +117,8 @@ inline constexpr const char* All[] = {
     CLOSE_INVENTORY, AVATAR_COLUMN, ITEM_COLUMN, AVATAR_SLOT, ITEM_SLOT, OWNED_AVATAR, OWNED_ITEM, ROW_NAME,
     EQUIPPED,
     CLOSE_SETTINGS, MUSIC_TOGGLE, EFFECT_TOGGLE, VIBRATE_TOGGLE, NOTIFICATION_TOGGLE, REDUCED_MOTION_TOGGLE,
-    HIGH_CONTRAST_TOGGLE,
+    HIGH_CONTRAST_TOGGLE, CREDITS_BUTTON,
+    CREDITS_POPUP, CLOSE_CREDITS,
     CLOSE_COMING_SOON, START_OBJECT, START_BUTTON, EXIT_CONFIRM_DIALOG, QUIT, CONTINUE,
 };
 // clang-format on

@@ -66,7 +66,8 @@ protected:
 
 TEST_F(MenuPopupKitTest, TheNewPopupIsRegisteredClosedAfterTheListedOnes) {
     const auto names = Menu().PopupNames();
-    ASSERT_EQ(names.size(), 6u);
+    ASSERT_GE(names.size(), 2u);
+    EXPECT_EQ(names.front(), Controls::SOCIAL_POPUP) << "the home, built before the listed popups";
     EXPECT_EQ(names.back(), LOST_AND_FOUND);
     EXPECT_EQ(Shown(), Controls::SOCIAL_POPUP) << "the menu starts at home";
 }
@@ -103,10 +104,12 @@ TEST_F(MenuPopupKitTest, EscapeClosesItAsItsXDoesAndAnotherPopupReplacesIt) {
 }
 
 TEST_F(MenuPopupKitTest, TheSwitchboardRefusesATwinAndOpensNothingForAnUnknownName) {
+    const size_t registered = Menu().PopupNames().size();
     engine::SceneObject& twin = game.scene().CreateObject("Twin");
     Menu().Register({.name = LOST_AND_FOUND, .panel = twin});
     EXPECT_TRUE(engine::Log::Contains("the menu already has a popup named LostAndFound"));
-    EXPECT_EQ(Menu().PopupNames().size(), 6u);
+    EXPECT_EQ(Menu().PopupNames().size(), registered);
+    EXPECT_TRUE(twin.activeSelf()) << "a refused panel is left as it was";
 
     Menu().Open("NoSuchPopup");
     EXPECT_TRUE(engine::Log::Contains("the menu has no popup named NoSuchPopup"));

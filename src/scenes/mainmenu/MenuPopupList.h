@@ -10,3 +10,4 @@ MENU_POPUP(Inventory);
 MENU_POPUP(Shop);
 MENU_POPUP(Settings);
 MENU_POPUP(ComingSoon);
+MENU_POPUP(Credits);

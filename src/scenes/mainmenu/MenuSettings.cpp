@@ -1,5 +1,5 @@
 // The settings popup: one row per switch (an icon, what it switches and the switch itself) in a
-// scrolling list, so further switches fit.
+// scrolling list, so further switches fit, and under them the way to the credits.
 
 #include "art/ScreenArt.h"
 #include "menus/MainMenu.h"
@@ -8,6 +8,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 #include "platform/device/Accessibility.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
 #include "scenes/mainmenu/MainMenuParts.h"
@@ -22,7 +23,7 @@ using engine::SceneObject;
 using engine::Vector2;
 namespace Controls = tumbleton::MainMenuControls;
 
-constexpr Vector2 RowSize{620, 124};
+constexpr Vector2 RowSize{620, 112};  // seven rows show without scrolling
 
 // One row of the list; returns its switch (named `name`).
 engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, const char* name,
@@ -33,6 +34,20 @@ engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, con
                      Palette::AccentGold);
     MenuArt::LeftText(scene, "Caption", row, -195, 0, caption, 38, 300);
     return ScreenArt::Switch(scene, name, row, {220, 0}, false, nullptr);
+}
+
+// The last row opens the credits: the whole row is its button.
+void CreditsRow(engine::Scene& scene, engine::VerticalList& list, engine::Ref<MainMenu> menu) {
+    auto& row = ScreenArt::Element(scene, Controls::CREDITS_BUTTON, list.gameObject(), {0, 0});
+    ScreenArt::Panel(row, RowSize, Color::Hex(0xfffdf7));
+    auto& button = row.AddComponent<engine::Button>();
+    button.size = RowSize;
+    button.AddListener(MenuArt::Tapped(menu, [menu] {
+        if (menu) menu->Open(Controls::CREDITS_POPUP);
+    }));
+    ScreenArt::Emoji(scene, "Icon", row, {-250, 0}, 66, "📜", "C", Palette::AccentGold);
+    MenuArt::LeftText(scene, "Caption", row, -195, 0, "Credits", 38, 300);
+    ScreenArt::Text(scene, "Arrow", row, {250, -4}, "›", 64, ScreenArt::OnPanel, 60);
 }
 
 }  // namespace
@@ -46,7 +61,7 @@ void BuildSettings(MainMenuContext& context) {
     SceneObject& popup = settings.gameObject();
     engine::Ref<SettingController> handle = settings;
 
-    auto& list = MenuArt::List(scene, "SettingList", popup, {0, 45}, {650, 840});
+    auto& list = MenuArt::List(scene, "SettingList", popup, {0, 40}, {650, 890});
     // The click sounds after the change, so switching effects on is heard at once.
     auto bind = [handle, menu](engine::Toggle& toggle, void (SettingController::*changed)()) {
         toggle.onValueChanged.push_back([handle, menu, changed](bool) {
@@ -77,6 +92,7 @@ void BuildSettings(MainMenuContext& context) {
     settings.AddSwitch({SettingRow(scene, list, Controls::HIGH_CONTRAST_TOGGLE, "🔲", "High contrast"),
                         flag(engine::Accessibility::storedHighContrast),
                         store(engine::Accessibility::SetHighContrast), click});
+    CreditsRow(scene, list, menu);
 
     context.menu->settings = settings;
 }
