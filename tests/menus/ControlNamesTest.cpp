@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <ostream>
+#include <regex>
 #include <set>
 #include <span>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -125,6 +129,36 @@ TEST_P(ControlNames, EveryControlIsNamedByTheConstantsAndEveryConstantNamesSomet
     for (std::string_view name : constants)
         EXPECT_TRUE(built.contains(std::string(name)))
             << screen.name << "'s constants give \"" << name << "\", which it does not build";
+}
+
+// The browser test (JavaScript, which cannot include the headers) asks the page for controls by name:
+// each must be one that some screen's constants give.
+TEST(ControlNamesOfThePage, TheBrowserTestAsksOnlyForNamedControls) {
+    // The tests' folder is the one the test data folder is named in.
+    std::ifstream file(std::filesystem::path(TUMBLETON_TEST_DATA).parent_path() / "web" /
+                       "play-in-browser.mjs");
+    ASSERT_TRUE(file) << "tests/web/play-in-browser.mjs";
+    std::stringstream text;
+    text << file.rdbuf();
+    const std::string source = text.str();
+    std::set<std::string_view> named;
+    for (const Screen& screen : Screens) named.insert(screen.constants.begin(), screen.constants.end());
+    // tapControl(page, "Next"), and control(page, name) in a loop over a list of names.
+    const std::regex asked(
+        R"re([cC]ontrol\(page, ("[^"]+")|for \(const name of \[([^\]]*)\]\) \{[^}]*ontrol\(page, name\))re");
+    const std::regex quoted(R"re("([^"]+)")re");
+    int asks = 0;
+    for (auto m = std::sregex_iterator(source.begin(), source.end(), asked); m != std::sregex_iterator();
+         ++m) {
+        const std::string names = (*m)[1].str() + (*m)[2].str();
+        for (auto q = std::sregex_iterator(names.begin(), names.end(), quoted); q != std::sregex_iterator();
+             ++q) {
+            ++asks;
+            EXPECT_TRUE(named.contains((*q)[1].str()))
+                << "the browser test asks for \"" << (*q)[1] << "\", which no screen's constants give";
+        }
+    }
+    EXPECT_GT(asks, 5) << "the browser test's way of asking for a control has changed: update this reading";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ControlNames, ::testing::ValuesIn(Screens),
