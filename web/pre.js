@@ -4,6 +4,7 @@
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   const folder = "/libsdl";
+  tumbletonStrictWrites(window);  // web/tab-lock.js: a save is on the disk when IndexedDB says so
   FS.mkdir(folder);
   FS.mount(IDBFS, {}, folder);
 
@@ -13,8 +14,10 @@ Module["preRun"].push(function () {
   let writing = false;
   let again = false;
   let scheduled = false;
+  let lost = false;  // another tab took the saves over (web/tab-lock.js): this one writes no more
   function write() {
     scheduled = false;
+    if (lost) return;
     if (writing) {
       again = true;
       return;
@@ -54,7 +57,27 @@ Module["preRun"].push(function () {
   // one left, once that one is closed.
   addRunDependency("data folder");
   if (!navigator.locks) {
-    load();
+    // No Web Locks: the same wait, on a lock kept in IndexedDB (web/tab-lock.js).
+    if (typeof indexedDB === "undefined") {
+      load();
+      return;
+    }
+    const lock = tumbletonTabLock(indexedDB);
+    const anotherTab = function () {
+      if (Module["anotherTab"]) Module["anotherTab"]();
+    };
+    const lose = function () {
+      lost = true;
+      console.error("Tumbleton: another tab has taken over the saves; this one keeps no more progress");
+      anotherTab();
+    };
+    lock.hold(anotherTab, lose).then(load, function (error) {
+      console.error("Tumbleton: cannot keep one tab at a time (" + error + "); playing anyway");
+      load();
+    });
+    window.addEventListener("pagehide", function () {
+      lock.letGo().catch(function () {});
+    });
     return;
   }
   const hold = function (lock) {
