@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "daily/DailyDate.h"
 #include "platform/core/Random.h"
 #include "profile/Attributes.h"
 #include "social/ConnectInternet.h"
@@ -36,8 +37,16 @@ void RandomDataFacebook::Awake() {
     } else {
         isConnection = false;
     }
+    const engine::Random::Scoped still(LeaderboardSeed());
     meInfo = GetMeInfo();
     listUserInfo = RandomData();
+}
+
+uint64_t RandomDataFacebook::LeaderboardSeed() {
+    const auto day = static_cast<uint64_t>(DailyDate::Today().DayNumber());
+    const auto level = static_cast<uint64_t>(static_cast<uint32_t>(Attributes::GetCurrentLevel()));
+    const auto best = static_cast<uint64_t>(static_cast<uint32_t>(Attributes::GetHighScore()));
+    return (day * 0x9e3779b97f4a7c15ull) ^ (level << 40) ^ best ^ 0x1ead'b0a2dull;
 }
 
 std::shared_ptr<UserInfo> RandomDataFacebook::GetMeInfo() const {

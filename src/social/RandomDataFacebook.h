@@ -26,6 +26,10 @@ public:
     // Makes the player's row and the first ranked list, unless real data is to be used. On waking, not at
     // the first tick: the tabs that read the rows may start in the same tick as the generator would.
     void Awake() override;
+    // The made-up farmers hold still: their draws come from a generator seeded by the calendar day and
+    // the player's level and high score, so they change the next day or when the player's own figures do,
+    // not on every visit to the menu. (The game's shared sequence is left as it was.)
+    static uint64_t LeaderboardSeed();
 
     // A new row for the player: 3 to 6 rows to be better, the profile's level and high score.
     std::shared_ptr<UserInfo> GetMeInfo() const;

@@ -1,5 +1,6 @@
 #include "social/TopController.h"
 
+#include "platform/core/Random.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/VerticalList.h"
 #include "social/MenuTopEntry.h"
@@ -13,6 +14,8 @@ void TopController::Start() {
         NothingMadeUp();
         return;
     }
+    // The rows and their farmers' pictures hold still between visits of the same day (the generator's).
+    const engine::Random::Scoped still(RandomDataFacebook::LeaderboardSeed() + 1);
     list = random->RandomData();
     me = random->GetMe();
     if (list.empty() || !me) {

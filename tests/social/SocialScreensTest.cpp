@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "daily/DailyDate.h"
 #include "harness/GameHarness.h"
 #include "harness/MenuDriver.h"
 #include "menus/MainMenuControls.h"
@@ -147,18 +148,30 @@ TEST_F(SocialScreensTest, TheTabsAreBuiltOnceAVisitAndTheHomeReopensOnTheLeaderb
     EXPECT_EQ(Rows(MainMenuControls::FRIEND_LIST).size(), 1u);
 }
 
-TEST_F(SocialScreensTest, EachVisitToTheMenuMakesUpOtherRows) {
+// The made-up farmers hold still: the same day and the same figures of the player's give the same rows
+// and pictures on every visit; the next day, or a new best, gives others.
+TEST_F(SocialScreensTest, TheMadeUpRowsHoldStillForTheDayAndThePlayersFiguresAndChangeWithThem) {
     auto scores = [this] {
         std::vector<std::string> shown;
         for (engine::SceneObject* row : Rows(MainMenuControls::TOP_LIST))
             shown.push_back(Read(*row).score + " " + Read(*row).avatar.glyph);
         return shown;
     };
+    DailyDate::Pin(*DailyDate::Parse("2027-01-02"));
     Attributes::highScore = 40000;
     menu.Open();
     const auto first = scores();
+    ASSERT_EQ(first.size(), 10u);
     menu.Open();
-    EXPECT_NE(scores(), first);
+    EXPECT_EQ(scores(), first) << "another visit the same day";
+    Attributes::highScore = 52000;
+    menu.Open();
+    EXPECT_NE(scores(), first) << "a new best";
+    Attributes::highScore = 40000;
+    DailyDate::Pin(*DailyDate::Parse("2027-01-03"));
+    menu.Open();
+    EXPECT_NE(scores(), first) << "the next day";
+    DailyDate::Unpin();
 }
 
 TEST_F(SocialScreensTest, RowsAreMadeUpOfflineAndNoneWhenRealDataIsSelected) {

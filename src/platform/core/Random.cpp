@@ -53,6 +53,19 @@ Generator& Gen() {
 
 }  // namespace
 
+Random::Scoped::Scoped(uint64_t seed) {
+    const Generator& g = Gen();
+    for (int i = 0; i < 4; ++i) saved_[i] = g.s[i];
+    saved_[4] = g.seed;
+    Gen().Seed(seed);
+}
+
+Random::Scoped::~Scoped() {
+    Generator& g = Gen();
+    for (int i = 0; i < 4; ++i) g.s[i] = saved_[i];
+    g.seed = saved_[4];
+}
+
 void Random::Seed(uint64_t seed) {
     Gen().Seed(seed);
 }

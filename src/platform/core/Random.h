@@ -19,6 +19,20 @@ public:
     static float Range(float a, float b);
     // 0 <= v <= 1
     static float Value();
+
+    // While it lives, every draw comes from a generator seeded with `seed`; then the shared one goes on
+    // exactly where it was. For what should hold still between visits (the made-up leaderboard) without
+    // changing the game's own sequence.
+    class Scoped final {
+    public:
+        explicit Scoped(uint64_t seed);
+        ~Scoped();
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+
+    private:
+        uint64_t saved_[5];
+    };
 };
 
 }  // namespace engine
