@@ -5,6 +5,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "social/SocialConfig.h"
+#include "social/Toast.h"
 
 namespace tumbleton {
 
@@ -18,15 +19,25 @@ void ShareApp::shareText() {
         engine::AndroidBridge::Get().SendText(subject, daily.empty() ? body : daily + "\n" + body);
     } catch (const engine::AndroidBridgeError& e) {
         engine::Log::Error(std::string("share: ") + e.what());
+        Toast::Show(Unopened("Could not share the invitation", body));
     }
 }
 
 void ShareApp::rate() {
-    engine::Device::OpenURL(SocialConfig::Shared().storePage);
+    const std::string& page = SocialConfig::Shared().storePage;
+    if (!engine::Device::OpenURL(page)) Toast::Show(Unopened("Could not open the store page", page));
 }
 
 void ShareApp::MoreGames() {
-    engine::Device::OpenURL(developerPage);
+    if (!engine::Device::OpenURL(developerPage))
+        Toast::Show(Unopened("Could not open the makers' page", developerPage));
+}
+
+std::string ShareApp::Unopened(const std::string& what, const std::string& address) {
+    // The address where the player can take it from: the clipboard, else the log.
+    engine::Log::Error(what + ": " + address);
+    if (engine::Device::SetClipboardText(address)) return what + ": the address is on the clipboard";
+    return what + ": the address is in the log";
 }
 
 void ShareApp::Quit() {

@@ -160,6 +160,32 @@ TEST_F(SharingTest, InviteCopiesTheNameAndTheStoreAddressAndSaysSo) {
     EXPECT_EQ(Notice(), "Copied \"Tumbleton\" and the store address to the clipboard");
 }
 
+// When the browser cannot be started the player is told, and the address waits on the clipboard.
+TEST_F(SharingTest, RateAndGamesThatCannotOpenTheBrowserSayWhereTheAddressIs) {
+    menu.Open();
+    engine::Device::PretendOpening(false);
+    const struct {
+        const char* button;
+        std::string address;
+        const char* told;
+    } cases[] = {
+        {MainMenuControls::RATE_BUTTON, SocialConfig::Shared().storePage,
+         "Could not open the store page: the address is on the clipboard"},
+        {MainMenuControls::MORE_GAMES_BUTTON, SocialConfig::Shared().developerPage,
+         "Could not open the makers' page: the address is on the clipboard"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(menu.Tap(c.button));
+        EXPECT_EQ(Notice(), c.told);
+        EXPECT_EQ(engine::Device::GetClipboardText(), c.address);
+        EXPECT_TRUE(engine::Log::Contains(std::string(c.told).substr(0, std::string(c.told).find(':')) +
+                                          ": " + c.address));
+    }
+    engine::Device::PretendOpening(std::nullopt);
+    ASSERT_TRUE(menu.Tap(MainMenuControls::RATE_BUTTON));
+    EXPECT_EQ(Notice(), cases[1].told) << "an address that opens tells nothing new";
+}
+
 TEST_F(SharingTest, RateAndMoreGamesOpenTheStorePagesAndQuitEndsTheApp) {
     menu.Open();
     ASSERT_TRUE(menu.Tap(MainMenuControls::RATE_BUTTON));

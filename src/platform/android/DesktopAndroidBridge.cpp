@@ -104,8 +104,12 @@ void DesktopAndroidBridge::SendText(const std::string& subject, const std::strin
     Log::Debug("Android: send action, subject \"" + subject + "\"");
     sentTexts.emplace_back(subject, text);
     // The desktop's nearest thing to a phone's share sheet: the text on the clipboard, ready to paste.
-    Device::SetClipboardText(subject + ": " + text);
-    Tell("Copied \"" + subject + "\" and the store address to the clipboard");
+    if (Device::SetClipboardText(subject + ": " + text)) {
+        Tell("Copied \"" + subject + "\" and the store address to the clipboard");
+        return;
+    }
+    Log::Error("share: the clipboard refused the invitation: " + subject + ": " + text);
+    Tell("Could not copy the invitation: the store address is in the log");
 }
 
 std::optional<fs::path> DesktopAndroidBridge::PicturesFolder() {

@@ -34,19 +34,32 @@ bool HasOpenableScheme(std::string_view url) {
 
 }  // namespace
 
-void Device::OpenURL(std::string_view url) {
+namespace {
+std::optional<bool>& Pretended() {
+    static std::optional<bool> pretended;
+    return pretended;
+}
+}  // namespace
+
+void Device::PretendOpening(std::optional<bool> opened) {
+    Pretended() = opened;
+}
+
+bool Device::OpenURL(std::string_view url) {
     Log::Debug("OpenURL: " + std::string(url));
-    if (!UsesDesktop()) return;
+    if (Pretended()) return *Pretended();
+    if (!UsesDesktop()) return true;
     if (!HasOpenableScheme(url)) {
         Log::Error("not opening an address of an unknown kind: " + std::string(url));
-        return;
+        return false;
     }
 #if defined(__linux__)
     // The desktop's opener, started directly with the address as its one argument: no shell ever reads it.
-    Spawn::Detached("xdg-open", {std::string(url)});
+    return Spawn::Detached("xdg-open", {std::string(url)});
 #else
-    if (SDL_OpenURL(std::string(url).c_str()) != 0)
-        Log::Error(std::string("cannot open address: ") + SDL_GetError());
+    if (SDL_OpenURL(std::string(url).c_str()) == 0) return true;
+    Log::Error(std::string("cannot open address: ") + SDL_GetError());
+    return false;
 #endif
 }
 
@@ -70,10 +83,11 @@ void Device::ClearQuit() {
     Current().quit = false;
 }
 
-void Device::SetClipboardText(std::string_view text) {
+bool Device::SetClipboardText(std::string_view text) {
     Current().clipboard = std::string(text);
-    if (UsesDesktop() && SDL_SetClipboardText(Current().clipboard.c_str()) != 0)
-        Log::Error(std::string("cannot set the clipboard: ") + SDL_GetError());
+    if (!UsesDesktop() || SDL_SetClipboardText(Current().clipboard.c_str()) == 0) return true;
+    Log::Error(std::string("cannot set the clipboard: ") + SDL_GetError());
+    return false;
 }
 
 std::string Device::GetClipboardText() {

@@ -7,6 +7,7 @@
 // Headless runs (tests, bots) never hand anything to the desktop: OpenURL only logs, and the clipboard is
 // an in-memory copy. The same holds until SDL's video subsystem is up.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,12 @@ class Device final {
 public:
     // Always logs "OpenURL: <url>". Hands http, https and market addresses to the system's opener when
     // not headless (on Linux xdg-open, started without a shell with the address as its one argument);
-    // any other scheme is refused with a log line, so no text can start another program.
-    static void OpenURL(std::string_view url);
+    // any other scheme is refused with a log line, so no text can start another program. False when the
+    // address could not be handed over (a refused scheme, no opener to start); a headless run hands
+    // nothing over by design and answers true.
+    static bool OpenURL(std::string_view url);
+    // For tests: the answer OpenURL gives in place of its attempt; nullopt for the real one.
+    static void PretendOpening(std::optional<bool> opened);
 
     static void SetHeadless(bool headless);
     static bool IsHeadless();
@@ -27,7 +32,8 @@ public:
     static bool QuitRequested();
     static void ClearQuit();
 
-    static void SetClipboardText(std::string_view text);
+    // False when the desktop's clipboard refused the text (the in-memory copy holds it all the same).
+    static bool SetClipboardText(std::string_view text);
     static std::string GetClipboardText();
 };
 
