@@ -11,6 +11,7 @@
 #include "profile/Items.h"
 #include "profile/Strings.h"
 #include "profile/utils/DataManager.h"
+#include "shop/Purse.h"
 
 namespace tumbleton {
 namespace {
@@ -74,9 +75,11 @@ Farm::Offer Farm::CanBuy(const Decoration& d) {
 }
 
 bool Farm::Buy(const Decoration& d) {
-    if (CanBuy(d) != Offer::Buy) return false;
+    const Offer offer = CanBuy(d);
+    if (offer != Offer::Buy && offer != Offer::TooDear) return false;
     engine::WriteBatch batch;  // the gold and the farm in one write
-    Attributes::AddGold(-d.gold);
+    // Too little gold is told to the player by the purse.
+    if (!Purse::SpendPrice(Coin::Gold, d.gold, "Not enough gold for a decoration", d.name)) return false;
     Store().AddIntToList(DATA_BOUGHT, d.id);
     batch.Commit();
     engine::Log::Debug("Farm: bought " + d.name + " for " + std::to_string(d.gold) + " gold");

@@ -31,7 +31,8 @@ public:
         Buy,
     };
     static Offer CanBuy(const Decoration& d);
-    // Takes the price and puts the decoration on the farm; false (nothing changed) unless CanBuy is Buy.
+    // Takes the price and puts the decoration on the farm; false (nothing changed) unless CanBuy is Buy
+    // (with TooDear the player is told how much gold is missing).
     static bool Buy(const Decoration& d);
 
     // The avatar and item a finished round was played with (the defaults are not counted).

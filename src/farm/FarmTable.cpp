@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/core/Log.h"
-#include "platform/core/Math.h"
 #include "platform/device/AssetFolder.h"
 #include "profile/CatalogueFile.h"
 #include "profile/CatalogueProblems.h"
@@ -27,7 +26,7 @@ float Real(const Tessel::Utils::JsonObject& record, std::string_view field, floa
 
 FarmTable FarmTable::Read(const std::vector<Tessel::Utils::JsonObject>& records) {
     FarmTable table;
-    constexpr float HalfWidth = engine::CanvasWidth / 2.f, HalfHeight = engine::CanvasHeight / 2.f;
+    constexpr float HalfWidth = PlotWidth / 2, HalfHeight = PlotHeight / 2;
     for (const auto& record : records) {
         Decoration d;
         d.id = CatalogueFile::Int(record, "id");
@@ -52,7 +51,7 @@ FarmTable FarmTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
         }
         if (!std::isfinite(d.x) || !std::isfinite(d.y) || std::abs(d.x) > HalfWidth ||
             std::abs(d.y) > HalfHeight || !(d.size >= 20 && d.size <= 400)) {
-            bad("its place is off the screen or its size is not 20 to 400");
+            bad("its place is off the farm's plot (660 x 440) or its size is not 20 to 400");
             continue;
         }
         if (table.Find(d.id)) {
@@ -67,9 +66,9 @@ FarmTable FarmTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
 FarmTable FarmTable::BuiltIn() {
     FarmTable t;
     t.decorations = {
-        {1, "Farmhouse", "🏡", 1, 0, -200, -380, 150},
-        {2, "Apple tree", "🌳", 1, 0, 230, -420, 130},
-        {3, "Barn", "🛖", 5, 60, 180, -250, 140},
+        {1, "Farmhouse", "🏡", 1, 0, -200, -10, 150},
+        {2, "Oak tree", "🌳", 1, 0, -60, -50, 120},
+        {3, "Barn", "🛖", 5, 60, 180, -30, 140},
     };
     return t;
 }

@@ -16,6 +16,9 @@ inline constexpr const char* SHOP_POPUP = "ShopPopup";
 inline constexpr const char* INVENTORY_POPUP = "InventoryPopup";
 inline constexpr const char* SETTING_POPUP = "SettingPopup";
 inline constexpr const char* COMING_SOON = "ComingSoon";
+inline constexpr const char* GOALS_POPUP = "GoalsPopup";
+inline constexpr const char* STATS_POPUP = "StatsPopup";
+inline constexpr const char* FARM_POPUP = "FarmPopup";
 
 // ---- The frame -------------------------------------------------------------------------------------
 inline constexpr const char* BACKGROUND = "Background";  // the sky
@@ -30,6 +33,7 @@ inline constexpr const char* SHOP_BUTTON = "ShopButton";
 inline constexpr const char* INVENTORY_BUTTON = "InventoryButton";
 inline constexpr const char* SETTINGS_BUTTON = "SettingsButton";
 inline constexpr const char* FRIENDS_BUTTON = "FriendsButton";
+inline constexpr const char* FARM_BUTTON = "FarmButton";
 
 // ---- The home (the social popup) -------------------------------------------------------------------
 inline constexpr const char* TOP_TAB_BUTTON = "Top 10";  // the tabs, named after their captions
@@ -48,6 +52,8 @@ inline constexpr const char* RATE_BUTTON = "RateButton";
 inline constexpr const char* MORE_GAMES_BUTTON = "MoreGamesButton";
 inline constexpr const char* PLAY = "Play";
 inline constexpr const char* DAILY_FARM_BUTTON = "DailyFarm";  // beside Play: the day's farm
+inline constexpr const char* GOALS_BUTTON = "GoalsButton";     // in the sharing strip
+inline constexpr const char* STATS_BUTTON = "StatsButton";
 // The parts of a leaderboard or friends row.
 inline constexpr const char* ROW_BADGE = "Badge";
 inline constexpr const char* ROW_PLACE = "Place";
@@ -94,6 +100,17 @@ inline constexpr const char* CREDITS_BUTTON = "CreditsButton";  // the last row:
 inline constexpr const char* CREDITS_POPUP = "CreditsPopup";
 inline constexpr const char* CLOSE_CREDITS = "CloseCredits";
 
+// ---- The goals, the statistics and the farm -----------------------------------------------------------
+inline constexpr const char* CLOSE_GOALS = "CloseGoals";
+inline constexpr const char* GOAL_ROW = "Goal";
+inline constexpr const char* CLOSE_STATS = "CloseStats";
+inline constexpr const char* STATS_LIST = "StatsList";
+inline constexpr const char* CLOSE_FARM = "CloseFarm";
+inline constexpr const char* FARM_VIEW = "FarmView";        // the card's picture of the farm
+inline constexpr const char* FARM_SCENERY = "FarmScenery";  // the farm behind the popups
+inline constexpr const char* DECORATION_LIST = "DecorationList";
+inline constexpr const char* BUY_DECORATION = "BuyDecoration";  // a row's price button
+
 // ---- The dialogs -----------------------------------------------------------------------------------
 inline constexpr const char* CLOSE_COMING_SOON = "CloseComingSoon";
 inline constexpr const char* START_OBJECT = "StartObject";  // the start overlay
@@ -105,12 +122,12 @@ inline constexpr const char* CONTINUE = "Continue";
 // Every name above, for the walk of the built screen.
 // clang-format off
 inline constexpr const char* All[] = {
-    SOCIAL_POPUP, SHOP_POPUP, INVENTORY_POPUP, SETTING_POPUP, COMING_SOON,
+    SOCIAL_POPUP, SHOP_POPUP, INVENTORY_POPUP, SETTING_POPUP, COMING_SOON, GOALS_POPUP, STATS_POPUP, FARM_POPUP,
     BACKGROUND, TOP_BAR, LEVEL, GOLD, GEMS, VALUE, MENU_POPUP, HOME_BUTTON, SHOP_BUTTON, INVENTORY_BUTTON,
-    SETTINGS_BUTTON, FRIENDS_BUTTON,
+    SETTINGS_BUTTON, FRIENDS_BUTTON, FARM_BUTTON,
     TOP_TAB_BUTTON, FRIENDS_TAB_BUTTON, CHAT_TAB_BUTTON, TOP_TAB, FRIENDS_TAB, DISCUSSION_TAB, TOP_LIST,
     FRIEND_LIST, NO_SCORES, INVITE_FRIEND, SHARE_BUTTON, INVITE_BUTTON, RATE_BUTTON, MORE_GAMES_BUTTON, PLAY,
-    DAILY_FARM_BUTTON,
+    DAILY_FARM_BUTTON, GOALS_BUTTON, STATS_BUTTON,
     ROW_BADGE, ROW_PLACE, ROW_AVATAR, ROW_YOU, ROW_SCORE,
     CLOSE_SHOP, AVATARS_TAB_BUTTON, ITEMS_TAB_BUTTON, AVATAR_SHELF, ITEM_SHELF, GOLD_SIDE, GEM_SIDE, PRICE,
     OWNED, AMOUNT,
@@ -119,6 +136,8 @@ inline constexpr const char* All[] = {
     CLOSE_SETTINGS, MUSIC_TOGGLE, EFFECT_TOGGLE, VIBRATE_TOGGLE, NOTIFICATION_TOGGLE, REDUCED_MOTION_TOGGLE,
     HIGH_CONTRAST_TOGGLE, CREDITS_BUTTON,
     CREDITS_POPUP, CLOSE_CREDITS,
+    CLOSE_GOALS, GOAL_ROW, CLOSE_STATS, STATS_LIST, CLOSE_FARM, FARM_VIEW, FARM_SCENERY, DECORATION_LIST,
+    BUY_DECORATION,
     CLOSE_COMING_SOON, START_OBJECT, START_BUTTON, EXIT_CONFIRM_DIALOG, QUIT, CONTINUE,
 };
 // clang-format on

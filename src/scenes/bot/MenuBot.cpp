@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "farm/Farm.h"
+#include "farm/FarmTable.h"
 #include "menus/MainMenuControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -124,7 +125,27 @@ engine::Routine MenuBot::Shop() {
         engine::Log::Debug("MenuBot: bought item " + std::to_string(itemId));
     }
     if (avatarId || itemId) co_await Equip(avatarId, itemId);
+    // A collector or a saver who has played the whole collection spends on the farm.
+    if (AutoPlayer::shop != BotShop::Cheapest && Farm::CollectionComplete()) co_await Decorate();
     co_await TapNamed(MainMenuControls::HOME_BUTTON);
+}
+
+engine::Routine MenuBot::Decorate() {
+    co_await TapNamed(MainMenuControls::FARM_BUTTON);
+    co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
+    const Decoration* best = nullptr;
+    for (const Decoration& d : FarmTable::Shared().decorations) {
+        if (Farm::CanBuy(d) != Farm::Offer::Buy) continue;
+        if (!best || (AutoPlayer::shop == BotShop::Collector ? d.gold < best->gold : d.gold > best->gold))
+            best = &d;
+    }
+    if (!best) co_return;
+    engine::SceneObject* list = Here().Find(MainMenuControls::DECORATION_LIST);
+    engine::SceneObject* row = list ? list->FindDeep(best->name) : nullptr;
+    engine::SceneObject* buy = row ? row->FindDeep(MainMenuControls::BUY_DECORATION) : nullptr;
+    if (!buy) co_return;
+    co_await TapInList(row, buy);
+    engine::Log::Debug("MenuBot: bought the " + best->name);
 }
 
 engine::Routine MenuBot::Equip(int avatarId, int itemId) {

@@ -25,7 +25,7 @@ using engine::Vector2;
 namespace Controls = tumbleton::MainMenuControls;
 
 constexpr float NavY = 575;
-constexpr Vector2 NavButton{132, 112};
+constexpr Vector2 NavButton{112, 112};
 
 void NavigationBar(MainMenuContext& context, SceneObject& bar) {
     engine::Scene& scene = context.scene;
@@ -40,6 +40,7 @@ void NavigationBar(MainMenuContext& context, SceneObject& bar) {
         {Controls::HOME_BUTTON, "🏠", "Home", open(Controls::SOCIAL_POPUP)},
         {Controls::SHOP_BUTTON, "🛒", "Shop", open(Controls::SHOP_POPUP)},
         {Controls::INVENTORY_BUTTON, "🎒", "Bag", open(Controls::INVENTORY_POPUP)},
+        {Controls::FARM_BUTTON, "🌻", "Farm", open(Controls::FARM_POPUP)},
         {Controls::SETTINGS_BUTTON, "⚙️", "Settings", open(Controls::SETTING_POPUP)},
         {Controls::FRIENDS_BUTTON, "👥", "Friends",
          [menu] {

@@ -11,3 +11,6 @@ MENU_POPUP(Shop);
 MENU_POPUP(Settings);
 MENU_POPUP(ComingSoon);
 MENU_POPUP(Credits);
+MENU_POPUP(Goals);
+MENU_POPUP(Stats);
+MENU_POPUP(Farm);

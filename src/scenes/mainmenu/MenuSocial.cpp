@@ -45,7 +45,7 @@ constexpr Vector2 CardCentre{0, -92};
 constexpr Vector2 CardSize{670, 664};
 constexpr Vector2 RowSize{630, 96};
 constexpr float ShareY = 306;
-constexpr Vector2 ShareButton{150, 104};
+constexpr Vector2 ShareButton{108, 104};
 constexpr float PlayY = 428;
 
 constexpr Color OwnRow = Palette::Highlight;
@@ -192,12 +192,20 @@ void ShareStrip(MainMenuContext& context, SceneObject& popup, engine::Ref<Native
          [share] {
              if (share) share->MoreGames();
          }},
+        {Controls::GOALS_BUTTON, "🎯", "Goals",
+         [menu] {
+             if (menu) menu->Open(Controls::GOALS_POPUP);
+         }},
+        {Controls::STATS_BUTTON, "📊", "Stats",
+         [menu] {
+             if (menu) menu->Open(Controls::STATS_POPUP);
+         }},
     };
-    constexpr float step = 170;
+    constexpr float step = 116;
     MenuArt::IconRow(scene, popup, {0, ShareY}, step, ShareButton, menu, entries);
     const float first = -step * (static_cast<float>(entries.size()) - 1) / 2;
     // The share's reward, pinned to its button's corner.
-    auto& reward = ScreenArt::Element(scene, "ShareReward", popup, {first + 52, ShareY - 52});
+    auto& reward = ScreenArt::Element(scene, "ShareReward", popup, {first + 36, ShareY - 52});
     ScreenArt::Panel(reward, {92, 40}, Palette::Grass, Color::Clear(), 0.5f);
     ScreenArt::Text(scene, "Text", reward, {0, 0}, "+100", 28, ScreenArt::OnArt, 88);
     if (facebook) facebook->rewardBadge = reward;  // shown only while the reward is to be had
