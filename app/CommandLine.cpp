@@ -179,7 +179,7 @@ Options:
                          round in order (its Play, pause and game over)
   --bot-pace PACE        person (the default): a think of half a second to a second and a half
                          before each move, a finger's drag, paths of up to 7 tiles and now and then
-                         a shorter one; slow: looks of 0.75 to 1.75 s and one move in ten a look of
+                         a shorter one; slow: looks of 0.75 to 1.75 s and one move in twenty a look of
                          3.5 s, a slower finger; fast: a fifth of a second, a tile a frame, paths up
                          to 12
   --bot-input INPUT      pointer (the default): the bot plays with a finger; keys: it plays the

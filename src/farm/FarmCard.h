@@ -1,10 +1,10 @@
 #pragma once
-// FarmCard: the Farm popup of the main menu and the farm behind the menu's popups. It shows the
-// decorations the player has, on the card's view of the farm and on the scenery, and a row per
-// decoration that says when it comes (its level) or offers it for its gold once the collection is
-// complete. Refresh brings every picture and row up to date; Buy buys one and refreshes.
+// FarmCard: the Farm popup of the main menu. It shows the decorations the player has on its picture of
+// the farm, and a row per decoration that says when it comes (its level) or offers it for its gold once
+// the collection is complete. Refresh brings every picture and row up to date; Buy buys one and
+// refreshes.
 //
-//   card.AddRow({decoration.id, stateLabel, buyButton});  card.AddPicture(decoration.id, picture);
+//   card.rows.push_back({decoration.id, stateLabel, buyButton});  card.pictures.emplace_back(id, picture);
 
 #include <functional>
 #include <string>
@@ -30,7 +30,7 @@ public:
         engine::Ref<engine::SceneObject> buy;  // its price button, shown while it is for sale
     };
     std::vector<Row> rows;
-    // The decorations' pictures, on the card's view and on the scenery behind the popups.
+    // The decorations' pictures on the card's view of the farm.
     std::vector<std::pair<int, engine::Ref<engine::SceneObject>>> pictures;
     engine::Ref<engine::Label> summary;  // "12 of 24 on your farm"
     std::function<void()> onCloseAction;

@@ -32,7 +32,7 @@ struct FarmTable {
     static constexpr float PlotWidth = 660;
     static constexpr float PlotHeight = 440;
     static constexpr float Horizon = -90;  // from the plot's centre
-    std::vector<Decoration> decorations;  // in the file's order, which is also the drawing order
+    std::vector<Decoration> decorations;   // in the file's order, which is also the drawing order
 
     static FarmTable Read(const std::vector<Tessel::Utils::JsonObject>& records);
     static FarmTable Load(const std::filesystem::path& file);

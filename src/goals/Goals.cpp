@@ -27,10 +27,11 @@ std::vector<Goals::Slot> Stored(const GoalTable& table) {
     std::vector<Goals::Slot> slots;
     const std::vector<int32_t> numbers = Store().GetIntList(Goals::DATA_ACTIVE);
     for (size_t i = 0; i + Goals::SlotFields <= numbers.size(); i += Goals::SlotFields) {
-        Goals::Slot s{numbers[i], numbers[i + 1], numbers[i + 2], numbers[i + 3], numbers[i + 4]};
+        Goals::Slot s{numbers[i],     numbers[i + 1], numbers[i + 2],
+                      numbers[i + 3], numbers[i + 4], numbers[i + 5]};
         // A goal the table no longer has (or a hand-edited save) is dropped and drawn anew.
         if (s.entry < 0 || static_cast<size_t>(s.entry) >= table.entries.size() || s.target < 1 ||
-            s.progress < 0 || s.gold < 0 || s.gems < 0)
+            s.progress < 0 || s.gold < 0 || s.gems < 0 || s.rounds < 0 || s.rounds >= Goals::Lifetime)
             continue;
         if (std::any_of(slots.begin(), slots.end(), [&](const Goals::Slot& o) { return o.entry == s.entry; }))
             continue;
@@ -43,7 +44,7 @@ std::vector<Goals::Slot> Stored(const GoalTable& table) {
 void Keep(const std::vector<Goals::Slot>& slots) {
     std::vector<int32_t> numbers;
     for (const Goals::Slot& s : slots)
-        numbers.insert(numbers.end(), {s.entry, s.target, s.progress, s.gold, s.gems});
+        numbers.insert(numbers.end(), {s.entry, s.target, s.progress, s.gold, s.gems, s.rounds});
     Store().AddListData(Goals::DATA_ACTIVE, std::move(numbers));
 }
 
@@ -64,7 +65,7 @@ bool Fill(std::vector<Goals::Slot>& slots, const GoalTable& table, const std::ve
         const int entry = free[Mix(static_cast<uint64_t>(drawn)) % free.size()];
         ++drawn;
         const GoalEntry& e = table.entries[entry];
-        slots.push_back({entry, e.TargetAt(level), 0, e.GoldAt(level), e.gems});
+        slots.push_back({entry, e.TargetAt(level), 0, e.GoldAt(level), e.gems, 0});
         drew = true;
     }
     if (drew) Store().AddInt(Goals::DATA_DRAWN, drawn);
@@ -117,12 +118,13 @@ Goals::RoundResult Goals::Settle(const RoundTally& round, int score, bool daily,
         else
             s.progress = static_cast<int>(std::min<int64_t>(int64_t{s.progress} + did, s.target));
         s.progress = std::min(s.progress, s.target);
-        Moved moved{s, s.progress - before, s.Done()};
+        s.rounds += 1;
+        Moved moved{s, s.progress - before, s.Done(), !s.Done() && s.rounds >= Lifetime};
         result.goals.push_back(moved);
         if (s.Done()) {
             result.gold += s.gold;
             result.gems += s.gems;
-        } else {
+        } else if (!moved.expired) {
             kept.push_back(s);
         }
     }
@@ -134,7 +136,7 @@ Goals::RoundResult Goals::Settle(const RoundTally& round, int score, bool daily,
     // the table allows, so a goal just done is not set again at once.
     std::vector<int> done;
     for (const Moved& m : result.goals)
-        if (m.finished) done.push_back(m.slot.entry);
+        if (m.finished || m.expired) done.push_back(m.slot.entry);
     Fill(kept, table, done);
     Keep(kept);
     return result;
@@ -163,7 +165,10 @@ std::string Goals::Describe(const Slot& slot, const GoalTable& table) {
 
 std::string Goals::ProgressText(const Slot& slot) {
     if (slot.Done()) return "Done!";
-    return std::to_string(slot.progress) + " / " + std::to_string(slot.target);
+    const std::string figures = std::to_string(slot.progress) + " / " + std::to_string(slot.target);
+    const int left = slot.RoundsLeft();
+    if (left > 3) return figures;
+    return figures + ", " + (left == 1 ? std::string("last round") : std::to_string(left) + " rounds left");
 }
 
 std::string Goals::RewardText(const Slot& slot) {

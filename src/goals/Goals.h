@@ -21,7 +21,9 @@ public:
     static constexpr const char* DATA_ACTIVE = "goals_active";  // a list: SlotFields numbers per goal
     static constexpr const char* DATA_DRAWN = "goals_drawn";    // goals drawn so far (the draw's seed)
     static constexpr const char* DATA_DONE = "goals_done";      // goals finished so far
-    static constexpr int SlotFields = 5;                        // entry, target, progress, gold, gems
+    static constexpr int SlotFields = 6;                        // entry, target, progress, gold, gems, rounds
+    // A goal not done in this many rounds makes way for a new one, so none stands in the way for ever.
+    static constexpr int Lifetime = 10;
 
     struct Slot {
         int entry = 0;  // index into the table
@@ -29,7 +31,9 @@ public:
         int progress = 0;
         int gold = 0;
         int gems = 0;
+        int rounds = 0;  // rounds played while it was set
         bool Done() const { return progress >= target; }
+        int RoundsLeft() const { return Lifetime - rounds; }
     };
 
     // The goals now, drawing the missing ones at the player's level (and storing them).
@@ -39,6 +43,7 @@ public:
         Slot slot;
         int gained = 0;  // progress this round
         bool finished = false;
+        bool expired = false;  // not done in its rounds: replaced without pay
     };
     struct RoundResult {
         std::vector<Moved> goals;  // the goals as the round left them, before the finished were replaced
@@ -52,7 +57,7 @@ public:
 
     // "Clear 60 Carrot tiles", "Make a Bird", "Score 40000 in a round", ...
     static std::string Describe(const Slot& slot, const GoalTable& table = GoalTable::Shared());
-    // "43 / 60", "Done!"
+    // "43 / 60", "Done!"; with the rounds left when few are: "43 / 60, 2 rounds left"
     static std::string ProgressText(const Slot& slot);
     // "+12 gold", "+1 gem", "+6 gold +1 gem"
     static std::string RewardText(const Slot& slot);

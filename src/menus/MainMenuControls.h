@@ -106,8 +106,7 @@ inline constexpr const char* GOAL_ROW = "Goal";
 inline constexpr const char* CLOSE_STATS = "CloseStats";
 inline constexpr const char* STATS_LIST = "StatsList";
 inline constexpr const char* CLOSE_FARM = "CloseFarm";
-inline constexpr const char* FARM_VIEW = "FarmView";        // the card's picture of the farm
-inline constexpr const char* FARM_SCENERY = "FarmScenery";  // the farm behind the popups
+inline constexpr const char* FARM_VIEW = "FarmView";  // the card's picture of the farm
 inline constexpr const char* DECORATION_LIST = "DecorationList";
 inline constexpr const char* BUY_DECORATION = "BuyDecoration";  // a row's price button
 
@@ -136,7 +135,7 @@ inline constexpr const char* All[] = {
     CLOSE_SETTINGS, MUSIC_TOGGLE, EFFECT_TOGGLE, VIBRATE_TOGGLE, NOTIFICATION_TOGGLE, REDUCED_MOTION_TOGGLE,
     HIGH_CONTRAST_TOGGLE, CREDITS_BUTTON,
     CREDITS_POPUP, CLOSE_CREDITS,
-    CLOSE_GOALS, GOAL_ROW, CLOSE_STATS, STATS_LIST, CLOSE_FARM, FARM_VIEW, FARM_SCENERY, DECORATION_LIST,
+    CLOSE_GOALS, GOAL_ROW, CLOSE_STATS, STATS_LIST, CLOSE_FARM, FARM_VIEW, DECORATION_LIST,
     BUY_DECORATION,
     CLOSE_COMING_SOON, START_OBJECT, START_BUTTON, EXIT_CONFIRM_DIALOG, QUIT, CONTINUE,
 };

@@ -86,8 +86,9 @@ void UIController::ShowResult(int score, int gold, int exp) {
     std::vector<std::string> goalLines;
     for (const tumbleton::Goals::Moved& m : goals.goals)
         goalLines.push_back(tumbleton::Goals::Describe(m.slot) + ": " +
-                            (m.finished ? "done! " + tumbleton::Goals::RewardText(m.slot)
-                                        : tumbleton::Goals::ProgressText(m.slot)));
+                            (m.finished  ? "done! " + tumbleton::Goals::RewardText(m.slot)
+                             : m.expired ? std::string("time's up, a new goal next round")
+                                         : tumbleton::Goals::ProgressText(m.slot)));
     std::string farmText;
     if (farm)
         farmText =

@@ -45,8 +45,9 @@ TEST(BoardAssets, TheShippedFileHoldsTheTunedBalanceAndEveryKindsLook) {
     EXPECT_EQ(assets.ramp[0].kinds, (std::vector<BlockType>{Pumpkin, Pineapple}));
     EXPECT_EQ(assets.ramp[3].score, 450000);
     EXPECT_EQ(assets.ramp[3].kinds, std::vector<BlockType>{Chili});
-    // Each kind says its own voice; a produce tile or a Sun is worth 40 points, an animal 80: a person's
-    // round comes to some 100k to 250k points (docs/BALANCE.md).
+    // Each kind says its own voice; a produce tile or a Sun is worth 100 points, an animal 200: a person's
+    // round comes to some 300k to 600k points, a slower player's first level-up by round 6
+    // (docs/BALANCE.md).
     const struct {
         BlockType kind;
         BLOCKSOUND voice;
@@ -61,7 +62,7 @@ TEST(BoardAssets, TheShippedFileHoldsTheTunedBalanceAndEveryKindsLook) {
         const tumbleton::TileKind& read = assets.Of(kind);
         EXPECT_EQ(read.name, ToString(kind));
         EXPECT_EQ(read.voice, voice) << read.name;
-        EXPECT_EQ(read.score, kind == Bird || kind == Bunny || kind == Puppy ? 80 : 40) << read.name;
+        EXPECT_EQ(read.score, kind == Bird || kind == Bunny || kind == Puppy ? 200 : 100) << read.name;
     }
     EXPECT_EQ(assets.kinds.size(), 14u);
     EXPECT_EQ(assets.Of(Apple).art.emoji, "🍏");

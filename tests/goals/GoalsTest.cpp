@@ -113,6 +113,24 @@ TEST_F(GoalsTest, ARoundMovesTheGoalsOnAndAFinishedOnePaysAndMakesRoom) {
     for (const auto& g : Goals::Current(t)) EXPECT_LT(g.progress, g.target);
 }
 
+TEST_F(GoalsTest, AGoalNotDoneInItsRoundsMakesWayWithoutPay) {
+    GoalTable t = Three();
+    t.entries.push_back({"animals", GoalType::FireAnimals, BlockType::Apple, "A", 5, 0, 0, 3, 0, 0});
+    const std::vector<Goals::Slot> first = Goals::Current(t);
+    const RoundTally nothing;
+    for (int round = 1; round < Goals::Lifetime; ++round) {
+        const Goals::RoundResult r = Goals::Settle(nothing, 0, false, t);
+        for (const Goals::Moved& m : r.goals) EXPECT_FALSE(m.expired) << "round " << round;
+    }
+    EXPECT_EQ(Goals::ProgressText(Goals::Current(t)[0]),
+              "0 / " + std::to_string(first[0].target) + ", last round");
+    const int gold = Attributes::GetGold();
+    const Goals::RoundResult last = Goals::Settle(nothing, 0, false, t);
+    for (const Goals::Moved& m : last.goals) EXPECT_TRUE(m.expired);
+    EXPECT_EQ(Attributes::GetGold(), gold);
+    for (const Goals::Slot& s : Goals::Current(t)) EXPECT_EQ(s.rounds, 0) << "three new goals";
+}
+
 TEST_F(GoalsTest, TheShippedTableIsUsable) {
     const GoalTable t = GoalTable::Load(std::filesystem::path(TUMBLETON_ASSET_DIR) / "goals.json");
     EXPECT_GE(t.entries.size(), 6u);

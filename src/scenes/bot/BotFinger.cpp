@@ -14,7 +14,7 @@ namespace tumbleton {
 namespace BotFinger {
 namespace {
 constexpr int HoldFrames = 3;
-constexpr int MostDrags = 12;
+constexpr int MostDrags = 30;  // enough for the farm's two dozen decorations
 // A drag goes this far past where it ends first, so even a short scroll is not taken for a tap.
 constexpr float Detour = 40;
 }  // namespace

@@ -29,8 +29,8 @@ struct BotPace {
 
     static BotPace Person() { return {}; }
     static BotPace Fast() { return {12, 12, 1, 12, 0, 10, 4}; }
-    // A slower person: looks of 0.75 to 1.75 s and, one move in ten, a look of 3.5 s; a slower finger.
-    static BotPace Slow() { return {45, 105, 9, 7, 25, 120, 48, 10, 210}; }
+    // A slower person: looks of 0.75 to 1.75 s and, one move in twenty, a look of 3.5 s; a slower finger.
+    static BotPace Slow() { return {45, 105, 8, 7, 25, 120, 48, 5, 210}; }
     // "person", "slow" or "fast"; nothing for another word.
     static std::optional<BotPace> Named(std::string_view name);
 };

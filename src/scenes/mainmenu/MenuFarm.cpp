@@ -1,6 +1,7 @@
-// The farm: behind the menu's popups, the player's farm with what the level has brought and what was
-// bought; and the Farm popup, the same farm on a card with a row per decoration, when it comes and,
-// once the collection has all been played, its price.
+// The Farm popup: the player's farm on a card, with what the level has brought and what was bought, and
+// a row per decoration, when it comes and, once the collection has all been played, its price. (Drawn
+// behind the home it only peeked through the gaps between the home's buttons, so it has a card of its
+// own, a tap away in the navigation bar.)
 
 #include <string>
 
@@ -30,20 +31,15 @@ namespace Controls = tumbleton::MainMenuControls;
 
 constexpr Vector2 CardView{0, -168};
 constexpr Vector2 RowSize{620, 104};
-constexpr int SceneryOrder = 5;  // over the sky, under the home and the popups
-// The scenery's plot sits on the menu's hill, behind the home's board, its fields showing at the sides.
-constexpr Vector2 SceneryAt{0, 60};
 
 // The plot: the sky above the horizon, the fields below, and every decoration on it (hidden until the
-// card's refresh shows those the player has). `frame` draws a border for the card.
-void Plot(engine::Scene& scene, SceneObject& at, FarmCard& card, bool frame) {
+// card's refresh shows those the player has).
+void Plot(engine::Scene& scene, SceneObject& at, FarmCard& card) {
     const Vector2 size{FarmTable::PlotWidth, FarmTable::PlotHeight};
     const float skyHeight = FarmTable::Horizon + size.y / 2;
-    if (frame) {
-        ScreenArt::Panel(at, {size.x + 16, size.y + 16}, Palette::Soil, Palette::PanelBorder, 0.05f);
-        ScreenArt::Fill(scene, "Sky", at, {0, -size.y / 2 + skyHeight / 2}, {size.x, skyHeight},
-                        Palette::DaySkyTop);
-    }
+    ScreenArt::Panel(at, {size.x + 16, size.y + 16}, Palette::Soil, Palette::PanelBorder, 0.05f);
+    ScreenArt::Fill(scene, "Sky", at, {0, -size.y / 2 + skyHeight / 2}, {size.x, skyHeight},
+                    Palette::DaySkyTop);
     ScreenArt::Fill(scene, "Fields", at, {0, FarmTable::Horizon + (size.y - skyHeight) / 2},
                     {size.x, size.y - skyHeight}, Palette::Grass);
     for (const Decoration& d : FarmTable::Shared().decorations) {
@@ -84,11 +80,7 @@ void BuildFarm(MainMenuContext& context) {
         context, {.name = Controls::FARM_POPUP, .title = "Your farm", .closeButton = Controls::CLOSE_FARM});
     SceneObject& popup = MenuPopups::Content(card.gameObject());
 
-    // Behind every popup: the farm itself.
-    auto& layer = ScreenArt::Layer(scene, "FarmCanvas", SceneryOrder);
-    Plot(scene, ScreenArt::Element(scene, Controls::FARM_SCENERY, layer, SceneryAt), card, false);
-
-    Plot(scene, ScreenArt::Element(scene, Controls::FARM_VIEW, popup, CardView), card, true);
+    Plot(scene, ScreenArt::Element(scene, Controls::FARM_VIEW, popup, CardView), card);
     card.summary = ScreenArt::Text(scene, "Summary", popup, {0, 86}, "", 32, ScreenArt::OnPanel, 620);
     auto& list = MenuArt::List(scene, Controls::DECORATION_LIST, popup, {0, 310}, {650, 360});
     for (const Decoration& d : FarmTable::Shared().decorations)
