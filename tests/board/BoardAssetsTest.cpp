@@ -82,7 +82,7 @@ TEST(BoardAssets, EveryFaultOfTheFileIsToldNamingTheFile) {
         {"a kind the rules name left out", Edited(R"({"name": "Sun")", R"({"name": "Moon")"),
          "board.json: \"kinds\" lacks Sun, which the game's rules name"},
         {"a kind twice", Edited(R"({"name": "Corn")", R"({"name": "Apple")"), "\"Apple\" is described twice"},
-        {"a score out of range", Edited(R"("Tomato", "score": 40)", R"("Tomato", "score": -40)"),
+        {"a score out of range", Edited(R"("Tomato", "score": 100)", R"("Tomato", "score": -100)"),
          "board.json: kind 7 (\"Tomato\"): no \"score\" from 0 to 1000000"},
         {"a colour out of form", Edited("\"#cdeeb0\"", "\"#cdeeb\""),
          "(\"Apple\"): \"shape\", \"square\" and"},

@@ -103,7 +103,7 @@ TEST_F(LongGameCardsTest, AtLevelThirtyTheFarmIsFull) {
 
 TEST_F(LongGameCardsTest, TheGoalsAndStatisticsCardsShowThePlayersOwnFigures) {
     RoundTally round;
-    round.tilesCleared[static_cast<size_t>(BlockType::Carrot)] = 41;
+    round.tilesCleared.Add(BlockType::Carrot, 41);
     round.bestMultiplier = 17;
     round.longestPath = 9;
     PlayerStats::AddRound(round, 65, false);

@@ -44,7 +44,7 @@ TEST(CatalogueCheck, TheShippedDataIsWholeAndIsWhatTheRunPlays) {
     const std::vector<std::string> problems = CatalogueCheck::Run();
     EXPECT_TRUE(problems.empty()) << problems.front();
     ASSERT_NE(BoardAssets::Current(), nullptr) << "the board's data is read once, by the check";
-    EXPECT_EQ(BoardAssets::Current()->ScoreOf(BlockType::Apple), 40);
+    EXPECT_EQ(BoardAssets::Current()->ScoreOf(BlockType::Apple), 100);
 }
 
 TEST(CatalogueCheck, EveryCatalogueIsRequiredAndAFaultNamesItsFile) {
@@ -66,7 +66,7 @@ TEST(CatalogueCheck, EveryCatalogueIsRequiredAndAFaultNamesItsFile) {
         {"no avatars.json", [](const fs::path& d) { fs::remove(d / "avatars.json"); },
          "avatars.json cannot be read"},
         {"an avatar without its price",
-         [](const fs::path& d) { Edit(d / "avatars.json", "\"gold\": 40, ", ""); },
+         [](const fs::path& d) { Edit(d / "avatars.json", "\"gold\": 60, ", ""); },
          "avatars.json: record 1 has no whole number \"gold\""},
         {"no default avatar", [](const fs::path& d) { Edit(d / "avatars.json", "\"id\": 13", "\"id\": 14"); },
          "has no avatar 13"},
