@@ -2,14 +2,16 @@
 
 #include "menus/Panels.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/VerticalList.h"
 
 namespace tumbleton {
 
 void ShopController::Open() {
-    if (!shownBefore_) {
-        shownBefore_ = true;
-        OpenAvatars();
-    }
+    // Every opening starts on the avatars, at the top: a player coming back to buy finds the same shop.
+    OpenAvatars();
+    if (selectAvatarsTab) selectAvatarsTab();
+    for (const auto& list : {avatarList, itemList})
+        if (list) list->ScrollTo(0);
     gameObject().SetActive(true);
     Panels::PlayDialogSound();
 }

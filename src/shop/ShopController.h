@@ -12,7 +12,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class VerticalList;
+}  // namespace engine
 
 namespace tumbleton {
 
@@ -20,6 +21,10 @@ class ShopController final : public engine::Component {
 public:
     engine::Ref<engine::SceneObject> avatarsTab;
     engine::Ref<engine::SceneObject> itemsTab;
+    engine::Ref<engine::VerticalList> avatarList;  // scrolled back to the top on every opening
+    engine::Ref<engine::VerticalList> itemList;
+    // Puts the tab buttons back on the avatars (set by the builder, which holds them); may be empty.
+    std::function<void()> selectAvatarsTab;
     std::function<void()> onCloseAction;  // set by the main menu; may be empty
 
     // Shows the shop (on the avatars tab the first time), then OPEN_DIALOG.
@@ -30,7 +35,6 @@ public:
     void OpenItems();
 
 private:
-    bool shownBefore_ = false;
 };
 
 }  // namespace tumbleton

@@ -37,10 +37,31 @@ void TopBarStatus::RefreshStatus() {
     gemAmount = Attributes::GetGem();
     levelAmount = Attributes::GetCurrentLevel();
     if (level) level->SetText(std::to_string(levelAmount));
-    if (gold) gold->SetText(std::to_string(goldAmount));
-    if (gem) gem->SetText(std::to_string(gemAmount));
+    if (gold) gold->SetText(Figure(goldAmount));
+    if (gem) gem->SetText(Figure(gemAmount));
     if (expPercent) expPercent->SetText(std::to_string(CalPercentExp()) + "%");
     FillMountExp();
+}
+
+std::string TopBarStatus::Figure(int value) {
+    const long long n = value;
+    const long long size = n < 0 ? -n : n;
+    const std::string sign = n < 0 ? "-" : "";
+    if (size < 100000) return std::to_string(n);
+    // Shortened, rounded down so the bar never shows more than there is: 123K, 1.2M, 12.3M, 123M, 2.1B.
+    struct Step {
+        long long unit;
+        const char* suffix;
+    };
+    static constexpr Step steps[] = {{1000000000LL, "B"}, {1000000LL, "M"}, {1000LL, "K"}};
+    for (const Step& step : steps) {
+        if (size < step.unit) continue;
+        const long long whole = size / step.unit;
+        if (whole >= 100 || step.unit == 1000) return sign + std::to_string(whole) + step.suffix;
+        const long long tenth = size % step.unit * 10 / step.unit;
+        return sign + std::to_string(whole) + "." + std::to_string(tenth) + step.suffix;
+    }
+    return std::to_string(n);
 }
 
 int TopBarStatus::CalPercentExp() const {

@@ -7,6 +7,8 @@
 //
 // Optional labels that the scene leaves unset are skipped; expProgress must be set.
 
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Slot.h"
@@ -44,6 +46,9 @@ public:
     void RefreshStatus();
     // Experience toward the next level in whole percent, truncated.
     int CalPercentExp() const;
+    // A balance as the bar shows it: plain digits up to 99999, then shortened so that it fits before
+    // the next icon whatever its size (123K, 1.2M, 2.1B), rounded down.
+    static std::string Figure(int value);
     void FillMountExp();
 
 private:

@@ -87,11 +87,20 @@ TEST_F(InventoryTest, AFreshInventoryIsEmptyAndAPurchaseReachesItAtOnce) {
     EXPECT_TRUE(menu.RowNames(MainMenuControls::ITEM_COLUMN).empty());
     EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Farmer");
     EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Basket");
+    const auto hintShown = [this](const char* column) {
+        auto* hint = game.scene().FindIncludingInactive(column)->FindDeep("Empty");
+        return hint && hint->activeInHierarchy();
+    };
+    EXPECT_TRUE(hintShown(MainMenuControls::AVATAR_COLUMN));
+    EXPECT_TRUE(hintShown(MainMenuControls::ITEM_COLUMN));
 
     BuyInShop({"Cow"}, {"Bottle"});
     ASSERT_TRUE(menu.Tap(MainMenuControls::INVENTORY_BUTTON));
     EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_COLUMN), Names{"Cow"}) << "added by the purchase, once";
     EXPECT_EQ(menu.RowNames(MainMenuControls::ITEM_COLUMN), Names{"Bottle"});
+    game.Step();
+    EXPECT_FALSE(hintShown(MainMenuControls::AVATAR_COLUMN)) << "\"Nothing yet\" goes with the first row";
+    EXPECT_FALSE(hintShown(MainMenuControls::ITEM_COLUMN));
 }
 
 TEST_F(InventoryTest, AnIdTheCatalogueLacksIsNotShownAsAnotherAndTheDefaultIsEquipped) {

@@ -78,10 +78,11 @@ TEST_F(ShopTest, EachTabOffersItsCatalogueInOrderButNotTheLastRecord) {
     ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
     EXPECT_EQ(menu.RowNames(MainMenuControls::ITEM_SHELF), NamesOfAllButTheLast(Items::Shared().items));
     EXPECT_FALSE(menu.Showing(MainMenuControls::AVATAR_SHELF));
-    // Closing and opening again keeps the tab last chosen, and the rows are not built twice.
+    // Closing and opening again starts on the avatars (TheShopOpensOnTheAvatarsAtTheTopEachTime), and
+    // the rows are not built twice.
     ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
     ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
-    EXPECT_TRUE(menu.Showing(MainMenuControls::ITEM_SHELF));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
     EXPECT_EQ(menu.Rows(MainMenuControls::ITEM_SHELF).size(), 4u);
 }
 
@@ -178,6 +179,7 @@ TEST_F(ShopTest, AnOwnedRowIsNotPaidForTwiceAndStaysOwnedAfterReopeningAndAResta
 
     ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
     ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
     EXPECT_TRUE(ShowsOwned("Tractor"));
     game.SimulateRestart();
     OpenShop();
@@ -240,6 +242,21 @@ TEST_F(ShopTest, TheAvatarListScrollsToItsLastRowAndNoFurtherAndThatRowCanBeBoug
     EXPECT_EQ(Attributes::GetGold(), 1000) << "the drags bought nothing";
     ASSERT_TRUE(Buy("Koala"));
     EXPECT_EQ(Attributes::GetPurchasedAvatarsId(), std::vector<int>{12});
+}
+
+// Every opening starts where a player expects: the avatars, from the top.
+TEST_F(ShopTest, TheShopOpensOnTheAvatarsAtTheTopEachTime) {
+    OpenShop();
+    auto* list =
+        game.scene().Find(MainMenuControls::AVATAR_SHELF)->GetComponentInChildren<engine::VerticalList>();
+    ASSERT_NE(list, nullptr);
+    list->ScrollTo(list->maxScroll());
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::AVATAR_SHELF)) << "the avatars again";
+    EXPECT_FALSE(menu.Showing(MainMenuControls::ITEM_SHELF));
+    EXPECT_FLOAT_EQ(list->scroll(), 0) << "from the top";
 }
 
 struct GemSale {

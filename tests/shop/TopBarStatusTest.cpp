@@ -86,4 +86,17 @@ TEST_F(TopBarStatusTest, AChangedBalanceShowsOnTheNextFrameAndPopsWithItsChange)
     EXPECT_FALSE(Bar().Find("Gold/Change")->activeSelf());
 }
 
+// A balance of any size fits before the next icon: plain up to five digits, then shortened.
+TEST(TopBarFigure, AnyBalanceFitsShortenedPastFiveDigitsAndRoundedDown) {
+    const struct {
+        int value;
+        const char* shown;
+    } cases[] = {
+        {0, "0"},           {99999, "99999"},  {100000, "100K"},    {123456, "123K"},    {999999, "999K"},
+        {1000000, "1.0M"},  {1299999, "1.2M"}, {12345678, "12.3M"}, {123456789, "123M"}, {2147483647, "2.1B"},
+        {-150000, "-150K"}, {-5, "-5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TopBarStatus::Figure(c.value), c.shown) << c.value;
+}
+
 }  // namespace

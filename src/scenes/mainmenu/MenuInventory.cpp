@@ -14,6 +14,7 @@
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
 #include "scenes/mainmenu/MenuPopups.h"
+#include "shop/EmptyListHint.h"
 #include "shop/InventoryAvatarEntry.h"
 #include "shop/InventoryAvatarLoader.h"
 #include "shop/InventoryController.h"
@@ -103,6 +104,9 @@ engine::VerticalList& Column(engine::Scene& scene, SceneObject& column, const ch
                                  "Nothing yet:\nvisit the shop!", 30, ScreenArt::OnPanel, 300);
     hint.size.y = 90;
     hint.color = Color::Hex(0x9a7b58);
+    auto& shown = column.AddComponent<EmptyListHint>();
+    shown.list = list.gameObject();
+    shown.hint = hint.gameObject();
     return list;
 }
 

@@ -134,12 +134,12 @@ void BuildShop(MainMenuContext& context) {
     engine::Ref<ShopController> shopHandle = shop;
 
     // The tabs start on the avatars, as the shop's first showing does.
-    ScreenArt::MakeTabs(scene, "Tabs", popup, {0, TabY}, {300, 80},
-                        {Controls::AVATARS_TAB_BUTTON, Controls::ITEMS_TAB_BUTTON}, 0,
-                        [menu, shop = shopHandle](size_t tab) {
-                            if (menu) menu->PlayButtonFX();
-                            if (shop) tab == 0 ? shop->OpenAvatars() : shop->OpenItems();
-                        });
+    const ScreenArt::Tabs tabs = ScreenArt::MakeTabs(
+        scene, "Tabs", popup, {0, TabY}, {300, 80},
+        {Controls::AVATARS_TAB_BUTTON, Controls::ITEMS_TAB_BUTTON}, 0, [menu, shop = shopHandle](size_t tab) {
+            if (menu) menu->PlayButtonFX();
+            if (shop) tab == 0 ? shop->OpenAvatars() : shop->OpenItems();
+        });
 
     engine::VerticalList* avatarList = nullptr;
     engine::VerticalList* itemList = nullptr;
@@ -147,6 +147,9 @@ void BuildShop(MainMenuContext& context) {
     auto& itemsTab = Tab(scene, popup, Controls::ITEM_SHELF, itemList);
     shop.avatarsTab = avatarsTab;
     shop.itemsTab = itemsTab;
+    shop.avatarList = *avatarList;
+    shop.itemList = *itemList;
+    shop.selectAvatarsTab = [tabs] { tabs.Select(0); };
 
     auto& avatars = avatarsTab.AddComponent<AvatarController>();
     avatars.avatars = context.avatars;
