@@ -175,7 +175,7 @@ void CheckLists(const BoardAssets& assets) {
         Complain("\"listBlocks\" must hold the Sun and at least three produce kinds, and nothing else");
     for (BlockType kind : assets.listRuntimeBlock)
         if (!IsProduce(kind) || std::find(pool.begin(), pool.end(), kind) != pool.end())
-            Complain("\"listRuntimeBlock\" holds " + std::string(ToString(kind)) +
+            Complain("\"listRuntimeBlock\" holds " + assets.Of(kind).name +
                      ", which is not produce outside \"listBlocks\"");
     auto animals = assets.specialBlocks;
     std::sort(animals.begin(), animals.end());
@@ -208,17 +208,16 @@ void ReadRamp(const JsonObject& top, BoardAssets& assets) {
         for (BlockType kind : read.kinds) {
             const auto& runtime = assets.listRuntimeBlock;
             if (std::find(runtime.begin(), runtime.end(), kind) == runtime.end())
-                Complain("the ramp adds " + std::string(ToString(kind)) +
-                         ", which \"listRuntimeBlock\" lacks");
+                Complain("the ramp adds " + assets.Of(kind).name + ", which \"listRuntimeBlock\" lacks");
             else if (std::find(joined.begin(), joined.end(), kind) != joined.end())
-                Complain("the ramp adds " + std::string(ToString(kind)) + " twice");
+                Complain("the ramp adds " + assets.Of(kind).name + " twice");
             joined.push_back(kind);
         }
         assets.ramp.push_back(std::move(read));
     }
     for (BlockType kind : assets.listRuntimeBlock)
         if (std::find(joined.begin(), joined.end(), kind) == joined.end())
-            Complain("the ramp never adds " + std::string(ToString(kind)) + " of \"listRuntimeBlock\"");
+            Complain("the ramp never adds " + assets.Of(kind).name + " of \"listRuntimeBlock\"");
 }
 
 std::unique_ptr<BoardAssets>& SharedSlot() {
