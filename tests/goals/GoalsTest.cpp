@@ -53,7 +53,8 @@ TEST_F(GoalsTest, EntriesOutOfFormAreLeftOut) {
 }
 
 TEST_F(GoalsTest, TargetsAndGoldGrowWithTheLevelUpToTheCeiling) {
-    const GoalEntry& carrots = Three().entries[0];
+    const GoalTable table = Three();  // kept: a reference into a temporary's entries would dangle
+    const GoalEntry& carrots = table.entries[0];
     EXPECT_EQ(carrots.TargetAt(1), 20);
     EXPECT_EQ(carrots.TargetAt(2), 22);
     EXPECT_EQ(carrots.TargetAt(50), 24);
