@@ -5,8 +5,8 @@
 //
 //   harness::MenuDriver menu(game);
 //   menu.Open();
-//   menu.Tap("ShopButton");
-//   menu.Tap(*menu.ShopRow("Cow")->FindDeep("GoldSide"));
+//   menu.Tap(MainMenuControls::SHOP_BUTTON);
+//   menu.Tap(*menu.ShopRow("Cow")->FindDeep(MainMenuControls::GOLD_SIDE));
 
 #include <string>
 #include <string_view>

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "harness/GameHarness.h"
+#include "menus/GamePlayControls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
@@ -78,27 +79,30 @@ protected:
             round.score = &scene.CreateObject("ScoreCalculator").AddComponent<ScoreCalculator>();
             auto& comboObject = scene.CreateObject("ComboManager");
             round.combo = &comboObject.AddComponent<ComboManager>();
-            auto& message = scene.CreateObject("BonusText");
+            auto& message = scene.CreateObject(GamePlayControls::BONUS_TEXT);
             round.bonus = &message.AddComponent<BonusText>();
             round.bonus->content = message.AddComponent<engine::Label>();
             round.combo->bonusText = *round.bonus;
             message.SetActive(false);
 
-            auto& hudObject = scene.CreateObject("HUD");
+            auto& hudObject = scene.CreateObject(GamePlayControls::HUD);
             round.hud = &hudObject.AddComponent<HUDController>();
-            round.hud->score = scene.CreateObject("Score", &hudObject).AddComponent<engine::Label>();
-            round.hud->avatar = scene.CreateObject("Avatar", &hudObject).AddComponent<engine::Image>();
-            round.itemPopup = &scene.CreateObject("ItemPopup", &hudObject);
+            round.hud->score =
+                scene.CreateObject(GamePlayControls::SCORE, &hudObject).AddComponent<engine::Label>();
+            round.hud->avatar =
+                scene.CreateObject(GamePlayControls::AVATAR, &hudObject).AddComponent<engine::Image>();
+            round.itemPopup = &scene.CreateObject(GamePlayControls::ITEM_POPUP, &hudObject);
             round.hud->itemPopup = *round.itemPopup;
             round.hud->item = scene.CreateObject("Item", round.itemPopup).AddComponent<engine::Image>();
             round.hud->itemDescription =
                 scene.CreateObject("Description", round.itemPopup).AddComponent<engine::Label>();
 
-            auto& seconds = scene.CreateObject("Seconds", &hudObject);
+            auto& seconds = scene.CreateObject(GamePlayControls::SECONDS, &hudObject);
             round.clock = &seconds.AddComponent<LoadTime>();
             round.clock->timePlay = timePlay;
             round.clock->timeText = seconds.AddComponent<engine::Label>();
-            round.timeBar = &scene.CreateObject("TimeBar", &hudObject).AddComponent<engine::Image>();
+            round.timeBar =
+                &scene.CreateObject(GamePlayControls::TIME_BAR, &hudObject).AddComponent<engine::Image>();
             round.clock->load = *round.timeBar;
             if (extra) extra(scene);
         });

@@ -19,6 +19,8 @@
 #include "harness/MenuDriver.h"
 #include "harness/RunWideState.h"
 #include "menus/GamePlayControls.h"
+#include "menus/MainMenuControls.h"
+#include "menus/StoryControls.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -97,10 +99,10 @@ TEST(FirstFiveMinutes, AFreshProfilePlaysItsFirstRoundWithoutAnAdvertOnAWaitingC
     // First start: the intro skipped (straight to the menu), the menu's start overlay closed.
     game.Boot("Story");
     game.StepSeconds(1);  // the black screen lifts
-    ASSERT_TRUE(game.TapControl("Skip"));
+    ASSERT_TRUE(game.TapControl(StoryControls::SKIP));
     ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
     game.Step();
-    ASSERT_TRUE(menu.Tap("StartButton"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::START_BUTTON));
     EXPECT_EQ(Attributes::effect, Attributes::IS_ON) << "effects on from the first start";
     // With the music off, what the card gets is the effects alone.
     Attributes::SetBackgroundMusic(Attributes::IS_OFF);
@@ -108,7 +110,7 @@ TEST(FirstFiveMinutes, AFreshProfilePlaysItsFirstRoundWithoutAnAdvertOnAWaitingC
 
     // The menu's interstitial has loaded when Play is pressed, and is held back for a new player.
     game.StepSeconds(1.5f);
-    ASSERT_TRUE(menu.Tap("Play"));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::PLAY));
     EXPECT_EQ(engine::Engine::Cover(), nullptr) << "no advert before round 4";
     EXPECT_TRUE(engine::Log::Contains("Interstitial is not ready yet"));
     ASSERT_TRUE(game.StepUntilScene("GamePlay"));

@@ -4,7 +4,7 @@
 // until a row is in view; each as a routine that takes a finger's time, for the bot's own routines to
 // await.
 //
-//   if (auto at = BotFinger::CentreOf("Play")) co_await BotFinger::Tap(*at);
+//   if (auto at = BotFinger::CentreOf(MainMenuControls::PLAY)) co_await BotFinger::Tap(*at);
 
 #include <optional>
 #include <string_view>
