@@ -94,6 +94,8 @@ inline constexpr const char* VIBRATE_TOGGLE = "VibrateToggle";
 inline constexpr const char* NOTIFICATION_TOGGLE = "NotificationToggle";
 inline constexpr const char* REDUCED_MOTION_TOGGLE = "ReducedMotionToggle";
 inline constexpr const char* HIGH_CONTRAST_TOGGLE = "HighContrastToggle";
+inline constexpr const char* COLOUR_BLIND_TOGGLE = "ColourBlindToggle";
+inline constexpr const char* LARGE_TEXT_TOGGLE = "LargeTextToggle";
 inline constexpr const char* CREDITS_BUTTON = "CreditsButton";  // the last row: opens the credits
 
 // ---- The credits -----------------------------------------------------------------------------------
@@ -133,7 +135,7 @@ inline constexpr const char* All[] = {
     CLOSE_INVENTORY, AVATAR_COLUMN, ITEM_COLUMN, AVATAR_SLOT, ITEM_SLOT, OWNED_AVATAR, OWNED_ITEM, ROW_NAME,
     EQUIPPED,
     CLOSE_SETTINGS, MUSIC_TOGGLE, EFFECT_TOGGLE, VIBRATE_TOGGLE, NOTIFICATION_TOGGLE, REDUCED_MOTION_TOGGLE,
-    HIGH_CONTRAST_TOGGLE, CREDITS_BUTTON,
+    HIGH_CONTRAST_TOGGLE, COLOUR_BLIND_TOGGLE, LARGE_TEXT_TOGGLE, CREDITS_BUTTON,
     CREDITS_POPUP, CLOSE_CREDITS,
     CLOSE_GOALS, GOAL_ROW, CLOSE_STATS, STATS_LIST, CLOSE_FARM, FARM_VIEW, DECORATION_LIST,
     BUY_DECORATION,

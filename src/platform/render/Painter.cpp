@@ -277,8 +277,13 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad
         Fold(style.outline);
         Fold(style.align);
         Fold(style.bold);
+        Fold(style.fitDownTo);
         FoldQuad(box);
     }
+    LayText(text, style, box);
+}
+
+void Painter::LayText(std::string_view text, const TextStyle& style, const Quad& box) {
     const int wanted = static_cast<int>(std::lround(style.pixelSize));
     if (wanted <= 0 || text.empty()) return;
     // Rendered at the size's bucket and drawn scaled down to the size wanted.
@@ -296,6 +301,21 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad
         height = made->height;
     } else {
         return;
+    }
+    // Across only: a line stands a little over its box's height by design (the box is the line's
+    // height), but text wider than its box runs into what is beside it.
+    if (style.fitDownTo > 0 && width * scale > box.w) {
+        // Too wide for its box: once more at the size that fits, or the smallest allowed.
+        const float fit = box.w / (width * scale);
+        const int smaller = std::max(static_cast<int>(std::lround(style.fitDownTo)),
+                                     static_cast<int>(std::floor(static_cast<float>(wanted) * fit)));
+        if (smaller < wanted) {
+            TextStyle again = style;
+            again.pixelSize = static_cast<float>(smaller);
+            again.fitDownTo = 0;
+            LayText(text, again, box);
+            return;
+        }
     }
     // The text's own rectangle inside the box, found before turning; then turned about the box's centre.
     const float drawnWidth = width * scale;

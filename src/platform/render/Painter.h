@@ -36,6 +36,9 @@ struct TextStyle {
     Color outline = Color::Black();
     TextAlign align = TextAlign::Center;
     bool bold = true;
+    // Above 0: the text is drawn smaller when it would be wider than its box at pixelSize, as small as it
+    // must to fit but never below this (large text kept inside its label, never below its normal size).
+    float fitDownTo = 0;
 };
 
 class Painter final {
@@ -94,6 +97,8 @@ public:
     GlyphAtlas& glyphs() { return glyphs_; }
 
 private:
+    // Lays out and draws one text (DrawText without its bracket and print).
+    void LayText(std::string_view text, const TextStyle& style, const Quad& box);
     // Brackets one top-level command: counts it, records its print, and says whether to skip it (it is
     // in the layer being copied).
     bool BeginCommand();

@@ -5,6 +5,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Log.h"
+#include "platform/device/Accessibility.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleEmitter.h"
 #include "platform/render/Sprite.h"
@@ -248,7 +249,11 @@ void SceneDrawer::DrawImage(const Image& image, const Quad& quad, bool greyed, P
 void SceneDrawer::DrawLabel(const Label& label, const Quad& quad, float unitPixels, bool greyed,
                             Painter& painter) {
     TextStyle style;
-    style.pixelSize = label.fontSize * unitPixels;
+    // Large text: a quarter larger, but kept inside the label's box, where it shrinks back at most to its
+    // normal size, so it never spills over what is beside it more than it did.
+    const float scale = Accessibility::textScale();
+    style.pixelSize = label.fontSize * unitPixels * scale;
+    if (scale > 1) style.fitDownTo = label.fontSize * unitPixels;
     style.outlinePixels = label.outlineWidth * unitPixels;
     style.color = greyed ? Painter::Greyed(label.color) : label.color;
     style.outline = label.outlineColor;

@@ -11,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/VerticalList.h"
+#include "round/RoundArt.h"
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
 #include "scenes/mainmenu/MenuPopups.h"
@@ -24,6 +25,7 @@ using engine::Vector2;
 namespace Controls = tumbleton::MainMenuControls;
 
 constexpr Vector2 RowSize{620, 112};  // seven rows show without scrolling
+constexpr size_t CaptionLine = 15;  // characters of a caption's line at its size
 
 // One row of the list; returns its switch (named `name`).
 engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, const char* name,
@@ -32,7 +34,8 @@ engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, con
     ScreenArt::Panel(row, RowSize, Color::Hex(0xfffdf7));
     ScreenArt::Emoji(scene, "Icon", row, {-250, 0}, 66, emoji, caption.substr(0, 1).c_str(),
                      Palette::AccentGold);
-    MenuArt::LeftText(scene, "Caption", row, -195, 0, caption, 38, 300);
+    // A caption too long for one line beside the switch takes two.
+    MenuArt::LeftText(scene, "Caption", row, -195, 0, RoundArt::WrapWords(caption, CaptionLine), 38, 300);
     return ScreenArt::Switch(scene, name, row, {220, 0}, false, nullptr);
 }
 
@@ -79,8 +82,8 @@ void BuildSettings(MainMenuContext& context) {
     settings.notificationToggle =
         bind(SettingRow(scene, list, Controls::NOTIFICATION_TOGGLE, "📣", "Notifications"),
              &SettingController::ChangeValueNotification);
-    // The two ways the game can show itself more calmly or more clearly; each takes effect with the
-    // next screen built (the round's tiles are made with the round).
+    // The ways the game can show itself more calmly or more clearly; each takes effect with the next
+    // screen built (the round's tiles are made with the round).
     const auto flag = [](bool (*stored)()) { return [stored] { return stored() ? 1 : 0; }; };
     const auto store = [](void (*set)(bool)) { return [set](int on) { set(on == 1); }; };
     const auto click = [menu](bool) {
@@ -92,6 +95,13 @@ void BuildSettings(MainMenuContext& context) {
     settings.AddSwitch({SettingRow(scene, list, Controls::HIGH_CONTRAST_TOGGLE, "🔲", "High contrast"),
                         flag(engine::Accessibility::storedHighContrast),
                         store(engine::Accessibility::SetHighContrast), click});
+    settings.AddSwitch(
+        {SettingRow(scene, list, Controls::COLOUR_BLIND_TOGGLE, "🎨", "Colour-blind friendly tiles"),
+         flag(engine::Accessibility::colourBlindTiles), store(engine::Accessibility::SetColourBlindTiles),
+         click});
+    settings.AddSwitch({SettingRow(scene, list, Controls::LARGE_TEXT_TOGGLE, "🔠", "Large text"),
+                        flag(engine::Accessibility::largeText), store(engine::Accessibility::SetLargeText),
+                        click});
     CreditsRow(scene, list, menu);
 
     context.menu->settings = settings;
