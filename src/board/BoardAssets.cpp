@@ -55,6 +55,16 @@ std::optional<engine::Color> ColourField(const JsonObject& entry, std::string_vi
     return engine::Color::Hex(rgb);
 }
 
+}  // namespace
+
+bool IsTileMark(std::string_view name) {
+    for (const char* mark : TileMarks)
+        if (name == mark) return true;
+    return false;
+}
+
+namespace {
+
 std::optional<BLOCKSOUND> VoiceNamed(std::string_view name) {
     for (BLOCKSOUND cue : CueInfo<BLOCKSOUND>::all)
         if (CueName(cue) == name) return cue;
@@ -90,6 +100,17 @@ std::optional<TileKind> ReadKind(const JsonObject& entry, const std::string& nam
     kind.art.shape = *shape;
     kind.art.square = *square;
     kind.art.tint = *tint;
+    const auto colourBlind =
+        entry.Contains("squareColourBlind") ? ColourField(entry, "squareColourBlind") : square;
+    const std::string* mark = entry.Contains("mark") ? TextField(entry, "mark") : nullptr;
+    if (!colourBlind || (entry.Contains("mark") && (!mark || !IsTileMark(*mark)))) {
+        why =
+            "\"squareColourBlind\" is a colour written \"#rrggbb\" and \"mark\" one of dot, ring, square, "
+            "diamond, plus, cross, bar, pillar, twoDots, threeDots, twoBars (either may be left out)";
+        return std::nullopt;
+    }
+    kind.art.squareColourBlind = *colourBlind;
+    if (mark) kind.art.mark = *mark;
     const std::string* voice = TextField(entry, "voice");
     const auto cue = voice ? VoiceNamed(*voice) : std::nullopt;
     if (!cue) {

@@ -4,6 +4,7 @@
 // free value after them, in the file's order.
 
 #include <string>
+#include <string_view>
 
 #include "board/BlockTypes.h"
 #include "platform/core/Math.h"
@@ -18,7 +19,16 @@ struct TileArt {
     engine::Color square;  // the rounded square under the tile
     engine::Color tint =
         engine::Color::White();  // laid over the face ("tint" in the file; white if left out)
+    // With colour-blind friendly tiles: the square's colour ("squareColourBlind"; `square` if left out)
+    // and the small shape drawn in its top left corner ("mark", one of TileMarks; none if left out).
+    engine::Color squareColourBlind;
+    std::string mark;
 };
+
+// The corner marks a kind may name: each a small dark shape made of dots, bars and boxes.
+inline constexpr const char* TileMarks[] = {"dot", "ring",   "square",  "diamond",   "plus",   "cross",
+                                            "bar", "pillar", "twoDots", "threeDots", "twoBars"};
+bool IsTileMark(std::string_view name);
 
 struct TileKind {
     BlockType type = BlockType::Apple;

@@ -66,7 +66,11 @@ TEST(BoardAssets, TheShippedFileHoldsTheTunedBalanceAndEveryKindsLook) {
     }
     EXPECT_EQ(assets.kinds.size(), 14u);
     EXPECT_EQ(assets.Of(Apple).art.emoji, "🍏");
-    EXPECT_EQ(assets.Of(Apple).art.square, engine::Color::Hex(0xcdeeb0));
+    EXPECT_EQ(assets.Of(Apple).art.square, engine::Color::Hex(0xabdd88));
+    EXPECT_EQ(assets.Of(Apple).art.squareColourBlind, engine::Color::Hex(0x88d97c));
+    EXPECT_EQ(assets.Of(Apple).art.mark, "dot");
+    EXPECT_EQ(assets.Of(Bird).art.squareColourBlind, assets.Of(Bird).art.square) << "left out: the same";
+    EXPECT_EQ(assets.Of(Bird).art.mark, "") << "left out: no mark";
     EXPECT_EQ(assets.Of(Purpleonion).art.tint, engine::Color::Hex(0xb873ff));
     EXPECT_EQ(assets.Of(Carrot).art.tint, engine::Color::White()) << "no tint written: none laid over";
 }
@@ -84,8 +88,10 @@ TEST(BoardAssets, EveryFaultOfTheFileIsToldNamingTheFile) {
         {"a kind twice", Edited(R"({"name": "Corn")", R"({"name": "Apple")"), "\"Apple\" is described twice"},
         {"a score out of range", Edited(R"("Tomato", "score": 100)", R"("Tomato", "score": -100)"),
          "board.json: kind 7 (\"Tomato\"): no \"score\" from 0 to 1000000"},
-        {"a colour out of form", Edited("\"#cdeeb0\"", "\"#cdeeb\""),
+        {"a colour out of form", Edited("\"#abdd88\"", "\"#abdd8\""),
          "(\"Apple\"): \"shape\", \"square\" and"},
+        {"a corner mark nobody draws", Edited("\"mark\": \"dot\"", "\"mark\": \"star\""),
+         "(\"Apple\"): \"squareColourBlind\" is a colour"},
         {"a voice nobody says", Edited("\"CARROT_HAPPY\"", "\"CARROT_SAD\""),
          "(\"Carrot\"): no \"voice\" naming"},
         {"a list naming what is no kind", Edited(R"(["Sun", "Apple",)", R"(["Sun", "Banana",)"),

@@ -14,6 +14,7 @@
 #include "platform/device/Accessibility.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scenes/templates/TileMarkArt.h"
 
 namespace tumbleton {
 
@@ -154,9 +155,12 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score, const tumbl
     animator.controller = TileController(outlined);
     animator.timeOffset = NextTimeOffset();
 
+    // Colour-blind friendly tiles: the square of the palette that holds for every colour vision, and
+    // the kind's corner mark.
+    const bool colourBlind = engine::Accessibility::colourBlindTiles();
     auto& square = root.scene().CreateObject("Cell", &root);
     auto& squareSprite = square.AddComponent<engine::SpriteRenderer>();
-    squareSprite.sprite = engine::Sprite::Box(art.square, 0.28f);
+    squareSprite.sprite = engine::Sprite::Box(colourBlind ? art.squareColourBlind : art.square, 0.28f);
     squareSprite.color = Color::White();  // opaque: the kind's colour is exactly its own
     squareSprite.size = {CellSize * 0.9f, CellSize * 0.9f};
     squareSprite.sortingOrder = CellOrder;
@@ -170,6 +174,7 @@ void BuildTile(engine::SceneObject& root, BlockType type, int score, const tumbl
     faceSprite.color = art.tint;
     faceSprite.size = {CellSize * 0.78f, CellSize * 0.78f};
     faceSprite.sortingOrder = FaceOrder;
+    if (colourBlind) AddCornerMark(root, art.mark, squareSprite.size);
 }
 
 // One connector piece: a rounded white bar at 80 % with a soft shadow, hidden until it is drawn.

@@ -45,8 +45,9 @@ TEST(TileArt, EveryKindHasItsOwnPictureAndTintAndTheAppleIsGreen) {
         EXPECT_TRUE(pictures.insert(face->sprite.glyph).second) << ToString(kind) << " shares its picture";
         const engine::Color tint = square->sprite.fill;
         EXPECT_TRUE(tints.insert({tint.r, tint.g, tint.b}).second) << ToString(kind) << " shares its tint";
-        // Light: the soil (a dark brown) frames it.
-        EXPECT_GT(0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b, 0.6f) << ToString(kind);
+        // Lighter than the soil (a dark brown, luma 0.40) by a clear step: the soil frames it. (How far
+        // apart the kinds' squares are in grey is TilePaletteTest's.)
+        EXPECT_GT(0.299f * tint.r + 0.587f * tint.g + 0.114f * tint.b, 0.47f) << ToString(kind);
         if (kind == BlockType::Apple) {
             EXPECT_EQ(face->sprite.glyph, "🍏") << "the green apple";
         }
