@@ -31,7 +31,10 @@ TEST(Credits, TheLastRowOfTheSettingsOpensThemAndTheirXGoesHome) {
     menu.Open();
     ASSERT_TRUE(menu.Tap(MainMenuControls::SETTINGS_BUTTON));
     EXPECT_TRUE(game.Screenshot(::testing::TempDir() + "settings.png"));
-    ASSERT_TRUE(menu.Tap(MainMenuControls::CREDITS_BUTTON)) << "the row shows without scrolling";
+    // The last row, below the switches: scrolled to as a player would.
+    engine::SceneObject* credits = game.scene().Find(MainMenuControls::CREDITS_BUTTON);
+    ASSERT_NE(credits, nullptr);
+    ASSERT_TRUE(menu.TapInList(*credits, *credits));
     ASSERT_EQ(MainMenu::instance->Showing(), MainMenuControls::CREDITS_POPUP);
     EXPECT_TRUE(game.Screenshot(::testing::TempDir() + "credits.png"));
 

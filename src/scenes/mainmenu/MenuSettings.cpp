@@ -25,7 +25,7 @@ using engine::Vector2;
 namespace Controls = tumbleton::MainMenuControls;
 
 constexpr Vector2 RowSize{620, 112};  // seven rows show without scrolling
-constexpr size_t CaptionLine = 15;  // characters of a caption's line at its size
+constexpr size_t CaptionLine = 15;    // characters of a caption's line at its size
 
 // One row of the list; returns its switch (named `name`).
 engine::Toggle& SettingRow(engine::Scene& scene, engine::VerticalList& list, const char* name,
