@@ -51,6 +51,13 @@ void ShopAvatarEntry::LoadAvatar(const Avatar& avatar) {
     if (IsOwned()) ShowOwned();
 }
 
+void ShopAvatarEntry::Update() {
+    if (!currentAvatar) return;
+    const bool owned = ownedMark && ownedMark->activeSelf();
+    goldDim.Set(goldButton.Get(), !owned && currentAvatar->gold > Attributes::GetGold());
+    gemDim.Set(gemButton.Get(), !owned && currentAvatar->gem > Attributes::GetGem());
+}
+
 void ShopAvatarEntry::CheckActiveMoney() {
     const bool gold = !currentAvatar || SoldForGold(*currentAvatar);
     if (goldButtonObject) goldButtonObject->SetActive(gold);

@@ -14,6 +14,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
+#include "shop/PriceDim.h"
 
 namespace engine {
 class Button;
@@ -41,10 +42,13 @@ public:
     // Shown beside the picture, and the mark an owned row shows where its price was.
     engine::Ref<engine::Label> txtName;
     engine::Ref<engine::SceneObject> ownedMark;
+    PriceDim goldDim, gemDim;
     size_t descriptionLineLength = 0;  // the description is broken into lines this long; 0: as it is
 
     // Chooses the gold or the gem side, once, when the row first shows.
     void Start() override;
+    // Fades the price while the balance cannot pay it (it stays tappable for its "you need" notice).
+    void Update() override;
 
     // Fills the row from the record and marks it owned when it is.
     void LoadAvatar(const Avatar& avatar);

@@ -35,6 +35,12 @@ void ShopItemEntry::LoadItem(const Item& item) {
     if (IsOwned()) ShowOwned();
 }
 
+void ShopItemEntry::Update() {
+    if (!currentItem) return;
+    const bool owned = ownedMark && ownedMark->activeSelf();
+    dim_.Set(purchaseButton.Get(), !owned && currentItem->gem > Attributes::GetGem());
+}
+
 void ShopItemEntry::ShowOwned() {
     if (purchaseButton) purchaseButton->interactable = false;
     if (purcharsedMoney) purcharsedMoney->SetActive(false);

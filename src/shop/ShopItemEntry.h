@@ -18,6 +18,8 @@ class Label;
 class SceneObject;
 }  // namespace engine
 
+#include "shop/PriceDim.h"
+
 namespace tumbleton {
 
 class Item;
@@ -35,6 +37,8 @@ public:
 
     void LoadItem(const Item& item);
     void Buy();
+    // Fades the price while the gems cannot pay it (it stays tappable for its "you need" notice).
+    void Update() override;
 
     bool IsOwned() const;
     const Item* item() const { return currentItem; }
@@ -44,6 +48,7 @@ private:
 
     const Item* currentItem = nullptr;  // the catalogue's record, shared and read-only
     bool buying_ = false;               // a tap that arrives while this row's purchase runs is not taken
+    PriceDim dim_;
 };
 
 }  // namespace tumbleton

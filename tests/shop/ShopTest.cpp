@@ -15,12 +15,14 @@
 #include "platform/core/SceneObject.h"
 #include "platform/device/AtomicFile.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/VerticalList.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
 #include "profile/Avatars.h"
 #include "profile/Items.h"
+#include "shop/PriceDim.h"
 #include "shop/ShopAvatarEntry.h"
 #include "shop/ShopItemEntry.h"
 #include "social/Toast.h"
@@ -257,6 +259,38 @@ TEST_F(ShopTest, TheShopOpensOnTheAvatarsAtTheTopEachTime) {
     EXPECT_TRUE(menu.Showing(MainMenuControls::AVATAR_SHELF)) << "the avatars again";
     EXPECT_FALSE(menu.Showing(MainMenuControls::ITEM_SHELF));
     EXPECT_FLOAT_EQ(list->scroll(), 0) << "from the top";
+}
+
+// A price the balance cannot pay looks so, and its tap still answers.
+TEST_F(ShopTest, APriceThePlayerCannotPayIsFadedAndStillTappable) {
+    // The cheapest avatar within reach, a dearer one not.
+    const auto& all = Avatars::Shared().avatars;
+    const Avatar* cheap = nullptr;
+    const Avatar* dear = nullptr;
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (all[i].gold > 0 && (!cheap || all[i].gold < cheap->gold)) cheap = &all[i];
+    for (size_t i = 0; i + 1 < all.size(); ++i)
+        if (cheap && all[i].gold > cheap->gold && (!dear || all[i].gold < dear->gold)) dear = &all[i];
+    ASSERT_TRUE(cheap && dear);
+    Attributes::AddGold(cheap->gold);
+    OpenShop();
+    game.Step();
+    const auto side = [this](const std::string& row) {
+        return menu.ShopRow(row)->FindDeep(MainMenuControls::GOLD_SIDE);
+    };
+    const auto alpha = [&side](const std::string& row) {
+        return side(row)->GetComponent<engine::Image>()->color.a;
+    };
+    const float bright = alpha(cheap->name);
+    EXPECT_NEAR(alpha(dear->name), bright * PriceDim::Faded, 1e-4f);
+    EXPECT_TRUE(side(dear->name)->GetComponent<engine::Button>()->interactable);
+    ASSERT_TRUE(Buy(dear->name)) << "still tappable";
+    EXPECT_EQ(Attributes::GetGold(), cheap->gold);
+    ASSERT_NE(Toast::Showing(), nullptr);
+    EXPECT_EQ(Toast::Showing()->text().rfind("Not enough gold: you need", 0), 0u) << Toast::Showing()->text();
+    Attributes::AddGold(dear->gold);
+    game.Step();
+    EXPECT_NEAR(alpha(dear->name), bright, 1e-4f) << "affordable now: as bright as the rest";
 }
 
 struct GemSale {
