@@ -9,6 +9,8 @@
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
+#include "profile/Avatars.h"
+#include "profile/Strings.h"
 #include "shop/InventoryController.h"
 
 namespace tumbleton {
@@ -25,9 +27,13 @@ void InventoryAvatarEntry::LoadAvatar(const Avatar& record) {
 
 void InventoryAvatarEntry::ActiveAvatar() {
     if (!avatar) return;
-    if (InventoryController::instance) InventoryController::instance->ActiveAvatar(*avatar);
-    Attributes::ActiveAvatar(avatar->id);
-    engine::Log::Debug("Active avatar: " + std::to_string(avatar->id));
+    // A tap on the one equipped takes it off: the default farmer goes back on (kept for another round).
+    const Avatar* chosen = avatar;
+    if (avatar->id == Attributes::selectedAvatar && avatar->id != Strings::DEFAULT_AVATAR)
+        if (const Avatar* farmer = Avatars::Shared().GetAvatarById(Strings::DEFAULT_AVATAR)) chosen = farmer;
+    if (InventoryController::instance) InventoryController::instance->ActiveAvatar(*chosen);
+    Attributes::ActiveAvatar(chosen->id);
+    engine::Log::Debug("Active avatar: " + std::to_string(chosen->id));
 }
 
 }  // namespace tumbleton

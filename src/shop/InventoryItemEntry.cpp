@@ -6,6 +6,8 @@
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 #include "profile/Item.h"
+#include "profile/Items.h"
+#include "profile/Strings.h"
 #include "shop/InventoryController.h"
 
 namespace tumbleton {
@@ -22,8 +24,12 @@ void InventoryItemEntry::LoadItem(const Item& record) {
 
 void InventoryItemEntry::ActiveItem() {
     if (!item) return;
-    if (InventoryController::instance) InventoryController::instance->ActiveItem(*item);
-    Attributes::ActiveItem(item->id);
+    // A tap on the one equipped takes it off: the empty basket goes back on (the item kept).
+    const Item* chosen = item;
+    if (item->id == Attributes::selectedItem && item->id != Strings::DEFAULT_ITEM)
+        if (const Item* basket = Items::Shared().GetItemById(Strings::DEFAULT_ITEM)) chosen = basket;
+    if (InventoryController::instance) InventoryController::instance->ActiveItem(*chosen);
+    Attributes::ActiveItem(chosen->id);
 }
 
 }  // namespace tumbleton

@@ -76,6 +76,19 @@ TEST_F(InventoryTest, PurchasesAreListedInTheirOrderAndATapOnARowEquipsIt) {
     EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Tractor");
     EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 1);
     EXPECT_EQ(Tessel::Utils::DataManager::instance().GetInt("current_item"), 1);
+
+    // A tap on the equipped one takes it off: the defaults go back on and the rows stay.
+    ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Bear")));
+    EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Farmer");
+    EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
+    EXPECT_TRUE(engine::Log::Contains("Active avatar: 13"));
+    game.Step();
+    EXPECT_FALSE(menu.OwnedRow("Bear")->Find(MainMenuControls::EQUIPPED)->activeSelf());
+    ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Tractor")));
+    EXPECT_EQ(Slot(MainMenuControls::ITEM_SLOT), "Basket");
+    EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 5);
+    EXPECT_EQ(menu.RowNames(MainMenuControls::AVATAR_COLUMN), (Names{"Hen", "Bear"}));
+    EXPECT_EQ(Attributes::GetPurchasedItemsId(), (std::vector<int>{3, 1})) << "taken off, still owned";
 }
 
 TEST_F(InventoryTest, AFreshInventoryIsEmptyAndAPurchaseReachesItAtOnce) {
