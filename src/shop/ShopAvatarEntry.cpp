@@ -54,6 +54,7 @@ void ShopAvatarEntry::LoadAvatar(const Avatar& avatar) {
 void ShopAvatarEntry::Update() {
     if (!currentAvatar) return;
     const bool owned = ownedMark && ownedMark->activeSelf();
+    if (owned) ShowEquipped(currentAvatar->id == Attributes::selectedAvatar);
     goldDim.Set(goldButton.Get(), !owned && currentAvatar->gold > Attributes::GetGold());
     gemDim.Set(gemButton.Get(), !owned && currentAvatar->gem > Attributes::GetGem());
 }
@@ -91,6 +92,23 @@ void ShopAvatarEntry::Buy() {
             InventoryController::instance->avatarLoader->AddAvatar(avatar);
     }
     buying_ = false;
+}
+
+void ShopAvatarEntry::ShowEquipped(bool equipped) {
+    if (equipButton && equipButton->gameObject().activeSelf() == equipped)
+        equipButton->gameObject().SetActive(!equipped);
+    if (ownedText) {
+        ownedText->gameObject().SetActive(equipped);
+        ownedText->SetText(equipped ? "Equipped" : "Owned");
+    }
+}
+
+void ShopAvatarEntry::Equip() {
+    if (!currentAvatar || !IsOwned()) return;
+    if (InventoryController::instance) InventoryController::instance->ActiveAvatar(*currentAvatar);
+    Attributes::ActiveAvatar(currentAvatar->id);
+    engine::Log::Debug("Active avatar: " + std::to_string(currentAvatar->id));
+    ShowEquipped(true);
 }
 
 bool ShopAvatarEntry::Pay(const Avatar& avatar) {

@@ -42,6 +42,8 @@ public:
     // Shown beside the picture, and the mark an owned row shows where its price was.
     engine::Ref<engine::Label> txtName;
     engine::Ref<engine::SceneObject> ownedMark;
+    engine::Ref<engine::Label> ownedText;     // "Owned", or "Equipped" once it is
+    engine::Ref<engine::Button> equipButton;  // offered over those words while bought and not equipped
     PriceDim goldDim, gemDim;
     size_t descriptionLineLength = 0;  // the description is broken into lines this long; 0: as it is
 
@@ -54,6 +56,8 @@ public:
     void LoadAvatar(const Avatar& avatar);
     void CheckActiveMoney();
     void Buy();
+    // Equips the bought one at once (as the bag's row does): the player need not look for it there.
+    void Equip();
 
     bool IsOwned() const;
 
@@ -61,6 +65,7 @@ private:
     void ShowOwned();
     // Takes the price on the row's side; false (and a log line) when the balance is short.
     static bool Pay(const Avatar& avatar);
+    void ShowEquipped(bool equipped);
     bool buying_ = false;  // a tap that arrives while this row's purchase runs is not taken
 };
 

@@ -38,7 +38,24 @@ void ShopItemEntry::LoadItem(const Item& item) {
 void ShopItemEntry::Update() {
     if (!currentItem) return;
     const bool owned = ownedMark && ownedMark->activeSelf();
+    if (owned) ShowEquipped(currentItem->id == Attributes::selectedItem);
     dim_.Set(purchaseButton.Get(), !owned && currentItem->gem > Attributes::GetGem());
+}
+
+void ShopItemEntry::ShowEquipped(bool equipped) {
+    if (equipButton && equipButton->gameObject().activeSelf() == equipped)
+        equipButton->gameObject().SetActive(!equipped);
+    if (ownedText) {
+        ownedText->gameObject().SetActive(equipped);
+        ownedText->SetText(equipped ? "Equipped" : "Owned");
+    }
+}
+
+void ShopItemEntry::Equip() {
+    if (!currentItem || !IsOwned()) return;
+    if (InventoryController::instance) InventoryController::instance->ActiveItem(*currentItem);
+    Attributes::ActiveItem(currentItem->id);
+    ShowEquipped(true);
 }
 
 void ShopItemEntry::ShowOwned() {

@@ -33,10 +33,14 @@ public:
     engine::Ref<engine::Button> purchaseButton;
     engine::Ref<engine::Label> txtName;
     engine::Ref<engine::SceneObject> ownedMark;
-    size_t descriptionLineLength = 0;  // the description is broken into lines this long; 0: as it is
+    engine::Ref<engine::Label> ownedText;     // "Owned", or "Equipped" once it is
+    engine::Ref<engine::Button> equipButton;  // offered over those words while bought and not equipped
+    size_t descriptionLineLength = 0;         // the description is broken into lines this long; 0: as it is
 
     void LoadItem(const Item& item);
     void Buy();
+    // Equips the bought one at once (as the bag's row does): the player need not look for it there.
+    void Equip();
     // Fades the price while the gems cannot pay it (it stays tappable for its "you need" notice).
     void Update() override;
 
@@ -45,6 +49,7 @@ public:
 
 private:
     void ShowOwned();
+    void ShowEquipped(bool equipped);
 
     const Item* currentItem = nullptr;  // the catalogue's record, shared and read-only
     bool buying_ = false;               // a tap that arrives while this row's purchase runs is not taken

@@ -293,6 +293,37 @@ TEST_F(ShopTest, APriceThePlayerCannotPayIsFadedAndStillTappable) {
     EXPECT_NEAR(alpha(dear->name), bright, 1e-4f) << "affordable now: as bright as the rest";
 }
 
+// A bought row offers "Equip" at once; equipped, it says so, and the bag agrees.
+TEST_F(ShopTest, ABoughtRowOffersEquipAndEquippedItSaysSo) {
+    Attributes::AddGold(1000);
+    Attributes::AddGem(10);
+    OpenShop();
+    const auto equip = [this](const char* row) {
+        return menu.ShopRow(row)->FindDeep(MainMenuControls::EQUIP);
+    };
+    EXPECT_FALSE(equip("Bear")->activeInHierarchy()) << "nothing to equip before it is bought";
+    ASSERT_TRUE(Buy("Bear"));
+    game.Step();
+    ASSERT_TRUE(equip("Bear")->activeInHierarchy());
+    ASSERT_TRUE(menu.TapInList(*menu.ShopRow("Bear"), *equip("Bear")));
+    EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 7);
+    EXPECT_TRUE(engine::Log::Contains("Active avatar: 7"));
+    game.Step();
+    EXPECT_FALSE(equip("Bear")->activeInHierarchy());
+    EXPECT_EQ(menu.ShopRow("Bear")
+                  ->Find(MainMenuControls::OWNED)
+                  ->Find("Text")
+                  ->GetComponent<engine::Label>()
+                  ->text(),
+              "Equipped");
+
+    ASSERT_TRUE(menu.Tap(MainMenuControls::ITEMS_TAB_BUTTON));
+    ASSERT_TRUE(Buy("Tractor"));
+    game.Step();
+    ASSERT_TRUE(menu.TapInList(*menu.ShopRow("Tractor"), *equip("Tractor")));
+    EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 1);
+}
+
 struct GemSale {
     const char* what;
     int gemPrice;

@@ -43,6 +43,8 @@ struct RowParts {
     engine::Label* name;
     engine::Label* description;
     SceneObject* owned;
+    engine::Label* ownedText;
+    engine::Button* equip;  // offered once bought and not yet equipped, over the mark's words
 };
 
 RowParts Row(SceneObject& root) {
@@ -57,8 +59,10 @@ RowParts Row(SceneObject& root) {
     ScreenArt::Emoji(scene, "Tick", owned, {-66, 0}, 40, "✅", "v", Palette::Grass);
     auto& ownedText = ScreenArt::Text(scene, "Text", owned, {24, 0}, "Owned", 32, ScreenArt::OnPanel, 120);
     ownedText.color = Color::Hex(0x2f7d32);
+    auto& equip = ScreenArt::Button(scene, Controls::EQUIP, owned, {24, 0}, {140, 56}, "Equip", 30, {});
+    equip.gameObject().SetActive(false);
     owned.SetActive(false);
-    return {&picture, &name, &description, &owned};
+    return {&picture, &name, &description, &owned, &ownedText, &equip};
 }
 
 engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
@@ -89,6 +93,11 @@ engine::Template AvatarRow(engine::Ref<MainMenu> menu) {
                 entry.goldButton = *gold.button;
                 entry.gemButton = *gems.button;
                 entry.ownedMark = *parts.owned;
+                entry.ownedText = *parts.ownedText;
+                entry.equipButton = *parts.equip;
+                parts.equip->AddListener(MenuArt::Tapped(menu, [self] {
+                    if (self) self->Equip();
+                }));
                 entry.descriptionLineLength = DescriptionLine;
             }};
 }
@@ -111,6 +120,11 @@ engine::Template ItemRow(engine::Ref<MainMenu> menu) {
                 entry.txtGem = *gems.amount;
                 entry.purchaseButton = *gems.button;
                 entry.ownedMark = *parts.owned;
+                entry.ownedText = *parts.ownedText;
+                entry.equipButton = *parts.equip;
+                parts.equip->AddListener(MenuArt::Tapped(menu, [self] {
+                    if (self) self->Equip();
+                }));
                 entry.descriptionLineLength = DescriptionLine;
             }};
 }
