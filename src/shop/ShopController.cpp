@@ -3,6 +3,7 @@
 #include "menus/Panels.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/VerticalList.h"
+#include "shop/ShopBadge.h"
 
 namespace tumbleton {
 
@@ -13,6 +14,7 @@ void ShopController::Open() {
     for (const auto& list : {avatarList, itemList})
         if (list) list->ScrollTo(0);
     gameObject().SetActive(true);
+    if (ShopBadge::instance) ShopBadge::instance->ShopOpened();
     Panels::PlayDialogSound();
 }
 

@@ -324,6 +324,29 @@ TEST_F(ShopTest, ABoughtRowOffersEquipAndEquippedItSaysSo) {
     EXPECT_EQ(static_cast<int>(Attributes::selectedItem), 1);
 }
 
+// The Shop button's badge: on the first time something can be paid for, gone for good once the shop
+// has been opened with it on.
+TEST_F(ShopTest, TheShopButtonShowsABadgeTheFirstTimeSomethingCanBeBought) {
+    const auto badge = [this] {
+        const auto* mark = game.scene().FindIncludingInactive(MainMenuControls::SHOP_BADGE);
+        return mark && mark->activeInHierarchy();
+    };
+    menu.Open();
+    game.Step();
+    EXPECT_FALSE(badge()) << "nothing can be paid for with nothing";
+    Attributes::AddGold(1000);
+    game.Step();
+    EXPECT_TRUE(badge());
+    ASSERT_TRUE(menu.Tap(MainMenuControls::SHOP_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_SHOP));
+    game.Step();
+    EXPECT_FALSE(badge()) << "seen";
+    game.SimulateRestart();
+    menu.Open();
+    game.Step();
+    EXPECT_FALSE(badge()) << "the first time only";
+}
+
 struct GemSale {
     const char* what;
     int gemPrice;

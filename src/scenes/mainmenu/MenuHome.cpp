@@ -14,6 +14,7 @@
 #include "profile/Attributes.h"
 #include "scenes/mainmenu/MainMenuParts.h"
 #include "scenes/mainmenu/MenuArt.h"
+#include "shop/ShopBadge.h"
 #include "social/SocialMenu.h"
 
 namespace tumbleton {
@@ -51,6 +52,14 @@ void NavigationBar(MainMenuContext& context, SceneObject& bar) {
     };
     MenuArt::IconRow(scene, bar, {0, 0}, engine::CanvasWidth / static_cast<float>(entries.size()), NavButton,
                      menu, entries);
+    // The first time something in the shop can be paid for, a mark on its button says so.
+    if (SceneObject* shop = bar.FindDeep(Controls::SHOP_BUTTON)) {
+        auto& badge = ScreenArt::Element(scene, Controls::SHOP_BADGE, *shop, {40, -40});
+        ScreenArt::Disc(scene, "Disc", badge, {0, 0}, 40, Palette::AccentGold);
+        ScreenArt::Text(scene, "Text", badge, {0, 1}, "!", 30, ScreenArt::OnArt, 40);
+        badge.SetActive(false);
+        bar.AddComponent<ShopBadge>().badge = badge;
+    }
 }
 
 }  // namespace
