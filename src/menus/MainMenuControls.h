@@ -75,6 +75,7 @@ inline constexpr const char* PRICE = "Price";
 inline constexpr const char* OWNED = "Owned";
 inline constexpr const char* EQUIP = "Equip";           // on a bought row: equip it at once
 inline constexpr const char* SHOP_BADGE = "ShopBadge";  // on the Shop button: something can be bought
+inline constexpr const char* START_CHAT = "StartChat";  // the chat tab's button: the coming-soon notice
 inline constexpr const char* AMOUNT = "Amount";
 
 // ---- The inventory ---------------------------------------------------------------------------------
@@ -133,7 +134,7 @@ inline constexpr const char* All[] = {
     DAILY_FARM_BUTTON, GOALS_BUTTON, STATS_BUTTON,
     ROW_BADGE, ROW_PLACE, ROW_AVATAR, ROW_YOU, ROW_SCORE,
     CLOSE_SHOP, AVATARS_TAB_BUTTON, ITEMS_TAB_BUTTON, AVATAR_SHELF, ITEM_SHELF, GOLD_SIDE, GEM_SIDE, PRICE,
-    OWNED, EQUIP, SHOP_BADGE, AMOUNT,
+    OWNED, EQUIP, SHOP_BADGE, START_CHAT, AMOUNT,
     CLOSE_INVENTORY, AVATAR_COLUMN, ITEM_COLUMN, AVATAR_SLOT, ITEM_SLOT, OWNED_AVATAR, OWNED_ITEM, ROW_NAME,
     EQUIPPED,
     CLOSE_SETTINGS, MUSIC_TOGGLE, EFFECT_TOGGLE, VIBRATE_TOGGLE, NOTIFICATION_TOGGLE, REDUCED_MOTION_TOGGLE,

@@ -174,6 +174,17 @@ TEST_F(SocialScreensTest, TheMadeUpRowsHoldStillForTheDayAndThePlayersFiguresAnd
     DailyDate::Unpin();
 }
 
+// The chat, not built yet, says so through the menu's coming-soon notice, whose close goes home.
+TEST_F(SocialScreensTest, TheChatsStartButtonOpensTheComingSoonNotice) {
+    menu.Open();
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CHAT_TAB_BUTTON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::START_CHAT));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::COMING_SOON));
+    ASSERT_TRUE(menu.Tap(MainMenuControls::CLOSE_COMING_SOON));
+    EXPECT_FALSE(menu.Showing(MainMenuControls::COMING_SOON));
+    EXPECT_TRUE(menu.Showing(MainMenuControls::SOCIAL_POPUP));
+}
+
 TEST_F(SocialScreensTest, RowsAreMadeUpOfflineAndNoneWhenRealDataIsSelected) {
     const struct {
         bool reachable;

@@ -154,8 +154,9 @@ SceneObject& FriendsTab(MainMenuContext& context, SceneObject& popup, RandomData
     return tab;
 }
 
-// The discussion tab: nothing to discuss yet, said kindly.
-SceneObject& DiscussionTab(engine::Scene& scene, SceneObject& popup) {
+// The discussion tab: nothing to discuss yet, said kindly; its button, plainly not built yet, opens the
+// menu's coming-soon notice.
+SceneObject& DiscussionTab(engine::Scene& scene, SceneObject& popup, engine::Ref<MainMenu> menu) {
     auto& tab = ScreenArt::Element(scene, Controls::DISCUSSION_TAB, popup, {0, 0});
     auto& card = ScreenArt::Element(scene, "Card", tab, CardCentre);
     ScreenArt::Panel(card, CardSize, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
@@ -165,7 +166,11 @@ SceneObject& DiscussionTab(engine::Scene& scene, SceneObject& popup) {
                                  "Soon you can swap tips with other\nfarmers and show off your harvest.", 32,
                                  ScreenArt::OnPanel, 620);
     line.size.y = 100;
-    ScreenArt::Emoji(scene, "Sign", card, {0, 250}, 70, "🚧", "!", Palette::AccentGold);
+    ScreenArt::Button(scene, Controls::START_CHAT, card, {0, 250}, {340, 92}, "Start a chat", 36, [menu] {
+        if (!menu) return;
+        menu->PlayButtonFX();
+        menu->OpenCommingSoom();
+    });
     tab.SetActive(false);
     return tab;
 }
@@ -245,7 +250,7 @@ void BuildSocial(MainMenuContext& context) {
 
     social.topTab = LeaderboardTab(context, home, random);
     social.friendsTab = FriendsTab(context, home, random, share);
-    social.discussionTab = DiscussionTab(scene, home);
+    social.discussionTab = DiscussionTab(scene, home, menu);
     ShareStrip(context, home, facebook, share);
     ScreenArt::Button(scene, Controls::PLAY, home, {-115, PlayY}, {400, 124}, "Play", 76,
                       MenuArt::Tapped(menu, [socialHandle] {
