@@ -12,6 +12,7 @@
 #include "profile/Avatars.h"
 #include "profile/Strings.h"
 #include "shop/InventoryController.h"
+#include "social/Toast.h"
 
 namespace tumbleton {
 
@@ -34,6 +35,8 @@ void InventoryAvatarEntry::ActiveAvatar() {
     if (InventoryController::instance) InventoryController::instance->ActiveAvatar(*chosen);
     Attributes::ActiveAvatar(chosen->id);
     engine::Log::Debug("Active avatar: " + std::to_string(chosen->id));
+    // What the one now on does, as the shop's row told it.
+    Toast::Show(chosen->name + (chosen == avatar ? " equipped: " : " is back: ") + chosen->description);
 }
 
 }  // namespace tumbleton

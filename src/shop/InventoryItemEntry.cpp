@@ -9,6 +9,7 @@
 #include "profile/Items.h"
 #include "profile/Strings.h"
 #include "shop/InventoryController.h"
+#include "social/Toast.h"
 
 namespace tumbleton {
 
@@ -30,6 +31,7 @@ void InventoryItemEntry::ActiveItem() {
         if (const Item* basket = Items::Shared().GetItemById(Strings::DEFAULT_ITEM)) chosen = basket;
     if (InventoryController::instance) InventoryController::instance->ActiveItem(*chosen);
     Attributes::ActiveItem(chosen->id);
+    Toast::Show(chosen->name + (chosen == item ? " equipped: " : " is back: ") + chosen->description);
 }
 
 }  // namespace tumbleton

@@ -14,7 +14,10 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
+#include "profile/Avatars.h"
+#include "profile/Items.h"
 #include "profile/utils/DataManager.h"
+#include "social/Toast.h"
 
 using namespace tumbleton;
 
@@ -78,8 +81,12 @@ TEST_F(InventoryTest, PurchasesAreListedInTheirOrderAndATapOnARowEquipsIt) {
     EXPECT_EQ(Tessel::Utils::DataManager::instance().GetInt("current_item"), 1);
 
     // A tap on the equipped one takes it off: the defaults go back on and the rows stay.
+    const auto told = [] { return Toast::Showing() ? Toast::Showing()->text() : std::string(); };
+    EXPECT_EQ(told(), "Tractor equipped: " + Items::Shared().GetItemById(1)->description)
+        << "the bag tells what the one put on does";
     ASSERT_TRUE(menu.Tap(*menu.OwnedRow("Bear")));
     EXPECT_EQ(Slot(MainMenuControls::AVATAR_SLOT), "Farmer");
+    EXPECT_EQ(told(), "Farmer is back: " + Avatars::Shared().GetAvatarById(13)->description);
     EXPECT_EQ(static_cast<int>(Attributes::selectedAvatar), 13);
     EXPECT_TRUE(engine::Log::Contains("Active avatar: 13"));
     game.Step();
