@@ -30,8 +30,10 @@ inline bool InPlay() {
     return state == GameState::PLAYING || state == GameState::EFFECT;
 }
 
-// Boots "GamePlay" and steps until the board is full and play has begun, then one second more.
+// Boots "GamePlay" for a player past the first round's lesson (whose clock would wait for a first
+// clear) and steps until the board is full and play has begun, then one second more.
 inline void StartRound(harness::GameHarness& game) {
+    game.LessonDone();
     game.Boot("GamePlay");
     game.StepUntil([] {
         return BoardManager::instance && !BoardManager::instance->IsEmptyBoardGameStatus() && Playing();

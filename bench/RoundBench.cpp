@@ -65,6 +65,7 @@ void BM_WholeRoundByTheBot(benchmark::State& state) {
     engine::Engine::AddSceneLoadedHook("bench-bot", [](engine::Scene& scene) {
         if (scene.name() == "GamePlay") scene.CreateObject("AutoPlayer").AddComponent<AutoPlayer>();
     });
+    game.LessonDone();
     for (auto _ : state) {
         AutoPlayer::stats = {};
         AutoPlayer::roundsWanted = 1;
