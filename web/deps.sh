@@ -66,6 +66,7 @@ count_crypto_objects() {
     local total done
     total="$(grep -oE 'crypto/[^ ]*libcrypto-lib-[^ ]*\.o' "$here/Makefile" | sort -u | wc -l)"
     done="$(find "$here" -name 'libcrypto-lib-*.o' | wc -l)"
+    ((done <= total)) || done=$total # a few objects are not libcrypto.a's own
     echo "$done of $total files compiled"
 }
 

@@ -430,6 +430,36 @@ async function app(page, address, server, work) {
   if ((await request(base + "favicon.png")).status !== 200) fail("no favicon");
   console.log("web: the server answers reloads with 304s and sends the files compressed ahead");
 
+  // The loading bar on a slow line: it moves on while the .wasm comes too, and says "Starting…" only
+  // once every file is there, until the first picture.
+  await page.send("Network.enable");
+  await page.send("Network.emulateNetworkConditions",
+    { offline: false, latency: 40, downloadThroughput: 400 * 1024, uploadThroughput: 100 * 1024 });
+  await page.send("Page.navigate", { url: address });
+  const bar = [];
+  await until("the first picture on a slow line", async () => {
+    const seen = await page.evaluate(`(() => {
+      const status = document.getElementById("status"), fill = document.getElementById("fill");
+      if (!status || !fill) return null;
+      return { hidden: status.classList.contains("hidden"), width: parseFloat(fill.style.width) || 0,
+               text: document.getElementById("message").textContent,
+               wasmRead: typeof loaded !== "undefined" ? loaded.wasm : 0, wasm: typeof sizes !== "undefined" ? sizes.wasm : 0 };
+    })()`).catch(() => null);
+    if (seen) bar.push(seen);
+    return seen?.hidden;
+  }, 90);
+  await page.send("Network.emulateNetworkConditions", { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+  const shown = bar.filter((b) => !b.hidden);
+  if (shown.some((b, i) => i > 0 && b.width < shown[i - 1].width)) fail("the loading bar went back");
+  if (shown.filter((b) => b.width > 0 && b.width < 100).length < 3) fail("the loading bar did not move on its way: " + JSON.stringify(shown));
+  if (shown.some((b) => b.width >= 99.95 && b.wasmRead < b.wasm)) fail("the loading bar was full before the .wasm was");
+  if (shown.some((b) => b.text === "Starting…" && b.width < 99.95)) fail("the page said Starting… before every file was there");
+  if (!shown.some((b) => b.text === "Starting…")) fail("the page never said Starting… before the first picture");
+  console.log(`web: the loading bar moved through ${shown.length} steps on a slow line, counting the .wasm, then said Starting…`);
+  // A first start again: the page and everything it kept (saves, worker, caches) go.
+  await page.send("Page.navigate", { url: "about:blank" });
+  await page.send("Storage.clearDataForOrigin", { origin: new URL(base).origin, storageTypes: "all" });
+
   await startGame(page, address);
   let state = null;
   await until("the service worker to keep the page", async () => {
