@@ -68,7 +68,7 @@ engine::Routine NativeFacebook::Capture() {
     if (note_.empty()) co_return;
     // The reward's line first, then where the picture went (the share's own notice, if it gave one).
     const Toast* told = Toast::Showing();
-    const std::string after = told && told->text() != note_ ? " " + told->text() : "";
+    const std::string after = told && told->text() != note_ ? ". " + told->text() : "";
     Toast::Show(note_ + after);
     note_.clear();
 }

@@ -80,7 +80,7 @@ TEST_F(SharingTest, TheRewardedSharePaysAHundredGoldOnceForEachFinishedRoundAndA
     ASSERT_TRUE(menu.Tap(MainMenuControls::SHARE_BUTTON));
     game.Step();
     EXPECT_EQ(Attributes::GetGold(), 5);
-    EXPECT_EQ(Notice().rfind("Shared! The next reward comes after your next round Picture saved to " +
+    EXPECT_EQ(Notice().rfind("Shared! The next reward comes after your next round. Picture saved to " +
                                  pictures.Path().string() + "/Tumbleton ",
                              0),
               0u)

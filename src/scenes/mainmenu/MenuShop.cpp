@@ -57,7 +57,8 @@ RowParts Row(SceneObject& root) {
     description.size.y = 120;
     auto& owned = ScreenArt::Element(scene, Controls::OWNED, root, PriceAt);
     ScreenArt::Emoji(scene, "Tick", owned, {-66, 0}, 40, "✅", "v", Palette::Grass);
-    auto& ownedText = ScreenArt::Text(scene, "Text", owned, {24, 0}, "Owned", 32, ScreenArt::OnPanel, 120);
+    // Wide enough for "Equipped" as well as "Owned".
+    auto& ownedText = ScreenArt::Text(scene, "Text", owned, {30, 0}, "Owned", 30, ScreenArt::OnPanel, 140);
     ownedText.color = Color::Hex(0x2f7d32);
     auto& equip = ScreenArt::Button(scene, Controls::EQUIP, owned, {24, 0}, {140, 56}, "Equip", 30, {});
     equip.gameObject().SetActive(false);
