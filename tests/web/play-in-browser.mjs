@@ -452,9 +452,12 @@ async function app(page, address, server, work) {
   const shown = bar.filter((b) => !b.hidden);
   if (shown.some((b, i) => i > 0 && b.width < shown[i - 1].width)) fail("the loading bar went back");
   if (shown.filter((b) => b.width > 0 && b.width < 100).length < 3) fail("the loading bar did not move on its way: " + JSON.stringify(shown));
-  if (shown.some((b) => b.width >= 99.95 && b.wasmRead < b.wasm)) fail("the loading bar was full before the .wasm was");
+  // A bar a hair short of full (99.96 %) may still wait for the .wasm's last kilobyte: full is 100.
+  if (shown.some((b) => b.width >= 100 && b.wasmRead < b.wasm)) fail("the loading bar was full before the .wasm was");
   if (shown.some((b) => b.text === "Starting…" && b.width < 99.95)) fail("the page said Starting… before every file was there");
-  if (!shown.some((b) => b.text === "Starting…")) fail("the page never said Starting… before the first picture");
+  // On a fast machine "Starting…" may last less than one look, and is then seen only as the bar goes: its
+  // text stays in the hidden bar.
+  if (!bar.some((b) => b.text === "Starting…")) fail("the page never said Starting… before the first picture");
   console.log(`web: the loading bar moved through ${shown.length} steps on a slow line, counting the .wasm, then said Starting…`);
   // A first start again: the page and everything it kept (saves, worker, caches) go.
   await page.send("Page.navigate", { url: "about:blank" });
