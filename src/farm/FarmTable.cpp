@@ -63,22 +63,10 @@ FarmTable FarmTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
     return table;
 }
 
-FarmTable FarmTable::BuiltIn() {
-    FarmTable t;
-    t.decorations = {
-        {1, "Farmhouse", "🏡", 1, 0, -200, -10, 150},
-        {2, "Oak tree", "🌳", 1, 0, -60, -50, 120},
-        {3, "Barn", "🛖", 5, 60, 180, -30, 140},
-    };
-    return t;
-}
-
 FarmTable FarmTable::Load(const std::filesystem::path& file) {
     FarmTable table = Read(CatalogueFile::Records(file, "decorations"));
     if (table.decorations.empty()) {
-        CatalogueProblems::Report(std::string(FileName) +
-                                  " has no usable decorations; using the built-in farm");
-        return BuiltIn();
+        CatalogueProblems::Report(std::string(FileName) + " has no usable decorations");
     }
     return table;
 }

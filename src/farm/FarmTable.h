@@ -3,7 +3,8 @@
 // plant or an animal drawn with the game's emoji art at its place on the menu's farm, the level at
 // which it appears by itself, and its gold price for buying it earlier once the shop's collection is
 // complete. An entry out of form (no emoji, a place off the farm's plot, a level below 1, a repeated id) is
-// left out with a log line; a file without usable entries gives the built-in farm.
+// left out with a log line; a file without usable entries is a fault of the data that stops the game
+// at start (the catalogue check), as every catalogue's is.
 //
 //   const FarmTable& farm = FarmTable::Shared();
 
@@ -36,7 +37,6 @@ struct FarmTable {
 
     static FarmTable Read(const std::vector<Tessel::Utils::JsonObject>& records);
     static FarmTable Load(const std::filesystem::path& file);
-    static FarmTable BuiltIn();
     static const FarmTable& Shared();
     const Decoration* Find(int id) const;
 };

@@ -108,25 +108,12 @@ GoalTable GoalTable::Read(const std::vector<Tessel::Utils::JsonObject>& records)
     return table;
 }
 
-GoalTable GoalTable::BuiltIn() {
-    GoalTable t;
-    t.entries = {
-        {"clear-carrots", GoalType::ClearTiles, BlockType::Carrot, "🥕", 60, 6, 600, 6, 1, 0},
-        {"make-bird", GoalType::MakeBird, BlockType::Apple, "🐦", 1, 0, 0, 10, 1, 0},
-        {"score-round", GoalType::ScoreRound, BlockType::Apple, "⭐", 40000, 4000, 400000, 8, 1, 0},
-        {"fire-animals", GoalType::FireAnimals, BlockType::Apple, "🐶", 8, 1, 60, 6, 1, 0},
-        {"play-daily", GoalType::PlayDaily, BlockType::Apple, "📅", 1, 0, 0, 5, 0, 1},
-    };
-    return t;
-}
-
 GoalTable GoalTable::Load(const std::filesystem::path& file) {
     GoalTable table = Read(CatalogueFile::Records(file, "goals"));
     // Three goals need three different entries.
     if (table.entries.size() < static_cast<size_t>(Slots)) {
         CatalogueProblems::Report(std::string(FileName) + " has fewer than " + std::to_string(Slots) +
-                                  " usable goals; using the built-in ones");
-        return BuiltIn();
+                                  " usable goals");
     }
     return table;
 }

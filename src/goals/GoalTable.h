@@ -3,7 +3,8 @@
 // kind of goal with its target at level 1, how much the target grows per level and its ceiling, and
 // the gold and gems it pays (also growing with the level). An entry that does not make sense (an
 // unknown type, a clear of no known kind, a target below 1, a reward of nothing) is left out with a
-// log line; a file without usable entries gives the built-in table, so the player always has goals.
+// log line; a file with fewer usable entries than a player is set at once is a fault of the data that
+// stops the game at start (the catalogue check), as every catalogue's is.
 //
 //   const GoalTable& table = GoalTable::Shared();            // read once from the data folder
 //   GoalTable table = GoalTable::Read(records);              // tests and the fuzzer
@@ -56,7 +57,6 @@ struct GoalTable {
 
     static GoalTable Read(const std::vector<Tessel::Utils::JsonObject>& records);
     static GoalTable Load(const std::filesystem::path& file);
-    static GoalTable BuiltIn();
     // The table of the game's data folder, read on first use.
     static const GoalTable& Shared();
 };

@@ -1,4 +1,4 @@
-// Goals: the table as authored (entries out of form are left out, too few give the built-in table), the
+// Goals: the table as authored (entries out of form are left out, too few are a fault of the data), the
 // targets and rewards by level, three different goals at a time, progress over rounds or within one,
 // the pay for a finished goal and its replacement, and draws that never touch the game's generator.
 
