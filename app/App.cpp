@@ -313,7 +313,7 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
                       BotPace::Named(o.botPace.value_or("person")).value(),
                       o.botInput == "keys" ? BotInput::Keys : BotInput::Pointer,
                       BotShopNamed(o.botShop.value_or("cheapest")).value(), o.botDaily);
-    if (o.autoplay || run.tape) RoundLog::Arm();
+    if (o.autoplay || run.tape) RoundLog::Arm(run.seed);
     run.profile = Replay::Fingerprint();
     if (o.record) Replay::Record();
     if (run.tape) Replay::Play(*run.tape);
@@ -391,21 +391,20 @@ void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream
     if (o.screenshot) summary.Set("screenshot", o.screenshot->string());
     if (o.autoplay) AutoPlay::Report(summary);
     if (o.replay) {
-        std::vector<int> scores;
-        for (const RoundLog::Round& round : RoundLog::Rounds()) scores.push_back(round.score);
-        summary.Set("rounds", static_cast<int64_t>(scores.size()));
-        summary.Set("scores", scores);
+        summary.Set("rounds", static_cast<int64_t>(RoundLog::Count()));
+        summary.Set("scores", RoundLog::Scores());
     }
     if (o.autoplay || o.replay) {
         summary.Set("gold", static_cast<int64_t>(Attributes::GetGold()));
         summary.Set("gems", static_cast<int64_t>(Attributes::GetGem()));
         summary.Set("level", static_cast<int64_t>(Attributes::GetCurrentLevel()));
         summary.Set("exp", static_cast<int64_t>(Attributes::GetCurrentExp()));
-        RoundLog::Report(summary, seed);
+        RoundLog::Report(summary);
     }
     if (!o.headless) ReportFrameTimings(summary);
     if (engine::SaveHealth::Problem()) summary.Set("saved", false);
-    out << summary.ToJson() << '\n';
+    summary.Write(out);
+    out << '\n';
 }
 
 // After the run: the bot's verdict and the screenshot. Returns the exit code.

@@ -1,7 +1,9 @@
 #include "RoundLog.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "RunSummary.h"
 #include "board/Block.h"
@@ -28,7 +30,11 @@ constexpr int Side = 7;
 
 struct Watch {
     bool armed = false;
-    std::vector<RoundLog::Round> rounds;
+    uint64_t seed = 0;
+    int count = 0;                        // rounds that reached their result
+    std::optional<RoundLog::Round> last;  // the last of them
+    bool lastWritten = true;              // its record is in perRound (its menu trip is over)
+    JsonList perRound, adverts, scores;
     engine::Ref<GameManager> round;  // the round being watched
     bool settled = false;            // its result is in
     int levelAtStart = 0;
@@ -67,14 +73,23 @@ bool BoardHasAMove() {
     return tile && Block::IsSpecialBlock(*tile);
 }
 
+std::string RoundJson(const RoundLog::Round& r, uint64_t seed);
+
+// The last round's record, with the balances once the trip after it is over (the next round begins or
+// the run ends).
+void WriteLast() {
+    Watch& w = W();
+    if (!w.last || w.lastWritten) return;
+    w.last->goldAfter = Attributes::GetGold();
+    w.last->gemsAfter = Attributes::GetGem();
+    w.last->decorationsAfter = Farm::Bought();
+    w.perRound.Add(RoundJson(*w.last, w.seed));
+    w.lastWritten = true;
+}
+
 void Begin(GameManager& round) {
     Watch& w = W();
-    // The balances once the trip after the last round was over.
-    if (!w.rounds.empty()) {
-        w.rounds.back().goldAfter = Attributes::GetGold();
-        w.rounds.back().gemsAfter = Attributes::GetGem();
-        w.rounds.back().decorationsAfter = Farm::Bought();
-    }
+    WriteLast();
     w.round = round;
     w.settled = false;
     w.levelAtStart = Attributes::GetCurrentLevel();
@@ -107,7 +122,11 @@ void Settle(const GameManager& round) {
     r.dailyBest = DailyFarm::Playing() && DailyFarm::LastSettled() && DailyFarm::LastSettled()->newDayBest;
     r.goalsFinished = Goals::Finished() - w.goalsBefore;
     r.tried = Farm::TriedCount();
-    w.rounds.push_back(r);
+    w.last = r;
+    w.lastWritten = false;
+    ++w.count;
+    w.scores.Add(static_cast<int64_t>(r.score));
+    w.adverts.Add(static_cast<int64_t>(r.advertsShown));
 }
 
 void Step(engine::Scene&) {
@@ -138,7 +157,7 @@ std::vector<int> ByKind(const KindCounts& counts, std::initializer_list<BlockTyp
     return out;
 }
 
-RunSummary RoundObject(const RoundLog::Round& r, uint64_t seed) {
+std::string RoundJson(const RoundLog::Round& r, uint64_t seed) {
     const RoundTally& t = r.tally;
     RunSummary o;
     o.Set("seed", seed);
@@ -183,14 +202,15 @@ RunSummary RoundObject(const RoundLog::Round& r, uint64_t seed) {
         clears.push_back(std::move(c));
     }
     o.Set("clears", clears);
-    return o;
+    return o.ToJson();
 }
 
 }  // namespace
 
-void RoundLog::Arm() {
+void RoundLog::Arm(uint64_t seed) {
     W() = Watch{};
     W().armed = true;
+    W().seed = seed;
     W().advertsBefore = AdsAdapter::ShownCount();
     engine::Engine::AddSystem(engine::Engine::Phase::AfterRoutines, SystemKey, Step);
 }
@@ -199,26 +219,22 @@ void RoundLog::Disarm() {
     W().armed = false;
 }
 
-const std::vector<RoundLog::Round>& RoundLog::Rounds() {
-    return W().rounds;
+int RoundLog::Count() {
+    return W().count;
 }
 
-void RoundLog::Report(RunSummary& summary, uint64_t seed) {
-    std::vector<RoundLog::Round>& rounds = W().rounds;
-    // The last round's trip is over when the run ends.
-    if (!rounds.empty() && W().settled) {
-        rounds.back().goldAfter = Attributes::GetGold();
-        rounds.back().gemsAfter = Attributes::GetGem();
-        rounds.back().decorationsAfter = Farm::Bought();
-    }
-    std::vector<RunSummary> objects;
-    std::vector<int> adverts;
-    for (const Round& round : rounds) {
-        objects.push_back(RoundObject(round, seed));
-        adverts.push_back(round.advertsShown);
-    }
-    summary.Set("advertsShown", adverts);
-    summary.Set("perRound", objects);
+const RoundLog::Round* RoundLog::Last() {
+    return W().last ? &*W().last : nullptr;
+}
+
+const JsonList& RoundLog::Scores() {
+    return W().scores;
+}
+
+void RoundLog::Report(RunSummary& summary) {
+    WriteLast();  // the last round's trip is over when the run ends
+    summary.Set("advertsShown", W().adverts);
+    summary.Set("perRound", W().perRound);
 }
 
 }  // namespace tumbleton

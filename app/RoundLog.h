@@ -7,12 +7,14 @@
 // paid, the balances once the menu trip after it was over (shopping included), its ticks, and the
 // interstitials shown for it (from the previous round's result to its own: its Play, pause and game over).
 // Armed for the bot's runs and for replays, it looks at the loaded scene once a tick and changes nothing.
+// Each round's record is written out (JsonList) once it is complete, when the next round begins or the
+// run ends, and only the last round is kept: a run of a thousand rounds costs no more memory than one.
 //
-//   RoundLog::Arm();  ... run ...  RoundLog::Report(summary); RoundLog::Disarm();
+//   RoundLog::Arm(seed);  ... run ...  RoundLog::Report(summary); RoundLog::Disarm();
 
 #include <cstdint>
-#include <vector>
 
+#include "JsonList.h"
 #include "round/RoundTally.h"
 
 namespace tumbleton {
@@ -42,13 +44,17 @@ public:
         int decorationsAfter = 0;  // decorations bought, once the menu trip after the round was over
     };
 
-    static void Arm();
+    // `seed`: the run's, which every round's record carries.
+    static void Arm(uint64_t seed);
     static void Disarm();
-    // The rounds that reached their result so far.
-    static const std::vector<Round>& Rounds();
-    // Adds "perRound": one object per round, with the run's seed, and "advertsShown": the adverts
-    // shown for each round, in order.
-    static void Report(RunSummary& summary, uint64_t seed);
+    // How many rounds reached their result so far, and the last of them (null before the first).
+    static int Count();
+    static const Round* Last();
+    // Their scores, in order.
+    static const JsonList& Scores();
+    // Adds "advertsShown": the adverts shown for each round, in order, and "perRound": one object per
+    // round. The lists are RoundLog's own: write the summary before the next Arm.
+    static void Report(RunSummary& summary);
 };
 
 }  // namespace tumbleton

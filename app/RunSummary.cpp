@@ -2,18 +2,21 @@
 
 #include <cmath>
 #include <cstdio>
+#include <sstream>
 
+#include "JsonList.h"
 #include "profile/utils/JsonWriter.h"
 
 namespace tumbleton {
 
-void RunSummary::Put(std::string_view key, std::string json) {
-    for (auto& [k, v] : fields_)
-        if (k == key) {
-            v = std::move(json);
+void RunSummary::Put(std::string_view key, std::string json, const JsonList* list) {
+    for (Field& field : fields_)
+        if (field.key == key) {
+            field.json = std::move(json);
+            field.list = list;
             return;
         }
-    fields_.emplace_back(std::string(key), std::move(json));
+    fields_.push_back({std::string(key), std::move(json), list});
 }
 
 void RunSummary::Set(std::string_view key, std::string_view text) {
@@ -34,13 +37,26 @@ void RunSummary::Set(std::string_view key, bool flag) {
     Put(key, flag ? "true" : "false");
 }
 
-std::string RunSummary::ToJson() const {
-    std::string out = "{";
-    for (const auto& [k, v] : fields_) {
-        if (out.size() > 1) out += ',';
-        out += Quote(k) + ':' + v;
+bool RunSummary::Write(std::ostream& out) const {
+    out << '{';
+    bool first = true;
+    for (const Field& field : fields_) {
+        if (!first) out << ',';
+        first = false;
+        out << Quote(field.key) << ':';
+        if (field.list)
+            field.list->WriteTo(out);
+        else
+            out << field.json;
     }
-    return out + '}';
+    out << '}';
+    return static_cast<bool>(out);
+}
+
+std::string RunSummary::ToJson() const {
+    std::ostringstream out;
+    Write(out);
+    return out.str();
 }
 
 std::string RunSummary::Quote(std::string_view text) {
@@ -63,6 +79,10 @@ void RunSummary::Set(std::string_view key, const std::vector<RunSummary>& object
     std::string list = "[";
     for (const RunSummary& object : objects) list += (list.size() > 1 ? "," : "") + object.ToJson();
     Put(key, list + ']');
+}
+
+void RunSummary::Set(std::string_view key, const JsonList& list) {
+    Put(key, {}, &list);
 }
 
 void RunSummary::Set(std::string_view key, const std::vector<int>& numbers) {
