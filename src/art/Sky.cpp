@@ -73,22 +73,27 @@ void Gradient(Brush& brush, Color top, Color bottom, float toY) {
     }
 }
 
-void Hills(Brush& brush, Color grass, float horizon) {
-    brush.Disc("Hill", {-220, horizon + 80}, 560, grass);
-    brush.Disc("Hill", {260, horizon + 100}, 600, grass);
+void Hills(Brush& brush, Color grass, float horizon, SkyLook::Hills hills) {
+    if (hills == SkyLook::LowHills) {
+        brush.Disc("Hill", {-200, horizon + 476}, 1000, grass);
+        brush.Disc("Hill", {240, horizon + 496}, 1040, grass);
+    } else {
+        brush.Disc("Hill", {-220, horizon + 80}, 560, grass);
+        brush.Disc("Hill", {260, horizon + 100}, 600, grass);
+    }
     const float fieldTop = horizon + 40;
     const float bottom = engine::CanvasHeight / 2;
     brush.Rect("Grass", {0, (fieldTop + bottom) / 2}, {engine::CanvasWidth, bottom - fieldTop}, grass);
 }
 
-void SunAndClouds(Brush& brush) {
-    brush.Disc("Sun", LightAt, 130, Palette::Sun);
-    brush.Disc("Cloud", {-220, -380}, 90, Palette::Cloud);
-    brush.Disc("Cloud", {-160, -395}, 110, Palette::Cloud);
-    brush.Disc("Cloud", {-100, -380}, 80, Palette::Cloud);
+void SunAndClouds(Brush& brush, Vector2 shift) {
+    brush.Disc("Sun", LightAt + shift, 130, Palette::Sun);
+    brush.Disc("Cloud", Vector2{-220, -380} + shift, 90, Palette::Cloud);
+    brush.Disc("Cloud", Vector2{-160, -395} + shift, 110, Palette::Cloud);
+    brush.Disc("Cloud", Vector2{-100, -380} + shift, 80, Palette::Cloud);
 }
 
-void MoonAndStars(Brush& brush) {
+void MoonAndStars(Brush& brush, Vector2 shift) {
     static constexpr std::array<Vector2, 12> stars{{{-300, -560},
                                                     {-180, -470},
                                                     {-40, -590},
@@ -103,8 +108,8 @@ void MoonAndStars(Brush& brush) {
                                                     {300, -120}}};
     for (size_t i = 0; i < stars.size(); ++i)
         brush.Disc("Star", stars[i], i % 3 == 0 ? 10.f : 6.f, Palette::Star);
-    brush.Disc("Moon", LightAt, 110, Palette::Moon);
-    brush.Disc("MoonShade", LightAt + Vector2{28, -20}, 96, Palette::MoonShade);
+    brush.Disc("Moon", LightAt + shift, 110, Palette::Moon);
+    brush.Disc("MoonShade", LightAt + shift + Vector2{28, -20}, 96, Palette::MoonShade);
 }
 }  // namespace
 
@@ -120,9 +125,9 @@ SceneObject& Sky(engine::Scene& scene, SceneObject* parent, const char* name, co
     const bool grass = look.grass.a > 0;
     Gradient(brush, look.top, look.bottom, grass ? look.horizon : engine::CanvasHeight / 2);
     // The lights stand behind the hills, as a low sun would.
-    if (look.lights == SkyLook::SunAndClouds) SunAndClouds(brush);
-    if (look.lights == SkyLook::MoonAndStars) MoonAndStars(brush);
-    if (grass) Hills(brush, look.grass, look.horizon);
+    if (look.lights == SkyLook::SunAndClouds) SunAndClouds(brush, look.lightsShift);
+    if (look.lights == SkyLook::MoonAndStars) MoonAndStars(brush, look.lightsShift);
+    if (grass) Hills(brush, look.grass, look.horizon, look.hills);
     return sky;
 }
 

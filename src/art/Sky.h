@@ -11,6 +11,7 @@
 //   ScreenArt::Sky(scene, root, ScreenArt::FarmSky(engine::LocalClock::IsDay()), ScreenArt::Place::World);
 
 #include "art/Palette.h"
+#include "platform/core/Math.h"
 
 namespace engine {
 class Scene;
@@ -29,6 +30,10 @@ struct SkyLook {
     engine::Color grass = engine::Color::Clear();
     float horizon = 330;  // canvas units below the screen's centre
     enum Lights { NoLights, SunAndClouds, MoonAndStars } lights = NoLights;
+    // Tall hills rise well above the horizon (a screen's backdrop); low ones barely do, leaving a wide
+    // meadow to stand things on (the menu's farm).
+    enum Hills { TallHills, LowHills } hills = TallHills;
+    engine::Vector2 lightsShift{0, 0};  // moves the sun, the moon and the clouds (not the stars)
 };
 
 // The farm by day or by night.

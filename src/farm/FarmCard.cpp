@@ -1,6 +1,7 @@
 #include "farm/FarmCard.h"
 
 #include "farm/Farm.h"
+#include "farm/FarmScene.h"
 #include "farm/FarmTable.h"
 #include "menus/Panels.h"
 #include "platform/ui/Label.h"
@@ -10,12 +11,14 @@ namespace tumbleton {
 
 void FarmCard::Open() {
     Refresh();
+    if (farm) farm->Spread(FarmScene::Wide);
     gameObject().SetActive(true);
     Panels::PlayDialogSound();
 }
 
 void FarmCard::Close() {
     gameObject().SetActive(false);
+    if (farm) farm->Spread(FarmScene::Home);
     if (onCloseAction) onCloseAction();
 }
 
@@ -40,10 +43,7 @@ std::string FarmCard::StateText(const Decoration& d) {
 
 void FarmCard::Refresh() {
     const FarmTable& table = FarmTable::Shared();
-    for (auto& [id, picture] : pictures) {
-        const Decoration* d = table.Find(id);
-        if (picture) picture->SetActive(d && Farm::Has(*d));
-    }
+    if (farm) farm->Refresh();
     int shown = 0;
     for (const Decoration& d : table.decorations) shown += Farm::Has(d);
     for (Row& row : rows) {

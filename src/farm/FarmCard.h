@@ -1,10 +1,10 @@
 #pragma once
-// FarmCard: the Farm popup of the main menu. It shows the decorations the player has on its picture of
-// the farm, and a row per decoration that says when it comes (its level) or offers it for its gold once
-// the collection is complete. Refresh brings every picture and row up to date; Buy buys one and
-// refreshes.
+// FarmCard: the Farm popup of the main menu, a slim strip under the menu's farm (FarmScene), which it
+// spreads over most of the screen while it is open: a row per decoration that says when it comes (its
+// level) or offers it for its gold once the collection is complete. Refresh brings the farm and every
+// row up to date; Buy buys one and refreshes, so a bought decoration stands on the farm at once.
 //
-//   card.rows.push_back({decoration.id, stateLabel, buyButton});  card.pictures.emplace_back(id, picture);
+//   card.rows.push_back({decoration.id, stateLabel, buyButton});  card.farm = farmScene;
 
 #include <functional>
 #include <string>
@@ -21,6 +21,7 @@ class Label;
 namespace tumbleton {
 
 struct Decoration;
+class FarmScene;
 
 class FarmCard final : public engine::Component {
 public:
@@ -30,8 +31,8 @@ public:
         engine::Ref<engine::SceneObject> buy;  // its price button, shown while it is for sale
     };
     std::vector<Row> rows;
-    // The decorations' pictures on the card's view of the farm.
-    std::vector<std::pair<int, engine::Ref<engine::SceneObject>>> pictures;
+    // The menu's farm, behind the popups.
+    engine::Ref<FarmScene> farm;
     engine::Ref<engine::Label> summary;  // "12 of 24 on your farm"
     std::function<void()> onCloseAction;
 

@@ -1,8 +1,9 @@
 #pragma once
 // The "MainMenu" scene is built in parts: the frame (camera, sky, sound, the menu's controllers), the
-// status bar, the home popup with the navigation bar, the popups of MenuPopupList.h (each in its own
-// file, built with the kit of MenuPopups.h), and the dialogs (start overlay, exit). Each part adds its
-// objects and registers its popup with the menu; the parts meet through this context.
+// player's farm on the meadow, the status bar, the home popup with the navigation bar, the popups of
+// MenuPopupList.h (each in its own file, built with the kit of MenuPopups.h), and the dialogs (start overlay,
+// exit). Each part adds its objects and registers its popup with the menu; the parts meet through this
+// context.
 
 #include <span>
 
@@ -16,6 +17,7 @@ class SceneObject;
 namespace tumbleton {
 
 class Avatars;
+class FarmScene;
 class Items;
 class MainMenu;
 
@@ -27,6 +29,7 @@ struct MainMenuContext {
     engine::SceneObject* status = nullptr;      // the status bar, over the popups: its pops show over them
     engine::SceneObject* dialogs = nullptr;     // start overlay and exit dialog: over everything
     engine::Ref<MainMenu> menu;
+    engine::Ref<FarmScene> farm;  // the player's farm on the meadow, behind the home and every popup
     const Avatars* avatars = nullptr;
     const Items* items = nullptr;
 };
@@ -37,6 +40,8 @@ using MenuPart = void (*)(MainMenuContext& context);
 // The whole menu; `extraPopups` are built after the listed popups (a test's own popup).
 void BuildMainMenu(engine::Scene& scene, std::span<const MenuPart> extraPopups = {});
 
+// The player's farm on the meadow, under the home and the popups.
+void BuildFarmScene(MainMenuContext& context);
 // The status bar across the top: level, experience, gold, gems.
 void BuildStatusBar(MainMenuContext& context);
 // The home: the social popup with its leaderboard, friends and chat tabs, the sharing buttons and Play.

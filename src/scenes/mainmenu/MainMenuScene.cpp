@@ -1,9 +1,11 @@
-// The "MainMenu" scene: the farm's sky by the hour, the status bar, the home with Play and the
+// The "MainMenu" scene: the farm's sky by the hour over a wide meadow with the player's farm on it, the
+// status bar, the home with Play and the
 // navigation bar; over them the popups of MenuPopupList.h (one open at a time), and over everything the
 // start overlay of the first showing and the exit dialog of the back key.
 
 #include "art/ScreenArt.h"
 #include "art/Sky.h"
+#include "farm/FarmScene.h"
 #include "menus/ButtonController.h"
 #include "menus/MainMenu.h"
 #include "menus/MainMenuControls.h"
@@ -71,8 +73,13 @@ void BuildMainMenu(engine::Scene& scene, std::span<const MenuPart> extraPopups) 
     context.avatars = &Avatars::Shared();
     context.items = &Items::Shared();
 
-    context.background = &ScreenArt::Sky(scene, nullptr, Controls::BACKGROUND, ScreenArt::FarmSky(day),
-                                         ScreenArt::Place::World);
+    // A high horizon and low hills leave a wide meadow for the farm; the sun or the moon rises over it.
+    ScreenArt::SkyLook sky = ScreenArt::FarmSky(day);
+    sky.horizon = FarmScene::Horizon - 20;  // the hills' lowest dip is still above the farm's horizon
+    sky.hills = ScreenArt::SkyLook::LowHills;
+    sky.lightsShift = {0, -60};
+    context.background = &ScreenArt::Sky(scene, nullptr, Controls::BACKGROUND, sky, ScreenArt::Place::World);
+    BuildFarmScene(context);
 
     context.canvas = &ScreenArt::Layer(scene, "Canvas", 10);
     context.popups = &ScreenArt::Layer(scene, "PopupCanvas", 15);

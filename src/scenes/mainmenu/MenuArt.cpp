@@ -26,18 +26,18 @@ std::function<void()> Tapped(engine::Ref<MainMenu> menu, std::function<void()> a
     };
 }
 
-SceneObject& PopupFrame(engine::Scene& scene, SceneObject& layer, const char* name,
-                        const std::string& title) {
-    auto& popup = ScreenArt::Element(scene, name, layer, PopupCentre);
-    ScreenArt::Panel(popup, PopupSize, Palette::PanelFill).raycastTarget = true;
-    ScreenArt::Text(scene, "Title", popup, {0, -PopupSize.y / 2 + 60}, title, 52, ScreenArt::OnPanel, 480);
+SceneObject& PopupFrame(engine::Scene& scene, SceneObject& layer, const char* name, const std::string& title,
+                        Vector2 centre, Vector2 size) {
+    auto& popup = ScreenArt::Element(scene, name, layer, centre);
+    ScreenArt::Panel(popup, size, Palette::PanelFill).raycastTarget = true;
+    ScreenArt::Text(scene, "Title", popup, {0, -size.y / 2 + 60}, title, 52, ScreenArt::OnPanel, 480);
     return popup;
 }
 
 engine::Button& CloseButton(engine::Scene& scene, SceneObject& popup, const char* name,
-                            std::function<void()> onClose) {
-    auto& close = ScreenArt::Button(scene, name, popup, {PopupSize.x / 2 - 60, -PopupSize.y / 2 + 60},
-                                    {84, 84}, "X", 44, std::move(onClose));
+                            std::function<void()> onClose, Vector2 size) {
+    auto& close = ScreenArt::Button(scene, name, popup, {size.x / 2 - 60, -size.y / 2 + 60}, {84, 84}, "X",
+                                    44, std::move(onClose));
     // Escape closes the popup as its X does.
     popup.AddComponent<engine::Dialog>().cancelButton = close;
     return close;

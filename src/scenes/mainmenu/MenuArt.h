@@ -32,13 +32,15 @@ inline constexpr float RowText = 30;  // the smallest text on a row, readable at
 // A tap on a menu button: the click sound first, then the action.
 std::function<void()> Tapped(engine::Ref<MainMenu> menu, std::function<void()> action);
 
-// A popup's frame in the popup area: a panel that takes every press that lands on it (nothing under
-// it is touched) and a title.
+// A popup's frame, by default in the popup area: a panel that takes every press that lands on it
+// (nothing under it is touched) and a title.
 engine::SceneObject& PopupFrame(engine::Scene& scene, engine::SceneObject& layer, const char* name,
-                                const std::string& title);
-// The close button at the popup frame's top right; Escape presses it while the popup is on top.
+                                const std::string& title, engine::Vector2 centre = PopupCentre,
+                                engine::Vector2 size = PopupSize);
+// The close button at the top right of a popup frame of `size`; Escape presses it while the popup is on
+// top.
 engine::Button& CloseButton(engine::Scene& scene, engine::SceneObject& popup, const char* name,
-                            std::function<void()> onClose);
+                            std::function<void()> onClose, engine::Vector2 size = PopupSize);
 
 // A button with an emoji over a caption.
 engine::Button& IconButton(engine::Scene& scene, const char* name, engine::SceneObject& parent,

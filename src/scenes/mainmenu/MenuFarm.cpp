@@ -1,7 +1,7 @@
-// The Farm popup: the player's farm on a card, with what the level has brought and what was bought, and
-// a row per decoration, when it comes and, once the collection has all been played, its price. (Drawn
-// behind the home it only peeked through the gaps between the home's buttons, so it has a card of its
-// own, a tap away in the navigation bar.)
+// The Farm popup: a slim strip along the bottom with a row per decoration, when it comes and, once the
+// collection has all been played, its price; over the rest of the screen the menu's own farm
+// (MenuFarmScene.cpp), spread out while the strip is open, shows what the level has brought and what
+// was bought.
 
 #include <string>
 
@@ -29,25 +29,10 @@ using engine::SceneObject;
 using engine::Vector2;
 namespace Controls = tumbleton::MainMenuControls;
 
-constexpr Vector2 CardView{0, -168};
+// The strip: the farm over most of the screen above it, the navigation bar below it.
+constexpr Vector2 StripCentre{0, 300};
+constexpr Vector2 StripSize{704, 400};
 constexpr Vector2 RowSize{620, 104};
-
-// The plot: the sky above the horizon, the fields below, and every decoration on it (hidden until the
-// card's refresh shows those the player has).
-void Plot(engine::Scene& scene, SceneObject& at, FarmCard& card) {
-    const Vector2 size{FarmTable::PlotWidth, FarmTable::PlotHeight};
-    const float skyHeight = FarmTable::Horizon + size.y / 2;
-    ScreenArt::Panel(at, {size.x + 16, size.y + 16}, Palette::Soil, Palette::PanelBorder, 0.05f);
-    ScreenArt::Fill(scene, "Sky", at, {0, -size.y / 2 + skyHeight / 2}, {size.x, skyHeight},
-                    Palette::DaySkyTop);
-    ScreenArt::Fill(scene, "Fields", at, {0, FarmTable::Horizon + (size.y - skyHeight) / 2},
-                    {size.x, size.y - skyHeight}, Palette::Grass);
-    for (const Decoration& d : FarmTable::Shared().decorations) {
-        auto& picture = ScreenArt::Picture(scene, d.name.c_str(), at, {d.x, d.y}, d.size, d.emoji);
-        picture.gameObject().SetActive(false);
-        card.pictures.emplace_back(d.id, picture.gameObject());
-    }
-}
 
 void DecorationRow(engine::Scene& scene, engine::VerticalList& list, const Decoration& d, FarmCard& card,
                    engine::Ref<MainMenu> menu) {
@@ -76,13 +61,18 @@ void DecorationRow(engine::Scene& scene, engine::VerticalList& list, const Decor
 
 void BuildFarm(MainMenuContext& context) {
     engine::Scene& scene = context.scene;
-    auto& card = MenuPopups::Add<FarmCard>(
-        context, {.name = Controls::FARM_POPUP, .title = "Your farm", .closeButton = Controls::CLOSE_FARM});
+    auto& card = MenuPopups::Add<FarmCard>(context, {.name = Controls::FARM_POPUP,
+                                                     .title = "Your farm",
+                                                     .closeButton = Controls::CLOSE_FARM,
+                                                     .look = MenuPopups::Look::Strip,
+                                                     .size = StripSize,
+                                                     .centre = StripCentre});
     SceneObject& popup = MenuPopups::Content(card.gameObject());
+    card.farm = context.farm;
 
-    Plot(scene, ScreenArt::Element(scene, Controls::FARM_VIEW, popup, CardView), card);
-    card.summary = ScreenArt::Text(scene, "Summary", popup, {0, 86}, "", 32, ScreenArt::OnPanel, 620);
-    auto& list = MenuArt::List(scene, Controls::DECORATION_LIST, popup, {0, 310}, {650, 360});
+    const float top = -StripSize.y / 2;
+    card.summary = ScreenArt::Text(scene, "Summary", popup, {0, top + 116}, "", 30, ScreenArt::OnPanel, 520);
+    auto& list = MenuArt::List(scene, Controls::DECORATION_LIST, popup, {0, top + 272}, {660, 236});
     for (const Decoration& d : FarmTable::Shared().decorations)
         DecorationRow(scene, list, d, card, context.menu);
     card.Refresh();

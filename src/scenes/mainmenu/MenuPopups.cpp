@@ -39,8 +39,12 @@ engine::SceneObject& Build(MainMenuContext& context, const Declaration& popup) {
         if (menu) menu->Close(name);
     });
     if (popup.look == Look::Notice) return Notice(context, popup, std::move(onClose));
-    auto& frame = MenuArt::PopupFrame(context.scene, LayerOf(context, popup.layer), name, popup.title);
-    MenuArt::CloseButton(context.scene, frame, popup.closeButton, std::move(onClose));
+    const bool strip = popup.look == Look::Strip;
+    const engine::Vector2 centre = strip ? popup.centre : MenuArt::PopupCentre;
+    const engine::Vector2 size = strip ? popup.size : MenuArt::PopupSize;
+    auto& frame =
+        MenuArt::PopupFrame(context.scene, LayerOf(context, popup.layer), name, popup.title, centre, size);
+    MenuArt::CloseButton(context.scene, frame, popup.closeButton, std::move(onClose), size);
     return frame;
 }
 

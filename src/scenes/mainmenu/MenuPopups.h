@@ -27,6 +27,7 @@ namespace tumbleton::MenuPopups {
 enum class Look {
     Frame,   // fills the popup area between the status bar and the navigation bar, its X at the top right
     Notice,  // a box of `size` on a shade that takes every press, its OK button at the bottom
+    Strip,   // a frame of `size` at `centre`, its X at the top right; what is around it shows and works
 };
 
 enum class Layer {
@@ -40,7 +41,8 @@ struct Declaration {
     const char* closeButton = "";  // the X (a frame) or the OK (a notice); Escape presses it too
     Look look = Look::Frame;
     Layer layer = Layer::Popups;
-    engine::Vector2 size{580, 560};  // a notice's box
+    engine::Vector2 size{580, 560};  // a notice's box or a strip
+    engine::Vector2 centre{0, 0};    // a strip's centre
 };
 
 // Builds a plain popup and registers it; returns where its contents go (the frame, or a notice's box).

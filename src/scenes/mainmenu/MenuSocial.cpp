@@ -39,10 +39,12 @@ using engine::SceneObject;
 using engine::Vector2;
 namespace Controls = tumbleton::MainMenuControls;
 
-constexpr float TabY = -462;
+// The tabs and their card sit low enough to leave a band of the farm (MenuFarmScene.cpp) under the
+// status bar; the leaderboard scrolls in its card, which opens on the player's own row.
+constexpr float TabY = -160;
 constexpr Vector2 TabSize{226, 76};
-constexpr Vector2 CardCentre{0, -92};
-constexpr Vector2 CardSize{670, 664};
+constexpr Vector2 CardCentre{0, 64};
+constexpr Vector2 CardSize{670, 364};
 constexpr Vector2 RowSize{630, 96};
 constexpr float ShareY = 306;
 constexpr Vector2 ShareButton{108, 104};
@@ -140,13 +142,13 @@ SceneObject& FriendsTab(MainMenuContext& context, SceneObject& popup, RandomData
     friends.random = random;
     friends.emptyNotice = EmptyNotice(scene, tab, CardCentre.y - CardSize.y / 2 + 70);
 
-    ScreenArt::Emoji(scene, "FriendsPicture", card, {0, -40}, 150, "🧑‍🤝‍🧑", "F",
+    ScreenArt::Emoji(scene, "FriendsPicture", card, {-250, 116}, 90, "🧑‍🤝‍🧑", "F",
                      Palette::AccentGold);
-    auto& line = ScreenArt::Text(scene, "Line", card, {0, 100},
-                                 "Your farm friends will show here.\nInvite one to play!", 34,
+    auto& line = ScreenArt::Text(scene, "Line", card, {0, 12},
+                                 "Your farm friends will show here.\nInvite one to play!", 32,
                                  ScreenArt::OnPanel, 600);
-    line.size.y = 100;
-    ScreenArt::Button(scene, Controls::INVITE_FRIEND, card, {0, 232}, {340, 92}, "Invite a friend", 38,
+    line.size.y = 90;
+    ScreenArt::Button(scene, Controls::INVITE_FRIEND, card, {40, 116}, {340, 88}, "Invite a friend", 38,
                       MenuArt::Tapped(context.menu, [share] {
                           if (share) share->shareText();
                       }));
@@ -160,13 +162,14 @@ SceneObject& DiscussionTab(engine::Scene& scene, SceneObject& popup, engine::Ref
     auto& tab = ScreenArt::Element(scene, Controls::DISCUSSION_TAB, popup, {0, 0});
     auto& card = ScreenArt::Element(scene, "Card", tab, CardCentre);
     ScreenArt::Panel(card, CardSize, Color::Hex(0xf3e2c4), Color::Clear(), 0.04f);
-    ScreenArt::Emoji(scene, "ChatPicture", card, {0, -150}, 170, "💬", "C", Palette::AccentGold);
-    ScreenArt::Text(scene, "Title", card, {0, 20}, "Farm chat is coming soon!", 44, ScreenArt::OnPanel, 620);
-    auto& line = ScreenArt::Text(scene, "Line", card, {0, 130},
+    ScreenArt::Emoji(scene, "ChatPicture", card, {-262, -112}, 100, "💬", "C", Palette::AccentGold);
+    ScreenArt::Text(scene, "Title", card, {50, -112}, "Farm chat is coming soon!", 40, ScreenArt::OnPanel,
+                    540);
+    auto& line = ScreenArt::Text(scene, "Line", card, {0, 6},
                                  "Soon you can swap tips with other\nfarmers and show off your harvest.", 32,
                                  ScreenArt::OnPanel, 620);
-    line.size.y = 100;
-    ScreenArt::Button(scene, Controls::START_CHAT, card, {0, 250}, {340, 92}, "Start a chat", 36, [menu] {
+    line.size.y = 90;
+    ScreenArt::Button(scene, Controls::START_CHAT, card, {0, 116}, {340, 88}, "Start a chat", 36, [menu] {
         if (!menu) return;
         menu->PlayButtonFX();
         menu->OpenCommingSoom();
