@@ -6,6 +6,7 @@
 
 #include "daily/DailyDate.h"
 #include "platform/device/AtomicFile.h"
+#include "platform/device/DataFolder.h"
 #include "platform/device/OutputFile.h"
 #include "profile/Attributes.h"
 
@@ -185,7 +186,13 @@ long Replay::SideTicks() {
 
 bool Replay::SaveSide(const std::filesystem::path& file, Tape facts, std::string& error) {
     std::string why;
-    if (engine::OutputFile::Write(file, TapeText(facts, T().sideEvents), why)) return true;
+    // The daily farm's recording is one of the data folder's own files: this write may make that one
+    // (and no save).
+    const std::string name = file.filename().string();
+    const bool daily = engine::DataFolder::OwnPatterns[0].Matches(name);
+    if (engine::OutputFile::Write(file, TapeText(facts, T().sideEvents), why, engine::OutputFile::Usual, {},
+                                  daily ? name : std::string()))
+        return true;
     error = "cannot write the recording '" + file.string() + "': " + why;
     return false;
 }

@@ -31,9 +31,14 @@ Tessel::Utils::DataManager& Store() {
     return Tessel::Utils::DataManager::instance();
 }
 
+// The recordings are among the data folder's own files, which no output of the game may overwrite.
+constexpr engine::DataFolder::NamePattern TapeNames = engine::DataFolder::OwnPatterns[0];
+static_assert(TapeNames.prefix == std::string_view(DailyFarm::TapePrefix) &&
+                  TapeNames.suffix == std::string_view(DailyFarm::TapeSuffix),
+              "the daily recordings are files the game keeps");
+
 bool IsTapeName(const std::string& name) {
-    const std::string prefix = DailyFarm::TapePrefix, suffix = DailyFarm::TapeSuffix;
-    return name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) && name.ends_with(suffix);
+    return TapeNames.Matches(name);
 }
 
 void PruneTapes() {

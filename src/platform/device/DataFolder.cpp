@@ -188,6 +188,8 @@ std::vector<std::filesystem::path> DataFolder::Known() {
 bool DataFolder::IsOwnName(std::string_view name) {
     for (const auto own : OwnFiles)
         if (name == own || name.starts_with(std::string(own) + ".corrupt")) return true;
+    for (const auto& pattern : OwnPatterns)
+        if (pattern.Matches(name)) return true;
     return AtomicFile::IsTemporaryName(name);
 }
 

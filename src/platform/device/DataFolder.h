@@ -30,6 +30,16 @@ public:
     // output of the game may take one of these names there, even before the file exists.
     static constexpr std::string_view OwnFiles[] = {"game_data.xml", "settings.txt", "game_secure_data.xml",
                                                     ".journal", ".lock"};
+    // The names the game makes there by a pattern, a prefix and a suffix with something between: the
+    // daily farm's kept recordings, "daily-YYYY-MM-DD-NNN.replay". No output may take one of them either.
+    struct NamePattern {
+        std::string_view prefix, suffix;
+        constexpr bool Matches(std::string_view name) const {
+            return name.size() > prefix.size() + suffix.size() && name.starts_with(prefix) &&
+                   name.ends_with(suffix);
+        }
+    };
+    static constexpr NamePattern OwnPatterns[] = {{"daily-", ".replay"}};
     static bool IsOwnName(std::string_view name);
 
     // The folder in force, created and locked on first use.

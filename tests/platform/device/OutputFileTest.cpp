@@ -47,6 +47,8 @@ TEST_F(OutputFileTest, APathThatIsAFileOfAnyKnownDataFolderIsRefused) {
     std::error_code noHardLinks;
     fs::create_hard_link(data.File("settings.txt"), elsewhere.File("hard.log"), noHardLinks);
     fs::create_symlink(elsewhere.File("link.log"), elsewhere.File("link-to-link.png"));
+    data.Write("daily-2027-01-02-000.replay", "the day's round");
+    fs::create_symlink(data.File("daily-2027-01-02-000.replay"), elsewhere.File("tape-link.replay"));
     std::vector<fs::path> refused = {
         data.File("game_data.xml"),
         elsewhere.File("link.log"),          // a link to the save
@@ -55,6 +57,9 @@ TEST_F(OutputFileTest, APathThatIsAFileOfAnyKnownDataFolderIsRefused) {
         data.File("game_secure_data.xml"),  // not there yet, but the game's name
         data.File(".journal"),
         data.File("game_data.xml.corrupt-20260101T000000Z"),
+        data.File("daily-2027-01-02-000.replay"),  // a daily farm's kept recording
+        data.File("daily-2027-01-03-001.replay"),  // one still to come
+        elsewhere.File("tape-link.replay"),        // a link to the kept recording
     };
 #ifndef __EMSCRIPTEN__
     ASSERT_FALSE(noHardLinks) << noHardLinks.message();
@@ -70,6 +75,7 @@ TEST_F(OutputFileTest, APathThatIsAFileOfAnyKnownDataFolderIsRefused) {
     }
     EXPECT_EQ(data.Read("game_data.xml"), "the save");
     EXPECT_EQ(data.Read("settings.txt"), "the settings");
+    EXPECT_EQ(data.Read("daily-2027-01-02-000.replay"), "the day's round");
 #ifndef __EMSCRIPTEN__
     EXPECT_EQ(fallback.Read("game_data.xml"), "the default folder's save");
 #endif
@@ -78,6 +84,9 @@ TEST_F(OutputFileTest, APathThatIsAFileOfAnyKnownDataFolderIsRefused) {
     std::string error;
     EXPECT_TRUE(OutputFile::Write(data.File("notes.log"), "fine", error)) << error;
     EXPECT_EQ(data.Read("notes.log"), "fine");
+    // Only the pattern whole: the player's own recordings there are theirs to write.
+    for (const char* name : {"daily.replay", "daily-.replay", "my-daily-run.replay", "daily-notes.txt"})
+        EXPECT_TRUE(OutputFile::Write(data.File(name), "fine", error)) << name << ": " << error;
 }
 
 // A link at the final name is replaced by the new file, never followed: what it pointed to stays as it
