@@ -28,6 +28,13 @@ namespace {
 SDL_Window* window = nullptr;
 SDL_Renderer* renderer = nullptr;
 
+// Since Open: whether a frame has reached the screen, and whether what waited for it has been done.
+struct Shown {
+    bool firstFrame = false;
+    bool rest = false;
+};
+Shown shown;
+
 // The run in progress, one pass of the loop at a time.
 struct LoopRun {
     long maxFrames = 0;
@@ -75,8 +82,25 @@ bool ScreenNeedsRedraw(const SDL_Event& event) {
     }
 }
 
+// What the first frame does not show waits until it is on the screen, so the player sees the game
+// sooner: the window's icon (drawn from the emoji art, some 9 ms) and the game controllers (SDL looks
+// through every input device of the system). A pad plugged in before still arrives as "added".
+void StartTheRest() {
+    if (!shown.firstFrame || shown.rest) return;
+    shown.rest = true;
+    SdlWindow::ShowIcon();
+    SdlGamepad::Open();
+}
+
+// A frame reached the screen.
+void FramePresented() {
+    shown.firstFrame = true;
+    SdlWindow::Presented();
+}
+
 // Feeds the pending SDL events to the window and the input queue; false when the window was closed.
 bool PumpEvents() {
+    StartTheRest();
     SDL_Event event;
     bool open = true;
     while (SDL_PollEvent(&event)) {
@@ -176,7 +200,7 @@ bool SdlLoop::Open(std::string& why) {
     }
     Device::SetHeadless(false);
     Renderer::UseWindow(renderer);
-    SdlGamepad::Open();
+    shown = Shown{};
     // The sound card comes before the first tick: a source keeps the device it first played on.
     AudioDevice::UseMixer();
     return true;
@@ -227,7 +251,7 @@ bool SdlLoop::Step() {
             run.timings.RecordPresent(static_cast<double>(SDL_GetPerformanceCounter() - presentStart) /
                                       frequency);
         run.presented = presented;
-        if (presented) SdlWindow::Presented();
+        if (presented) FramePresented();
         run.timings.Record(run.lastTickPass ? static_cast<double>(now - run.lastTickPass) / frequency : -1,
                            presented);
         run.lastTickPass = now;
@@ -248,6 +272,7 @@ void SdlLoop::StepNow() {
     ++run.ran;
     Engine::SetDrawing(false);
     run.presented = Renderer::Present();
+    if (run.presented) shown.firstFrame = true;
     run.clock.Restart();
     run.last = SDL_GetPerformanceCounter();
     run.lastTickPass = 0;  // the time away is no frame interval

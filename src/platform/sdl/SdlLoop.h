@@ -34,6 +34,7 @@ public:
     // Starts SDL video, opens the window and its renderer, and the sound card (silent when there is
     // none). False, with a message for the player in `why`, when there is no display to open it on,
     // or when SDL could reach none and would draw off screen (unless SDL_VIDEODRIVER chose that).
+    // The window's icon and the game controllers come in the pass after the first frame is presented.
     static bool Open(std::string& why);
     // Runs until the window is closed, the game asks to quit, or `maxFrames` ticks have run (0: no limit).
     // Returns the ticks run. The same as Begin, then Step and WaitForWork until Step says the run is over.

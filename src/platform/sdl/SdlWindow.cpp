@@ -223,9 +223,12 @@ void SdlWindow::ToggleFullscreen() {
 
 void SdlWindow::Presented() {
     WindowState& w = W();
-    if (!w.window) return;
-    if (F().framesLeft > 0) FitOnScreen(w);
-    if (w.iconSet) return;
+    if (w.window && F().framesLeft > 0) FitOnScreen(w);
+}
+
+void SdlWindow::ShowIcon() {
+    WindowState& w = W();
+    if (!w.window || w.iconSet) return;
     w.iconSet = true;
     if (!w.identity.icon) return;
     SDL_Surface* icon = w.identity.icon(64);

@@ -37,7 +37,7 @@ public:
     struct Identity {
         std::string title = "Tumbleton";
         std::string desktopId;                       // empty: SDL's default (the program's name)
-        std::function<SDL_Surface*(int side)> icon;  // made once the first frame is shown; may be empty
+        std::function<SDL_Surface*(int side)> icon;  // made after the first frame is shown; may be empty
     };
     // Before Open.
     static void SetIdentity(Identity identity);
@@ -59,10 +59,13 @@ public:
     // Whether any of the window can be seen (shown and not minimised).
     static bool visible();
     static void ToggleFullscreen();
-    // The loop presented a frame: the first one brings the icon; once the window manager's frame is
-    // known (or after half a second without one) the window is moved and, if need be, shrunk to lie
-    // inside the usable area, frame included.
+    // The loop presented a frame: once the window manager's frame is known (or after half a second
+    // without one) the window is moved and, if need be, shrunk to lie inside the usable area, frame
+    // included.
     static void Presented();
+    // Gives the window the identity's icon, once per window (later calls do nothing). The loop calls
+    // it once the first frame is on the screen, so drawing the icon never holds that frame up.
+    static void ShowIcon();
 
     // Remembers the size and fullscreen, and destroys the window. Safe without a window.
     static void Close();
