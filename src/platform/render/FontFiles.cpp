@@ -79,11 +79,15 @@ std::optional<std::filesystem::path> ByFontconfig(const Face&) {
 }
 #endif
 
-// A copy shipped with the game first (the Android and web builds carry theirs), then the system's.
+// A copy shipped with the game first (the Android and web builds carry theirs), then the system's: at
+// Debian's path, where the package the game depends on puts it, and else wherever fontconfig knows of
+// it. Debian's path comes before fontconfig because asking fontconfig first reads its whole setup
+// (some ninety files and the caches of every font folder, about 7 ms) before the first frame, only to
+// answer that same file.
 std::optional<std::filesystem::path> Locate(const Face& face) {
     if (auto shipped = AssetFolder::Path() / "fonts" / face.file; Exists(shipped)) return shipped;
-    if (auto known = ByFontconfig(face)) return known;
     if (Exists(face.debianPath)) return std::filesystem::path(face.debianPath);
+    if (auto known = ByFontconfig(face)) return known;
     return std::nullopt;
 }
 

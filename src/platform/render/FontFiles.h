@@ -2,8 +2,8 @@
 // FontFiles: where the two fonts of the game are found, and SDL_ttf started on first need (so start-up
 // to the first frame never waits for fonts). The text font is the rounded Quicksand Bold, else DejaVu
 // Sans Bold; the art is Noto Color Emoji. Each is looked for in the asset folder's "fonts" (the Android
-// and web packages carry their own copies), then through fontconfig by its family name, then at the
-// path where Debian's package puts it. A missing font is a problem the player is told about.
+// and web packages carry their own copies), then at the path where Debian's package puts it, then
+// through fontconfig by its family name. A missing font is a problem the player is told about.
 
 #include <filesystem>
 #include <optional>
