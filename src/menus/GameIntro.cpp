@@ -13,6 +13,7 @@ void GameIntro::Start() {
     // Start rather than Awake: the sound manager takes its slot when it wakes, and the order is not ours.
     if (SoundManager::instance) SoundManager::instance->PlaySFX(SFX::STORY);
     if (Attributes::IsPlayed()) {
+        PutAwayUnderTheCover();
         Skip();
         return;
     }
@@ -47,6 +48,12 @@ void GameIntro::PressedButton() {
 
 void GameIntro::Skip() {
     LoadingScreen::Load(Scenes::MAIN_MENU);
+}
+
+void GameIntro::PutAwayUnderTheCover() {
+    if (!blackScreen || !blackScreen->parent()) return;
+    for (engine::SceneObject* shown : blackScreen->parent()->children())
+        if (shown != blackScreen.Get()) shown->SetActive(false);
 }
 
 void GameIntro::WriteFlags() {

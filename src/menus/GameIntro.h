@@ -37,6 +37,10 @@ public:
     void Skip();
 
 private:
+    // A returning player sees only the black cover until the menu's loading screen comes: whatever lies
+    // under it is put away before the first frame is drawn, so that frame makes none of its pictures'
+    // textures (the emoji, the captions, the buttons) only to cover them.
+    void PutAwayUnderTheCover();
     void WriteFlags();
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,8 +13,11 @@
 #include "menus/LoginControls.h"
 #include "menus/StoryControls.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/render/Painter.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Label.h"
 #include "profile/Attributes.h"
 
@@ -77,6 +81,25 @@ TEST_F(SceneFlowTest, AReturningPlayerLeavesTheIntroOnItsFirstFrame) {
     StartIntro();
     EXPECT_EQ(ShowingScene(), "Loading");
     ASSERT_TRUE(game.StepUntilScene("MainMenu", 600));
+}
+
+TEST_F(SceneFlowTest, AReturningPlayersFirstFrameIsTheBlackCoverAndMakesNoPictureOfTheIntro) {
+    Attributes::SetPlayed();
+    game.Boot("Story");
+    engine::Engine::SetDrawing(true);
+    game.Step();
+    engine::Engine::SetDrawing(false);
+    std::vector<uint8_t> rgb;
+    int width = 0, height = 0;
+    ASSERT_TRUE(engine::Renderer::CaptureRgb(rgb, width, height));
+    ASSERT_FALSE(rgb.empty());
+    EXPECT_EQ(std::count(rgb.begin(), rgb.end(), uint8_t{0}), static_cast<std::ptrdiff_t>(rgb.size()))
+        << "the first frame is black";
+    engine::Painter* painter = engine::Renderer::painter();
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->glyphs().glyphCount(), 0u) << "no emoji rendered";
+    EXPECT_EQ(painter->texts().size(), 0u) << "no caption or button text";
+    EXPECT_EQ(ShowingScene(), "Loading");
 }
 
 TEST_F(SceneFlowTest, SkipGoesToTheMenuThroughTheLoadingScreen) {
