@@ -108,12 +108,17 @@ protected:
 };
 
 TEST_F(MenuFarmSceneTest, TheFarmStandsBehindTheHomeAndSpreadsOutForTheFarmButton) {
-    // Level 50 brings the last of the 24.
-    for (const int level : {1, 10, 30, 50}) {
+    // And at the level that brings the last one, when the whole table stands on the farm.
+    int whole = 1;
+    for (const Decoration& d : FarmTable::Shared().decorations) whole = std::max(whole, d.level);
+    for (const int level : {1, 10, 30, whole}) {
         SCOPED_TRACE("level " + std::to_string(level));
         OpenMenuAtLevel(level);
         ASSERT_TRUE(menu.Showing(Controls::SOCIAL_POPUP));
         EXPECT_EQ(Standing().size(), static_cast<size_t>(BroughtBy(level)));
+        if (level == whole) {
+            EXPECT_EQ(Standing().size(), FarmTable::Shared().decorations.size());
+        }
         // Behind the home: the farm's layer is drawn under the home's.
         const engine::SceneObject* home = game.scene().Find(Controls::SOCIAL_POPUP);
         EXPECT_LT(engine::Canvas::Of(View())->sortingOrder, engine::Canvas::Of(*home)->sortingOrder);
