@@ -16,6 +16,7 @@
 
 namespace engine {
 class Label;
+class VerticalList;
 }  // namespace engine
 
 namespace tumbleton {
@@ -29,8 +30,20 @@ public:
         int decoration = 0;
         engine::Ref<engine::Label> state;      // when it comes, or that it is on the farm
         engine::Ref<engine::SceneObject> buy;  // its price button, shown while it is for sale
+        engine::Ref<engine::SceneObject> row;  // the row itself
     };
     std::vector<Row> rows;
+    // A row's shape, in canvas units from its centre: one line of state under the name in a row of
+    // RowHeight; a state of more lines (wrapped to the width left beside the price, or to the row's
+    // whole width when no price shows) makes the row taller by a line each.
+    static constexpr float RowHeight = 104;
+    static constexpr float LineHeight = 36;
+    static constexpr float StateLeft = -200;
+    static constexpr float NarrowState = 340;  // beside the price button
+    static constexpr float WideState = 480;
+    static constexpr float StateFont = 30;
+    // The rows' list: it opens on the first decoration still to come.
+    engine::Ref<engine::VerticalList> list;
     // The menu's farm, behind the popups.
     engine::Ref<FarmScene> farm;
     engine::Ref<engine::Label> summary;  // "12 of 24 on your farm"
@@ -45,6 +58,10 @@ public:
 
     // What a row says of a decoration.
     static std::string StateText(const Decoration& d);
+
+private:
+    // Puts `state` on the row, wrapped to the row's width, and fits the row to its lines.
+    static void LayOut(Row& row, const std::string& state, bool besidePrice);
 };
 
 }  // namespace tumbleton

@@ -111,7 +111,7 @@ inline constexpr const char* GOAL_ROW = "Goal";
 inline constexpr const char* CLOSE_STATS = "CloseStats";
 inline constexpr const char* STATS_LIST = "StatsList";
 inline constexpr const char* CLOSE_FARM = "CloseFarm";
-inline constexpr const char* FARM_VIEW = "FarmView";  // the card's picture of the farm
+inline constexpr const char* FARM_VIEW = "FarmView";  // the menu's farm: each decoration a child
 inline constexpr const char* DECORATION_LIST = "DecorationList";
 inline constexpr const char* BUY_DECORATION = "BuyDecoration";  // a row's price button
 

@@ -39,7 +39,7 @@ protected:
             folder ? std::filesystem::path(folder) / (name + ".png") : game.dataDir() / (name + ".png");
         EXPECT_TRUE(game.Screenshot(file)) << name;
     }
-    // How many of the farm's pictures on the card show.
+    // How many of the decorations on the menu's farm show.
     int FarmPictures() {
         engine::SceneObject* view = game.scene().Find(Controls::FARM_VIEW);
         if (!view) return -1;

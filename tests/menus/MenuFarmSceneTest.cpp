@@ -152,6 +152,8 @@ TEST_F(MenuFarmSceneTest, ABoughtDecorationStandsOnTheFarmBehindTheHome) {
     game.Step();
     engine::SceneObject* orchard = game.scene().Find(Controls::DECORATION_LIST)->FindDeep("Orchard");
     ASSERT_NE(orchard, nullptr);
+    ASSERT_TRUE(menu.ScrollTo(*orchard));
+    Look("farm-strip-for-sale");
     ASSERT_TRUE(menu.TapInList(*orchard, *orchard->FindDeep(Controls::BUY_DECORATION)));
     game.Step();
     ASSERT_TRUE(menu.Tap(Controls::CLOSE_FARM));

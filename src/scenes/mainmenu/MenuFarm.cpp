@@ -32,7 +32,7 @@ namespace Controls = tumbleton::MainMenuControls;
 // The strip: the farm over most of the screen above it, the navigation bar below it.
 constexpr Vector2 StripCentre{0, 300};
 constexpr Vector2 StripSize{704, 400};
-constexpr Vector2 RowSize{620, 104};
+constexpr Vector2 RowSize{620, FarmCard::RowHeight};
 
 void DecorationRow(engine::Scene& scene, engine::VerticalList& list, const Decoration& d, FarmCard& card,
                    engine::Ref<MainMenu> menu) {
@@ -40,9 +40,10 @@ void DecorationRow(engine::Scene& scene, engine::VerticalList& list, const Decor
     ScreenArt::Panel(row, RowSize, Color::Hex(0xfffdf7));
     ScreenArt::Picture(scene, "Picture", row, {-255, 0}, 72, d.emoji);
     MenuArt::LeftText(scene, Controls::ROW_NAME, row, -200, -24, d.name, 34, 300);
-    auto& state = MenuArt::LeftText(scene, "State", row, -200, 22, "", MenuArt::RowText, 390);
-    state.size.y = 52;
-    FarmCard::Row entry{d.id, state, {}};
+    // The card's refresh wraps the state and fits the row to it.
+    auto& state = MenuArt::LeftText(scene, "State", row, FarmCard::StateLeft, 22, "", FarmCard::StateFont,
+                                    FarmCard::WideState);
+    FarmCard::Row entry{d.id, state, {}, row};
     if (d.gold > 0) {
         const MenuArt::Price price =
             MenuArt::PriceButton(scene, Controls::BUY_DECORATION, row, {225, 0}, "🪙", Palette::AccentGold);
@@ -75,6 +76,7 @@ void BuildFarm(MainMenuContext& context) {
     auto& list = MenuArt::List(scene, Controls::DECORATION_LIST, popup, {0, top + 272}, {660, 236});
     for (const Decoration& d : FarmTable::Shared().decorations)
         DecorationRow(scene, list, d, card, context.menu);
+    card.list = list;
     card.Refresh();
 }
 
