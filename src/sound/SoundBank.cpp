@@ -1,6 +1,5 @@
 #include "sound/SoundBank.h"
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -8,6 +7,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/core/Log.h"
 #include "sound/cues/CueRecipes.h"
@@ -43,9 +46,8 @@ SoundBank::ClipPtr Find(const std::array<SoundBank::ClipPtr, N>& clips, Cue cue)
     return index < N ? clips[index] : nullptr;
 }
 
-// The warm-up: worker threads synthesising the bank's clips, the longest (the music) first so that they
-// do not end up last on one worker. The game itself never sees another thread: a clip it asks for while
-// a worker is making it simply waits for that one.
+// The warm-up: a worker thread synthesising the bank's clips, the music first. The game itself never
+// sees another thread: a clip it asks for while the worker is making it simply waits for that one.
 struct WarmUpWork {
     std::mutex lock;
     std::vector<std::thread> workers;
@@ -60,6 +62,13 @@ constexpr bool kThreads = false;
 #else
 constexpr bool kThreads = true;
 #endif
+
+// What the synthesis freed goes back to the system at once instead of staying with the process.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 WarmUpWork& Work() {
     static WarmUpWork work;
@@ -110,12 +119,14 @@ void SoundBank::WarmUp() {
     work.clips.insert(work.clips.end(), bank.sfxs_.begin(), bank.sfxs_.end());
     work.clips.insert(work.clips.end(), bank.startOvers_.begin(), bank.startOvers_.end());
     work.clips.insert(work.clips.end(), bank.blocks_.begin(), bank.blocks_.end());
-    const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    for (unsigned w = 0; w < count; ++w)
-        work.workers.emplace_back([&work] {
-            for (size_t i = work.next++; i < work.clips.size() && !work.stop; i = work.next++)
-                work.clips[i]->samples();
-        });
+    // One worker: a clip is synthesised in floats before it becomes 16-bit samples, and several workers
+    // would hold several of those at once, each in a heap of its own that keeps what was freed. The
+    // whole bank takes it well under a second, far ahead of the first round's music.
+    work.workers.emplace_back([&work] {
+        for (size_t i = work.next++; i < work.clips.size() && !work.stop; i = work.next++)
+            work.clips[i]->samples();
+        ReturnFreedMemory();
+    });
 }
 
 void SoundBank::FinishWarmUp() {

@@ -13,7 +13,7 @@ export SDL_AUDIODRIVER=dummy
 
 # The dummy driver must really be in use, or the test would quit a game without a sound card.
 "$game" --frames 5 --data-dir "$work/probe" --verbose >"$work/probe.log" 2>&1
-if ! grep -q 'Audio: SDL_mixer on "dummy"' "$work/probe.log"; then
+if ! grep -q 'Audio: sound card on "dummy"' "$work/probe.log"; then
     echo "quit-repeatedly: the game did not open the dummy sound card" >&2
     exit 1
 fi

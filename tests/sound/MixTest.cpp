@@ -1,6 +1,6 @@
 // The mix the player hears never clips: every source of a round's sound manager at once — music, a
 // clear, the tile voice, a second effect, the combo shout and a countdown voice — through the real
-// sound card path (SDL_mixer, headroom, the limiter), captured by SDL's disk driver.
+// sound card path (the mixer, headroom, the limiter), captured by SDL's disk driver.
 
 #include <SDL.h>
 

@@ -1,10 +1,8 @@
 #include "platform/audio/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -15,46 +13,19 @@
 #endif
 
 #include "platform/audio/AudioClip.h"
-#include "platform/audio/Limiter.h"
-#include "platform/audio/WavFile.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
 
-constexpr int OutputChannels = 2;  // our clips are mono; SDL_mixer spreads them over both speakers
-constexpr int ChunkSize = 1024;    // about 23 ms of latency at 44.1 kHz
+constexpr int BlockFrames = 1024;  // about 23 ms of latency at 44.1 kHz
 
-// SDL_mixer adds its channels up and clips the sum. So every voice plays at a quarter of its volume,
-// which leaves room for four full-scale sources at once, and the limiter on the sum gives back
+// The voices are added up in 16 bits and the sum is clipped, so every voice plays at a quarter of its
+// volume, which leaves room for four full-scale sources at once, and the limiter on the sum gives back
 // twice that (the mix ends 6 dB under the clips' own level) and keeps whatever peaks together under
 // -1 dBFS.
 constexpr float Headroom = 0.25f;
 constexpr float Makeup = 2.0f;
-
-struct PostMix {
-    std::unique_ptr<Limiter> limiter;
-    std::atomic<bool> muted{false};
-};
-
-// Read by SDL's audio thread, which may still be running while the exit handlers destroy statics: so it
-// is made once and never destroyed, and Close() takes the callback away before the thread ends.
-PostMix& Post() {
-    static auto* post = new PostMix();
-    return *post;
-}
-
-// Runs on SDL's audio thread with the mixed block.
-void AfterMixing(void*, Uint8* stream, int bytes) {
-    PostMix& post = Post();
-    if (post.muted.load(std::memory_order_relaxed)) {
-        std::memset(stream, 0, static_cast<size_t>(bytes));
-        return;
-    }
-    if (post.limiter)
-        post.limiter->Process(reinterpret_cast<int16_t*>(stream),
-                              bytes / static_cast<int>(sizeof(int16_t)) / post.limiter->channels());
-}
 
 #if defined(__linux__) && !defined(__ANDROID__)
 // ALSA prints its own complaints straight to stderr (eight lines on a machine without a sound card)
@@ -89,7 +60,21 @@ void NoSound(const std::string& why) {
     Log::Problem("sound", "no sound device (" + why + "): playing silently");
 }
 
+// A lock on the device for the main thread's changes to what the audio thread reads.
+class Locked final {
+public:
+    explicit Locked(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+    ~Locked() { SDL_UnlockAudioDevice(device_); }
+    Locked(const Locked&) = delete;
+    Locked& operator=(const Locked&) = delete;
+
+private:
+    SDL_AudioDeviceID device_;
+};
+
 }  // namespace
+
+MixerAudioDevice::MixerAudioDevice() : limiter_(Limiter::Settings{.makeup = Makeup}, Rate, OutputChannels) {}
 
 std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
     QuietenAlsa();
@@ -101,23 +86,29 @@ std::unique_ptr<MixerAudioDevice> MixerAudioDevice::Open() {
         NoSound(SDL_GetError());
         return nullptr;
     }
-    if (Mix_OpenAudio(AudioClip::SampleRate, AUDIO_S16SYS, OutputChannels, ChunkSize) != 0) {
-        NoSound(Mix_GetError());
+    std::unique_ptr<MixerAudioDevice> mixer(new MixerAudioDevice());
+    SDL_AudioSpec wanted{};
+    wanted.freq = Rate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = OutputChannels;
+    wanted.samples = BlockFrames;
+    wanted.callback = Mix;
+    wanted.userdata = mixer.get();
+    // No changes allowed: SDL converts our format to the card's, so the mix is always the one above.
+    SDL_AudioSpec got{};
+    mixer->device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, &got, 0);
+    if (mixer->device_ == 0) {
+        NoSound(SDL_GetError());
         // Quitting now would wait about 100 ms for SDL's device-watching thread (ALSA's hotplug
         // thread) on the way to the first frame; the subsystem is left up and goes with the process.
         heldAfterFailure = true;
         return nullptr;
     }
-    Mix_AllocateChannels(0);  // channels are added one per voice as sources ask for them
-    int rate = 0, channels = 0;
-    Uint16 format = 0;
-    Mix_QuerySpec(&rate, &format, &channels);
-    Log::Debug(std::string("Audio: SDL_mixer on \"") + SDL_GetCurrentAudioDriver() + "\", " +
-               std::to_string(rate) + " Hz, " + std::to_string(channels) + " channels");
-    // The format was asked for without leave to change; the channel count and rate may differ.
-    Post().limiter = std::make_unique<Limiter>(Limiter::Settings{.makeup = Makeup}, rate, channels);
-    Mix_SetPostMix(AfterMixing, nullptr);
-    return std::unique_ptr<MixerAudioDevice>(new MixerAudioDevice());
+    Log::Debug(std::string("Audio: sound card on \"") + SDL_GetCurrentAudioDriver() + "\", " +
+               std::to_string(Rate) + " Hz, " + std::to_string(OutputChannels) +
+               " channels, mixed by the game");
+    SDL_PauseAudioDevice(mixer->device_, 0);
+    return mixer;
 }
 
 MixerAudioDevice::~MixerAudioDevice() {
@@ -127,20 +118,50 @@ MixerAudioDevice::~MixerAudioDevice() {
 void MixerAudioDevice::Close() {
     if (closed_) return;
     closed_ = true;
-    // The callback goes first and the channels stop before the device (and its thread) is closed, so
-    // nothing the thread reads is taken away while it still runs.
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    for (auto& [key, cached] : chunks_) Mix_FreeChunk(cached.chunk);
-    chunks_.clear();
+    // Closing the device ends its thread, so nothing reads the voices from here on.
+    SDL_CloseAudioDevice(device_);
+    for (Playing& playing : voices_) playing = {};
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void MixerAudioDevice::Mix(void* self, Uint8* stream, int bytes) {
+    auto& mixer = *static_cast<MixerAudioDevice*>(self);
+    auto* out = reinterpret_cast<int16_t*>(stream);
+    const int frames = bytes / static_cast<int>(sizeof(int16_t)) / OutputChannels;
+    std::memset(stream, 0, static_cast<size_t>(bytes));
+    for (Playing& voice : mixer.voices_) {
+        if (!voice.sounding || voice.held || voice.count == 0) continue;
+        for (int f = 0; f < frames; ++f) {
+            if (voice.at >= voice.count) {
+                if (!voice.loop) {
+                    voice.sounding = false;
+                    break;
+                }
+                voice.at = 0;
+            }
+            // Each voice is added and the sum clipped, one voice after the other.
+            const int sample = voice.samples[voice.at++] * voice.volume / MaxVolume;
+            for (int c = 0; c < OutputChannels; ++c) {
+                int16_t& o = out[f * OutputChannels + c];
+                o = static_cast<int16_t>(std::clamp(o + sample, -32768, 32767));
+            }
+        }
+        if (!voice.loop && voice.at >= voice.count) voice.sounding = false;
+    }
+    if (mixer.muted_.load(std::memory_order_relaxed)) {
+        std::memset(stream, 0, static_cast<size_t>(bytes));
+        return;
+    }
+    mixer.limiter_.Process(out, frames);
 }
 
 AudioDevice::Voice MixerAudioDevice::OpenVoice() {
     bool grown = false;
     const Voice voice = slots_.Acquire(grown);
-    if (grown && !closed_) Mix_AllocateChannels(slots_.size());
+    if (grown && !closed_) {
+        const Locked locked(device_);
+        voices_.resize(static_cast<size_t>(slots_.size()));
+    }
     return voice;
 }
 
@@ -149,50 +170,52 @@ void MixerAudioDevice::CloseVoice(Voice voice) {
     slots_.Release(voice);
 }
 
-Mix_Chunk* MixerAudioDevice::ChunkFor(const std::shared_ptr<const AudioClip>& clip) {
-    if (auto found = chunks_.find(clip.get()); found != chunks_.end()) return found->second.chunk;
-    // Handing SDL_mixer a WAV image lets it convert our 44.1 kHz mono to whatever the device runs at.
-    const std::vector<uint8_t> wav = WavFile::Encode(*clip);
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
-    if (!chunk) {
-        Log::Error("Audio: cannot convert clip " + clip->name() + " (" + Mix_GetError() + ")");
-        return nullptr;
-    }
-    chunks_.emplace(clip.get(), Cached{clip, chunk});
-    return chunk;
-}
-
 void MixerAudioDevice::Play(Voice voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     if (closed_ || !slots_.Valid(voice) || !clip) return;
-    Mix_Chunk* chunk = ChunkFor(clip);
-    if (!chunk) return;
-    Mix_Volume(voice, static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * Headroom * MIX_MAX_VOLUME + 0.5f));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
-        Log::Error("Audio: cannot play clip " + clip->name() + " (" + Mix_GetError() + ")");
-        return;
-    }
+    // Made (synthesised) outside the lock, so the audio thread never waits for it.
+    const std::vector<int16_t>& samples = clip->samples();
+    Playing playing;
+    playing.samples = samples.data();
+    playing.count = samples.size();
+    playing.clip = std::move(clip);
+    playing.volume = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * Headroom * MaxVolume + 0.5f);
+    playing.loop = loop;
+    playing.sounding = true;
     // A sound asked for while everything holds still waits with the rest.
-    if (AudioDevice::paused()) Mix_Pause(voice);
+    playing.held = AudioDevice::paused();
+    std::shared_ptr<const AudioClip> before;  // let go of outside the lock
+    {
+        const Locked locked(device_);
+        before = std::move(voices_[static_cast<size_t>(voice)].clip);
+        voices_[static_cast<size_t>(voice)] = std::move(playing);
+    }
 }
 
 void MixerAudioDevice::OnPausedChanged(bool paused) {
     if (closed_) return;
-    if (paused)
-        Mix_Pause(-1);
-    else
-        Mix_Resume(-1);
+    const Locked locked(device_);
+    for (Playing& playing : voices_) playing.held = paused;
 }
 
 void MixerAudioDevice::OnMutedChanged(bool muted) {
-    Post().muted.store(muted, std::memory_order_relaxed);
+    muted_.store(muted, std::memory_order_relaxed);
 }
 
 void MixerAudioDevice::Stop(Voice voice) {
-    if (!closed_ && slots_.Valid(voice)) Mix_HaltChannel(voice);
+    if (closed_ || !slots_.Valid(voice)) return;
+    std::shared_ptr<const AudioClip> before;
+    {
+        const Locked locked(device_);
+        Playing& playing = voices_[static_cast<size_t>(voice)];
+        before = std::move(playing.clip);
+        playing = {};
+    }
 }
 
 bool MixerAudioDevice::IsPlaying(Voice voice) const {
-    return !closed_ && slots_.Valid(voice) && Mix_Playing(voice) != 0;
+    if (closed_ || !slots_.Valid(voice)) return false;
+    const Locked locked(device_);
+    return voices_[static_cast<size_t>(voice)].sounding;
 }
 
 }  // namespace engine

@@ -1,16 +1,19 @@
 #pragma once
-// The sound card through SDL_mixer: one mixer channel per voice, clips converted to the device's format
-// once (as Mix_Chunk) and kept for the life of the device. The game's clips are made once per process,
-// so the cache holds at most one chunk per cue. Voices are mixed with headroom and the sum goes through
-// a Limiter, so the mix never clips; muting silences the sum, pausing holds every channel.
+// The sound card through SDL's audio device, mixed by us: one voice per source, each reading its clip's
+// own samples in place (mono, 16-bit, 44.1 kHz: SDL converts the mix to whatever the card runs at), so
+// a clip costs no second copy in the device's format however often it plays. Voices are mixed with
+// headroom and the sum goes through a Limiter, so the mix never clips; muting silences the sum, pausing
+// holds every voice.
 
-#include <map>
+#include <SDL.h>
+
+#include <atomic>
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/Limiter.h"
 #include "platform/audio/VoiceSlots.h"
-
-struct Mix_Chunk;
 
 namespace engine {
 
@@ -34,20 +37,33 @@ public:
     // numbers and do nothing from then on; the destructor closes it too.
     void Close();
 
+    // The output: 44.1 kHz, signed 16-bit, two channels (the mono voices on both).
+    static constexpr int Rate = 44100;
+    static constexpr int OutputChannels = 2;
+
 private:
+    // What the audio thread reads of a voice, changed by the main thread only with the device locked.
+    struct Playing {
+        std::shared_ptr<const AudioClip> clip;  // keeps the samples alive while they are read
+        const int16_t* samples = nullptr;
+        size_t count = 0, at = 0;
+        int volume = 0;  // 0..MaxVolume, headroom included
+        bool loop = false, sounding = false, held = false;
+    };
+    static constexpr int MaxVolume = 128;
+
+    MixerAudioDevice();
     void OnPausedChanged(bool paused) override;
     void OnMutedChanged(bool muted) override;
-    MixerAudioDevice() = default;
-    Mix_Chunk* ChunkFor(const std::shared_ptr<const AudioClip>& clip);
+    // Runs on SDL's audio thread, with the device locked: mixes every sounding voice into `stream`.
+    static void Mix(void* self, Uint8* stream, int bytes);
 
-    struct Cached {
-        std::shared_ptr<const AudioClip> clip;  // keeps the key's address from being reused
-        Mix_Chunk* chunk = nullptr;
-    };
-
+    SDL_AudioDeviceID device_ = 0;
     bool closed_ = false;
     VoiceSlots slots_;
-    std::map<const AudioClip*, Cached> chunks_;
+    std::vector<Playing> voices_;  // by voice number; grown only with the device locked
+    Limiter limiter_;
+    std::atomic<bool> muted_{false};
 };
 
 }  // namespace engine

@@ -146,7 +146,7 @@ TEST_F(AudioSourceTest, SourcesPlayIndependently) {
     EXPECT_TRUE(source->isPlaying());
 }
 
-// The SDL_mixer device, opened on SDL's driver named by SDL_AUDIODRIVER. The test core closes the sound
+// The sound card device, opened on SDL's driver named by SDL_AUDIODRIVER. The test core closes the sound
 // card after each test, so every case opens it afresh on the driver it names.
 class MixerDeviceTest : public AudioSourceTest {
 protected:
