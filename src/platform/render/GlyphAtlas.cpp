@@ -1,5 +1,6 @@
 #include "platform/render/GlyphAtlas.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -69,7 +70,7 @@ bool Provides(TTF_Font* font, std::string_view utf8) {
 }  // namespace
 
 void GlyphAtlas::Clear() {
-    for (SDL_Texture* page : pages_) SDL_DestroyTexture(page);
+    for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
     pages_.clear();
     glyphs_.clear();
     nextCell_ = 0;
@@ -132,6 +133,66 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_vie
     return placed->second.page ? &placed->second : nullptr;
 }
 
+size_t GlyphAtlas::bytes() const {
+    size_t total = 0;
+    for (const Page& page : pages_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(page.texture, nullptr, nullptr, &w, &h);
+        total += static_cast<size_t>(w) * h * 4;
+    }
+    return total;
+}
+
+bool GlyphAtlas::Grow(SDL_Renderer* renderer, int rows) {
+    const int columns = PageSize / cellWidth_;
+    // A render target, so that the rows already placed can be copied on the renderer into a taller page.
+    SDL_Texture* taller = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                            columns * cellWidth_, rows * cellHeight_);
+    if (!taller) return false;
+    Page& page = pages_.back();
+    // Whatever the renderer is drawing into (a glyph may be first drawn in the middle of a frame) is
+    // restored afterwards, with its clip and draw state.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
+    SDL_BlendMode drawMode = SDL_BLENDMODE_NONE;
+    SDL_GetRenderDrawBlendMode(renderer, &drawMode);
+    bool copied = SDL_SetRenderTarget(renderer, taller) == 0;
+    if (copied) {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+        SDL_RenderClear(renderer);
+        if (page.texture) {
+            // The old rows pixel for pixel: no blending, no filtering, no tint.
+            const SDL_Rect kept{0, 0, columns * cellWidth_, page.rows * cellHeight_};
+            SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_NONE);
+            SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
+            SDL_SetTextureColorMod(page.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(page.texture, 255);
+            copied = SDL_RenderCopy(renderer, page.texture, &kept, &kept) == 0;
+        }
+        SDL_SetRenderTarget(renderer, target);
+        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
+        SDL_SetRenderDrawColor(renderer, r, g, b, a);
+        SDL_SetRenderDrawBlendMode(renderer, drawMode);
+    }
+    if (!copied) {
+        SDL_DestroyTexture(taller);
+        return false;
+    }
+    Textures::Prepare(taller);
+    if (page.texture) {
+        for (auto& [text, glyph] : glyphs_)
+            if (glyph.page == page.texture) glyph.page = taller;
+        SDL_DestroyTexture(page.texture);
+    }
+    page = {taller, rows};
+    return true;
+}
+
 bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out) {
     if (cellWidth_ == 0) {
         // The font has one strike, so every glyph comes out the size of the first one (136 x 128).
@@ -140,13 +201,14 @@ bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out)
     }
     const int columns = PageSize / cellWidth_, rows = PageSize / cellHeight_;
     if (pages_.empty() || nextCell_ >= columns * rows) {
-        SDL_Texture* page = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                              PageSize, PageSize);
-        if (!page) return false;
-        Textures::Prepare(page);
-        pages_.push_back(page);
+        pages_.push_back({});
         nextCell_ = 0;
     }
+    if (nextCell_ >= columns * pages_.back().rows && !Grow(renderer, nextCell_ / columns + 1)) {
+        if (!pages_.back().texture) pages_.pop_back();
+        return false;
+    }
+    SDL_Texture* page = pages_.back().texture;
     SDL_Rect rect{(nextCell_ % columns) * cellWidth_, (nextCell_ / columns) * cellHeight_, cellWidth_,
                   cellHeight_};
     SDL_Surface* cell = surface;
@@ -157,11 +219,11 @@ bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out)
         SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
         SDL_BlitScaled(surface, nullptr, cell, nullptr);
     }
-    const bool updated = SDL_UpdateTexture(pages_.back(), &rect, cell->pixels, cell->pitch) == 0;
+    const bool updated = SDL_UpdateTexture(page, &rect, cell->pixels, cell->pitch) == 0;
     if (cell != surface) SDL_FreeSurface(cell);
     if (!updated) return false;
     ++nextCell_;
-    out = {pages_.back(), rect};
+    out = {page, rect};
     return true;
 }
 

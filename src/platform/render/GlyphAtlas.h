@@ -1,7 +1,9 @@
 #pragma once
 // GlyphAtlas: the emoji art. Each emoji (a single code point or a joined sequence such as the farmer)
-// is rendered once from Noto Color Emoji with SDL_ttf into a cell of a 1024 x 1024 atlas page, the
-// first time it is drawn, so start-up never waits for the 10 MB font. When the font is missing, or
+// is rendered once from Noto Color Emoji with SDL_ttf into a cell of an atlas page, the first time it
+// is drawn, so start-up never waits for the 10 MB font. A page is one row of cells at first and grows a
+// row at a time, up to PageSize tall, as emoji are added (the old rows are copied on the renderer), so
+// a screen with three emoji holds a page of one row and not a 4 MiB page. When the font is missing, or
 // renders without colour, Get answers nullptr and the caller draws the sprite's fallback shape.
 
 #include <SDL.h>
@@ -17,6 +19,7 @@ namespace engine {
 
 class GlyphAtlas final {
 public:
+    // The largest page side: a page holds as many cells across as fit in it, and grows to as many rows.
     static constexpr int PageSize = 1024;
 
     struct Glyph {
@@ -39,6 +42,8 @@ public:
     bool available();  // opens the font if not yet tried
     size_t glyphCount() const { return glyphs_.size(); }
     size_t pageCount() const { return pages_.size(); }
+    // The texture memory of the pages (32-bit pixels).
+    size_t bytes() const;
 
 private:
     struct Hash {
@@ -47,12 +52,19 @@ private:
     };
     bool Open();
     bool Place(SDL_Renderer* renderer, SDL_Surface* glyph, Glyph& out);
+    // Makes the last page `rows` tall, its cells kept; false when the renderer cannot.
+    bool Grow(SDL_Renderer* renderer, int rows);
+
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int rows = 0;
+    };
 
     TTF_Font* font_ = nullptr;
     bool tried_ = false;
     bool usable_ = false;
     std::unordered_map<std::string, Glyph, Hash, std::equal_to<>> glyphs_;
-    std::vector<SDL_Texture*> pages_;
+    std::vector<Page> pages_;
     int cellWidth_ = 0, cellHeight_ = 0;
     int nextCell_ = 0;  // in the last page
 };

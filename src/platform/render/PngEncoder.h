@@ -1,7 +1,10 @@
 #pragma once
-// PngEncoder: 24-bit RGB or 32-bit RGBA pixels to PNG bytes in memory, through SDL_image (libpng).
+// PngEncoder: 24-bit RGB or 32-bit RGBA pixels to PNG bytes in memory, through SDL_image (libpng); or
+// 24-bit RGB rows handed over one at a time, through libpng, so that a picture already in memory in
+// another form (the off-screen frame) is never copied whole.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -12,6 +15,10 @@ public:
     static std::vector<uint8_t> Encode(const std::vector<uint8_t>& rgb, int width, int height);
     // `rgba` holds height rows of width * 4 bytes, alpha not premultiplied (icons).
     static std::vector<uint8_t> EncodeRgba(const std::vector<uint8_t>& rgba, int width, int height);
+    // `row(y, rgb)` fills the width * 3 bytes of row y (top to bottom, each asked for once). The same
+    // bytes as Encode of the whole picture. Empty on failure (logged).
+    using RowSource = std::function<void(int y, uint8_t* rgb)>;
+    static std::vector<uint8_t> EncodeRows(int width, int height, const RowSource& row);
 };
 
 }  // namespace engine

@@ -175,6 +175,30 @@ bool Renderer::CaptureRgb(std::vector<uint8_t>& rgb, int& width, int& height) {
 }
 
 std::vector<uint8_t> Renderer::CapturePng() {
+    RenderState& r = R();
+    if (!r.window) {
+        // Off-screen, the frame is already in memory: encoded from it row by row, never copied whole.
+        if (!r.fresh || !r.software) {
+            Scene* scene = Engine::ShownScene();
+            if (!scene) {
+                Log::Error("screen capture: nothing has been drawn and no scene is loaded");
+                return {};
+            }
+            DrawFrame(*scene);
+        }
+        SDL_Surface* frame = r.offscreen;
+        if (!frame || !r.software || frame->format->format != SDL_PIXELFORMAT_ARGB8888) return {};
+        SDL_RenderFlush(r.software);  // every queued draw is on the picture
+        return PngEncoder::EncodeRows(frame->w, frame->h, [frame](int y, uint8_t* rgb) {
+            const auto* pixels = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(frame->pixels) + static_cast<size_t>(y) * frame->pitch);
+            for (int x = 0; x < frame->w; ++x) {
+                *rgb++ = static_cast<uint8_t>(pixels[x] >> 16);
+                *rgb++ = static_cast<uint8_t>(pixels[x] >> 8);
+                *rgb++ = static_cast<uint8_t>(pixels[x]);
+            }
+        });
+    }
     std::vector<uint8_t> rgb;
     int width = 0, height = 0;
     if (!CaptureRgb(rgb, width, height)) return {};

@@ -112,11 +112,17 @@ void ShapeCache::Clear() {
 
 SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float width, float height, float radius,
                              float softness, uint64_t frame) {
-    const int w = Bucket(width), h = Bucket(height);
+    int w = Bucket(width), h = Bucket(height);
     // Radius and blur scale with the bucket, in half pixels, so nearby sizes share a texture.
     const float grow = width > 0 ? w / width : 1;
     const auto r = static_cast<uint64_t>(std::clamp(std::lround(radius * grow * 2), 0l, 4095l));
-    const auto s = static_cast<uint64_t>(std::clamp(std::lround(softness * grow * 2), 0l, 4095l));
+    auto s = static_cast<uint64_t>(std::clamp(std::lround(softness * grow * 2), 0l, 4095l));
+    if (outline == Outline::RoundedBox && r == 0 && s <= 2) {
+        // Square corners and an edge of at most a pixel's blur (drawn hard, see Coverage): every pixel is
+        // fully covered, so the picture is plain white whatever its size, and scaled it stays so.
+        w = h = SolidSide;
+        s = 0;
+    }
     const uint64_t key = (static_cast<uint64_t>(outline) << 60) | (static_cast<uint64_t>(w) << 48) |
                          (static_cast<uint64_t>(h) << 36) | (r << 24) | (s << 12);
     if (auto it = entries_.find(key); it != entries_.end()) {

@@ -2,7 +2,9 @@
 // ShapeCache: white, anti-aliased coverage textures of the drawn shapes (rounded boxes, discs, bars,
 // their soft-edged shadow variants), generated once per shape and size and then tinted at draw time.
 // Sizes are rounded up to a few steps per octave, so a breathing tile reuses its texture instead of
-// making one per frame. The cache is bounded; the least recently used texture goes first.
+// making one per frame. A box with square, hard edges is white all over at any size, so every one of
+// them is drawn from one small solid texture, scaled. The cache is bounded; the least recently used
+// texture goes first.
 
 #include <SDL.h>
 
@@ -18,6 +20,8 @@ public:
     // never one drawn in the current frame.
     static constexpr size_t Budget = 8u << 20;
     enum class Outline { RoundedBox, Ellipse };
+    // The side of the one texture every solid box is drawn from.
+    static constexpr int SolidSide = 4;
 
     ShapeCache() = default;
     ~ShapeCache() { Clear(); }

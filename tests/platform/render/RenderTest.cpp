@@ -22,6 +22,7 @@
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/NeedsFonts.h"
 #include "platform/render/Painter.h"
+#include "platform/render/PngEncoder.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawer.h"
 #include "platform/render/SpriteRenderer.h"
@@ -116,6 +117,11 @@ TEST_F(RenderTest, CapturePngInMemoryDecodesToTheSamePicture) {
     EXPECT_EQ(d.width, 720);
     EXPECT_EQ(d.height, 1280);
     EXPECT_EQ(d.bytesPerPixel, 3);
+    // Encoded from the off-screen frame row by row: the very file the whole picture would give.
+    std::vector<uint8_t> rgb;
+    int w = 0, h = 0;
+    ASSERT_TRUE(Renderer::CaptureRgb(rgb, w, h));
+    EXPECT_TRUE(png == PngEncoder::Encode(rgb, w, h));
 }
 
 // M mutes the run; a small mark in the corner says so until M again.
@@ -283,6 +289,8 @@ TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
     // Ten tile kinds, the bird and the farmer, over 49 tiles and two frames.
     EXPECT_EQ(painter->glyphs().glyphCount(), 12u);
     EXPECT_EQ(painter->glyphs().pageCount(), 1u);
+    // Sized to what is drawn: two rows of 136 x 128 cells, not the whole 1024 x 1024 page.
+    EXPECT_LE(painter->glyphs().bytes(), size_t{1024} * 256 * 4);
     EXPECT_FALSE(Log::Contains("error:")) << Log::Lines().back();
 }
 
@@ -455,6 +463,60 @@ TEST_F(GlyphAtlasTest, AnEmojiTheFontLacksIsRefusedAndNamed) {
     }
     for (const char* shaped : {"\U0001F9D1\u200D\U0001F33E", "\u2600\uFE0F", "\U0001F336\uFE0F"})
         EXPECT_NE(atlas.Get(renderer, shaped), nullptr) << shaped;
+}
+
+// The pixels of `rect` of what `renderer` draws into `target` (ARGB, rows top to bottom).
+std::vector<uint32_t> PixelsOf(SDL_Renderer* renderer, const SDL_Rect& rect) {
+    std::vector<uint32_t> pixels(static_cast<size_t>(rect.w) * rect.h);
+    SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4);
+    return pixels;
+}
+
+// The emoji drawn once, 1:1, over a black target.
+std::vector<uint32_t> DrawnGlyph(SDL_Renderer* renderer, const GlyphAtlas::Glyph& glyph) {
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    const SDL_Rect at{0, 0, glyph.rect.w, glyph.rect.h};
+    SDL_RenderCopy(renderer, glyph.page, &glyph.rect, &at);
+    return PixelsOf(renderer, at);
+}
+
+// A page grows a row at a time as emoji are added, and the emoji placed before look as they did.
+TEST_F(GlyphAtlasTest, APageGrowsWithItsEmojiAndKeepsThoseItHeld) {
+    SDL_FreeSurface(target);
+    SDL_DestroyRenderer(renderer);
+    target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    const GlyphAtlas::Glyph* apple = atlas.Get(renderer, "\U0001F34E");
+    ASSERT_NE(apple, nullptr);
+    const std::vector<uint32_t> before = DrawnGlyph(renderer, *apple);
+    const size_t oneRow = atlas.bytes();
+    EXPECT_LE(oneRow, size_t{GlyphAtlas::PageSize} * apple->rect.h * 4) << "one row of cells";
+    const int perRow = GlyphAtlas::PageSize / apple->rect.w;
+    const char* more[] = {"🥕", "🌽", "🍅", "🍓", "🎃", "🍍", "🍆", "🌶️",
+                          "🐰",    "🐶", "🐦", "🐑", "👻", "🌻", "🏠", "🐔"};
+    for (int i = 0; i < perRow; ++i) ASSERT_NE(atlas.Get(renderer, more[i]), nullptr) << more[i];
+    EXPECT_EQ(atlas.pageCount(), 1u);
+    EXPECT_EQ(atlas.bytes(), 2 * oneRow) << "a second row";
+    apple = atlas.Get(renderer, "\U0001F34E");
+    ASSERT_NE(apple, nullptr);
+    EXPECT_TRUE(DrawnGlyph(renderer, *apple) == before) << "the apple copied into the taller page as it was";
+    // Growing in the middle of drawing into another target leaves that target and its clip as they were.
+    SDL_Texture* layer =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 64, 64);
+    ASSERT_EQ(SDL_SetRenderTarget(renderer, layer), 0);
+    const SDL_Rect clip{4, 4, 20, 20};
+    SDL_RenderSetClipRect(renderer, &clip);
+    for (int i = perRow; i < 16 && atlas.bytes() == 2 * oneRow; ++i)
+        ASSERT_NE(atlas.Get(renderer, more[i]), nullptr);
+    EXPECT_EQ(atlas.bytes(), 3 * oneRow);
+    EXPECT_EQ(SDL_GetRenderTarget(renderer), layer);
+    SDL_Rect kept{};
+    SDL_RenderGetClipRect(renderer, &kept);
+    EXPECT_TRUE(SDL_RectEquals(&kept, &clip));
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_DestroyTexture(layer);
 }
 
 }  // namespace

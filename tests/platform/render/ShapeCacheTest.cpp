@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -42,6 +43,50 @@ TEST(ShapeCacheTest, RasterisedShapesMatchTheirCoveragePixelForPixel) {
             EXPECT_GT(solid, c.w * c.h / 4) << c.w << " x " << c.h;  // a shape, not a blank
         }
     }
+}
+
+// A box with square, hard edges is plain white at any size: every one shares one small texture, and a
+// box drawn from it looks as one drawn from a texture of its own size.
+TEST(ShapeCacheTest, SolidBoxesOfEverySizeShareOneTextureAndLookTheSame) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 300, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        ShapeCache cache;
+        using O = ShapeCache::Outline;
+        SDL_Texture* shade = cache.Get(renderer, O::RoundedBox, 720, 1280, 0, 0, 1);
+        EXPECT_EQ(cache.Get(renderer, O::RoundedBox, 736, 272, 0, 0.4f, 1), shade);
+        EXPECT_EQ(cache.Get(renderer, O::RoundedBox, 57.5f, 3, 0.1f, 1, 1), shade);
+        EXPECT_NE(cache.Get(renderer, O::RoundedBox, 100, 100, 0, 3, 1), shade) << "a soft edge is its own";
+        EXPECT_NE(cache.Get(renderer, O::RoundedBox, 100, 100, 8, 0, 1), shade) << "round corners too";
+        EXPECT_EQ(cache.size(), 3u);
+        EXPECT_EQ(cache.bytes(), 2 * 100 * 100 * 4 + ShapeCache::SolidSide * ShapeCache::SolidSide * 4);
+
+        // Drawn tinted and half transparent over a grey target: the same pixels as from a full-size copy.
+        std::vector<uint32_t> white(static_cast<size_t>(211) * 97, 0xffffffffu);
+        SDL_Surface* whole =
+            SDL_CreateRGBSurfaceWithFormatFrom(white.data(), 211, 97, 32, 211 * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Texture* own = SDL_CreateTextureFromSurface(renderer, whole);
+        SDL_FreeSurface(whole);
+        auto draw = [&](SDL_Texture* texture) {
+            SDL_SetRenderDrawColor(renderer, 120, 120, 120, 255);
+            SDL_RenderClear(renderer);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+            SDL_SetTextureColorMod(texture, 200, 40, 90);
+            SDL_SetTextureAlphaMod(texture, 128);
+            const SDL_FRect at{10.5f, 20.25f, 203.5f, 91.f};
+            SDL_RenderCopyF(renderer, texture, nullptr, &at);
+            std::vector<uint32_t> pixels(300 * 200);
+            SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 300 * 4);
+            return pixels;
+        };
+        EXPECT_TRUE(draw(shade) == draw(own));
+        SDL_DestroyTexture(own);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 }
 
 }  // namespace
