@@ -246,7 +246,10 @@ void KeepDailyTapes(const Replay::Adverts& adverts) {
     };
     static Begun begun;
     engine::Engine::AddSceneLoadedHook(DailyTapeHook, [](engine::Scene& scene) {
-        if (scene.name() != std::string_view(Scenes::GAME_PLAY) || !tumbleton::DailyFarm::Playing()) return;
+        if (scene.name() != std::string_view(Scenes::GAME_PLAY) || !tumbleton::DailyFarm::Playing()) {
+            Replay::EndSide();  // no daily round (any more): nothing to keep
+            return;
+        }
         Replay::BeginSide();
         begun = {Replay::Fingerprint(), engine::LocalClock::Hour()};
     });
@@ -261,7 +264,9 @@ void KeepDailyTapes(const Replay::Adverts& adverts) {
                            adverts,
                            date.ToString()};
         std::string error;
-        if (Replay::SaveSide(file, facts, error)) return true;
+        const bool kept = Replay::SaveSide(file, facts, error);
+        Replay::EndSide();  // the round is over: what comes after it is no part of its recording
+        if (kept) return true;
         engine::Log::Error("the daily farm's recording is not kept: " + error);
         return false;
     });

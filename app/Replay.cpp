@@ -180,6 +180,11 @@ void Replay::BeginSide() {
     InstallRecorder();
 }
 
+void Replay::EndSide() {
+    T().side = false;
+    std::vector<Event>().swap(T().sideEvents);
+}
+
 long Replay::SideTicks() {
     return T().sideTick;
 }

@@ -56,10 +56,12 @@ public:
     // Takes the recorder and the player away.
     static void Stop();
 
-    // A second tape beside --record's: from now on (the tick a daily round's scene begins) until the next
-    // BeginSide or Stop. SaveSide writes it with its facts; the frames are the ticks it has kept plus a
-    // few, so a replay reaches the settle.
+    // A second tape beside --record's: from now on (the tick a daily round's scene begins) until EndSide,
+    // the next BeginSide or Stop. SaveSide writes it with its facts; the frames are the ticks it has kept
+    // plus a few, so a replay reaches the settle. EndSide (once the round is kept, or left) lets its
+    // events go, so the rounds after a daily one are not kept in memory too.
     static void BeginSide();
+    static void EndSide();
     static bool SaveSide(const std::filesystem::path& file, Tape facts, std::string& error);
     static long SideTicks();
 

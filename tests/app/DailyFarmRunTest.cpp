@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Replay.h"
 #include "RunsTheApp.h"
 
 namespace fs = std::filesystem;
@@ -118,6 +119,19 @@ TEST_F(DailyFarmRunTest, ABadDateIsRefusedWithItsReason) {
     }
     EXPECT_EQ(Run({"--bot-daily"}), 2);
     EXPECT_NE(err.str().find("--bot-daily only goes with --autoplay"), std::string::npos);
+}
+
+// The daily round's recording stops with the round it keeps: the bot's taps through the result and the
+// menu after it (and, in a window, every round played after a daily one) are not kept in memory with it.
+TEST_F(DailyFarmRunTest, TheRecordingEndsWithTheRoundItKeeps) {
+    const fs::path farm = dir / "farm";
+    Daily("2027-01-02", farm, "1", "9");
+    const std::vector<fs::path> tapes = Tapes(farm);
+    ASSERT_EQ(tapes.size(), 1u);
+    std::smatch frames;
+    const std::string tape = Slurp(tapes[0]);
+    ASSERT_TRUE(std::regex_search(tape, frames, std::regex("\nframes ([0-9]+)\n"))) << tape.substr(0, 200);
+    EXPECT_LE(Replay::SideTicks(), std::stol(frames[1])) << "ticks recorded after the round was kept";
 }
 
 }  // namespace
