@@ -317,7 +317,7 @@ void SetUp(const CommandLine& o, Run& run, const std::filesystem::path& dataFold
         AutoPlay::Arm(o.rounds.value_or(1), o.randomPauses,
                       BotPace::Named(o.botPace.value_or("person")).value(),
                       o.botInput == "keys" ? BotInput::Keys : BotInput::Pointer,
-                      BotShopNamed(o.botShop.value_or("cheapest")).value(), o.botDaily);
+                      BotShopNamed(o.botShop.value_or("cheapest")).value(), o.botDaily, o.botLastTrip);
     if (o.autoplay || run.tape) RoundLog::Arm(run.seed);
     run.profile = Replay::Fingerprint();
     if (o.record) Replay::Record();

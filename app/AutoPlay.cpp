@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "RunSummary.h"
 #include "menus/AdvertControls.h"
@@ -57,10 +58,12 @@ void Watch(engine::Scene&) {
 
 }  // namespace
 
-void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace, BotInput input, BotShop shop, bool daily) {
+void AutoPlay::Arm(int rounds, bool withPauses, BotPace pace, BotInput input, BotShop shop, bool daily,
+                   bool lastTrip) {
     AutoPlayer::input = input;
     AutoPlayer::shop = shop;
     AutoPlayer::daily = daily;
+    AutoPlayer::lastTrip = lastTrip;
     AutoPlayer::stats = {};
     AutoPlayer::roundsWanted = rounds;
     AutoPlayer::randomPauses = withPauses;
@@ -93,6 +96,7 @@ void AutoPlay::Disarm() {
     AutoPlayer::input = BotInput::Pointer;
     AutoPlayer::shop = BotShop::Cheapest;
     AutoPlayer::daily = false;
+    AutoPlayer::lastTrip = false;
     armed = false;
 }
 
@@ -111,6 +115,20 @@ void AutoPlay::Report(RunSummary& summary) {
     summary.Set("taps", static_cast<int64_t>(s.taps));
     summary.Set("bestScore", static_cast<int64_t>(s.bestScore));
     summary.Set("totalScore", static_cast<int64_t>(s.totalScore));
+    // Each purchase (the bot's own record, as its paths and taps: a replay has no bot to keep it) with the
+    // round it followed (0: before the first), what it was and what it cost.
+    std::vector<RunSummary> purchases;
+    for (const BotPurchase& p : s.purchases) {
+        RunSummary o;
+        o.Set("afterRound", static_cast<int64_t>(p.afterRound));
+        o.Set("kind", p.kind);
+        o.Set("id", static_cast<int64_t>(p.id));
+        o.Set("name", p.name);
+        o.Set("gold", static_cast<int64_t>(p.gold));
+        o.Set("gems", static_cast<int64_t>(p.gems));
+        purchases.push_back(o);
+    }
+    summary.Set("purchases", purchases);
     summary.Set("scores", s.scores);
     if (!randomPauses) return;
     // The pauses begun in each phase, by the phase's name.

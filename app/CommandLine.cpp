@@ -98,6 +98,7 @@ engine::OptionTable Table(CommandLine& o) {
                    return "";
                })
         .Flag("--bot-daily", [&o] { o.botDaily = true; })
+        .Flag("--bot-last-trip", [&o] { o.botLastTrip = true; })
         .Value("--record", TextInto(o.record))
         .Value("--replay", TextInto(o.replay))
         .Flag("--headless", [&o] { o.headless = true; })
@@ -120,6 +121,7 @@ std::string CheckCombination(const CommandLine& o) {
     if (o.botInput && !o.autoplay) return "--bot-input only goes with --autoplay";
     if (o.botShop && !o.autoplay) return "--bot-shop only goes with --autoplay";
     if (o.botDaily && !o.autoplay) return "--bot-daily only goes with --autoplay";
+    if (o.botLastTrip && !o.autoplay) return "--bot-last-trip only goes with --autoplay";
     if (o.replay && (o.autoplay || o.record || o.seed || o.scene || o.hour || o.frames || o.noAds || o.date))
         return "--replay plays a recording as it was: it takes no --autoplay, --record, --seed, --scene, "
                "--hour, --date, --frames or --no-ads";
@@ -161,7 +163,7 @@ Options:
   --frames N             stop after N frame ticks
   --screenshot FILE.png  after the run, write the last frame as a PNG (works headless)
   --autoplay [--rounds K] [--random-pauses] [--bot-pace person|slow|fast] [--bot-input pointer|keys]
-             [--bot-shop cheapest|collector|saver] [--bot-daily]
+             [--bot-shop cheapest|collector|saver] [--bot-daily] [--bot-last-trip]
                          the bot plays K rounds (default 1) through the real input path as a
                          person would: it starts each round with the main menu's Play (it starts
                          in "MainMenu" unless --scene), taps its way through the result back to the
@@ -175,8 +177,9 @@ Options:
                          multiplier and points, paths, taps, longest path, specials made, animals
                          and items fired, rebuilds, seconds without a move, best multiplier,
                          seconds added, gold, experience, levels gained, balances after shopping,
-                         frames, adverts shown), and "advertsShown": the adverts shown for each
-                         round in order (its Play, pause and game over)
+                         frames, adverts shown), "advertsShown": the adverts shown for each
+                         round in order (its Play, pause and game over), and "purchases": what
+                         the bot bought, after which round, for how much gold and how many gems
   --bot-pace PACE        person (the default): a think of half a second to a second and a half
                          before each move, a finger's drag, paths of up to 7 tiles and now and then
                          a shorter one; slow: looks of 0.75 to 1.75 s and one move in twenty a look of
@@ -191,6 +194,9 @@ Options:
                          then the farm's decorations; saver: the priciest it has never played, then
                          the priciest decoration
   --bot-daily            the bot's rounds are the menu's Daily farm instead of Play
+  --bot-last-trip        the bot also shops after its last round, before the run ends, as a player
+                         does before closing the game (so a run that goes on from another's
+                         profile misses no trip)
   --random-pauses        with --autoplay: the bot also presses the back key, taps Continue on the
                          pause panel and loses the window's focus for a moment at random moments
                          drawn from the seed, in every phase of the round; --json adds

@@ -30,6 +30,7 @@ struct CommandLine {
     std::optional<std::string> botInput;  // "pointer" (the default) or "keys"
     std::optional<std::string> botShop;   // "cheapest" (the default), "collector" or "saver"
     bool botDaily = false;
+    bool botLastTrip = false;         // the bot shops after its last round too
     std::optional<std::string> date;  // YYYY-MM-DD, a real date
     std::optional<std::filesystem::path> record;
     std::optional<std::filesystem::path> replay;

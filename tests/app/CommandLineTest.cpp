@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--screenshot", ".png"}, "ending in .png"},
         BadCase{{"--rounds", "3"}, "--rounds only goes with --autoplay"},
         BadCase{{"--random-pauses"}, "--random-pauses only goes with --autoplay"},
+        BadCase{{"--bot-last-trip"}, "--bot-last-trip only goes with --autoplay"},
         BadCase{{"--autoplay", "--rounds", "0"}, "--rounds needs"},
         BadCase{{"--log", "a.log", "--verbose"}, "give one"},
         BadCase{{"--headless", "--headless"}, "--headless is given twice"},

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -29,6 +30,17 @@ namespace tumbleton {
 
 class Block;
 
+// What the menu bot bought in the trip after a round: an avatar, an item or a decoration, and the gold
+// and gems its balances fell by (the proof the purchase went through).
+struct BotPurchase {
+    int afterRound = 0;
+    std::string kind;  // "avatar", "item" or "decoration"
+    int id = 0;        // the avatar's or item's id; 0 for a decoration
+    std::string name;
+    int gold = 0;
+    int gems = 0;
+};
+
 struct AutoPlayStats {
     int roundsPlayed = 0;
     int paths = 0;
@@ -36,6 +48,7 @@ struct AutoPlayStats {
     long long totalScore = 0;
     int bestScore = 0;
     std::vector<int> scores;
+    std::vector<BotPurchase> purchases;
 };
 
 class AutoPlayer final : public engine::Component {
@@ -49,6 +62,9 @@ public:
     static inline BotInput input = BotInput::Pointer;
     static inline BotShop shop = BotShop::Cheapest;
     static inline bool daily = false;  // the rounds start with the menu's Daily farm instead of Play
+    // Whether the bot also shops after its last round, before the run ends (a player who goes through the
+    // shop before closing the game), so a run that continues another's profile misses no trip.
+    static inline bool lastTrip = false;
     // Whether a round's result leads back to the main menu through its OK buttons (the app's bot) rather
     // than straight into the next round (the tests' rounds).
     static inline bool viaMenu = false;

@@ -1,6 +1,7 @@
 #include "scenes/bot/MenuBot.h"
 
 #include <climits>
+#include <string>
 
 #include "farm/Farm.h"
 #include "farm/FarmTable.h"
@@ -14,6 +15,7 @@
 #include "profile/Attributes.h"
 #include "profile/Avatar.h"
 #include "profile/Item.h"
+#include "profile/Strings.h"
 #include "scenes/bot/AutoPlayer.h"
 #include "scenes/bot/BotFinger.h"
 #include "shop/InventoryAvatarEntry.h"
@@ -81,6 +83,26 @@ engine::Routine TapInList(engine::Ref<engine::SceneObject> row, engine::Ref<engi
     if (auto at = BotFinger::CentreOf(*control)) co_await BotFinger::Tap(*at);
 }
 
+struct Balances {
+    int gold = 0;
+    int gems = 0;
+    static Balances Now() { return {Attributes::GetGold(), Attributes::GetGem()}; }
+};
+
+// Keeps a purchase in the run's stats when the balances show it went through; false when they did not
+// move (the tap missed, or the shop refused).
+bool Note(const char* kind, int id, const std::string& name, Balances before) {
+    const Balances after = Balances::Now();
+    if (after.gold >= before.gold && after.gems >= before.gems) {
+        engine::Log::Debug(std::string("MenuBot: the ") + kind + " " + name + " was not bought");
+        return false;
+    }
+    AutoPlayStats& stats = AutoPlayer::stats;
+    stats.purchases.push_back(
+        {stats.roundsPlayed, kind, id, name, before.gold - after.gold, before.gems - after.gems});
+    return true;
+}
+
 }  // namespace
 
 void MenuBot::Start() {
@@ -96,12 +118,13 @@ engine::Routine MenuBot::Trip() {
     co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
     if (BotFinger::CentreOf(MainMenuControls::START_BUTTON))
         co_await TapNamed(MainMenuControls::START_BUTTON);
-    if (AutoPlayer::stats.roundsPlayed >= AutoPlayer::roundsWanted) {
+    const bool last = AutoPlayer::stats.roundsPlayed >= AutoPlayer::roundsWanted;
+    // Between two rounds, not before the first (nothing earned yet), and after the last only when asked.
+    if (AutoPlayer::stats.roundsPlayed > 0 && (!last || AutoPlayer::lastTrip)) co_await Shop();
+    if (last) {
         if (AutoPlayer::onFinished) AutoPlayer::onFinished();
         co_return;
     }
-    // Between two rounds, not before the first (nothing earned yet) nor after the last.
-    if (AutoPlayer::stats.roundsPlayed > 0) co_await Shop();
     co_await TapNamed(AutoPlayer::daily ? MainMenuControls::DAILY_FARM_BUTTON : MainMenuControls::PLAY);
 }
 
@@ -109,20 +132,34 @@ engine::Routine MenuBot::Shop() {
     co_await TapNamed(MainMenuControls::SHOP_BUTTON);
     co_await TapNamed(MainMenuControls::AVATARS_TAB_BUTTON);
     int avatarId = 0, itemId = 0;
-    if (ShopAvatarEntry* avatar = AvatarToBuy()) {
+    // An avatar or item bought and still equipped waits for its round (the daily farm does not use it up):
+    // the bot buys nothing that would push it aside unplayed.
+    const bool avatarWaits = static_cast<int>(Attributes::selectedAvatar) != Strings::DEFAULT_AVATAR;
+    const bool itemWaits = static_cast<int>(Attributes::selectedItem) != Strings::DEFAULT_ITEM;
+    if (ShopAvatarEntry* avatar = avatarWaits ? nullptr : AvatarToBuy()) {
         avatarId = avatar->currentAvatar->id;
+        const std::string name = avatar->currentAvatar->name;
         engine::Ref<engine::SceneObject> side = avatar->goldButtonObject;
+        const Balances before = Balances::Now();
         co_await TapInList(avatar->gameObject(), side);
-        engine::Log::Debug("MenuBot: bought avatar " + std::to_string(avatarId));
+        if (Note("avatar", avatarId, name, before))
+            engine::Log::Debug("MenuBot: bought avatar " + std::to_string(avatarId));
+        else
+            avatarId = 0;
     }
     co_await TapNamed(MainMenuControls::ITEMS_TAB_BUTTON);
     co_await BotFinger::Wait(AutoPlayer::pace.menuStepFrames);
-    if (ShopItemEntry* item = ItemToBuy()) {
+    if (ShopItemEntry* item = itemWaits ? nullptr : ItemToBuy()) {
         itemId = item->item()->id;
+        const std::string name = item->item()->name;
         engine::Ref<engine::SceneObject> price;
         if (item->purchaseButton) price = item->purchaseButton->gameObject();
+        const Balances before = Balances::Now();
         co_await TapInList(item->gameObject(), price);
-        engine::Log::Debug("MenuBot: bought item " + std::to_string(itemId));
+        if (Note("item", itemId, name, before))
+            engine::Log::Debug("MenuBot: bought item " + std::to_string(itemId));
+        else
+            itemId = 0;
     }
     if (avatarId || itemId) co_await Equip(avatarId, itemId);
     // A collector or a saver who has played the whole collection spends on the farm.
@@ -144,8 +181,10 @@ engine::Routine MenuBot::Decorate() {
     engine::SceneObject* row = list ? list->FindDeep(best->name) : nullptr;
     engine::SceneObject* buy = row ? row->FindDeep(MainMenuControls::BUY_DECORATION) : nullptr;
     if (!buy) co_return;
+    const std::string name = best->name;
+    const Balances before = Balances::Now();
     co_await TapInList(row, buy);
-    engine::Log::Debug("MenuBot: bought the " + best->name);
+    if (Note("decoration", 0, name, before)) engine::Log::Debug("MenuBot: bought the " + name);
 }
 
 engine::Routine MenuBot::Equip(int avatarId, int itemId) {

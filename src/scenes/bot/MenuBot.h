@@ -4,7 +4,8 @@
 // rounds, it spends its gold and gems as its strategy says (BotShop: by default the cheapest avatar it
 // can afford and does not own, and the cheapest such item; a collector or a saver also buys the farm's
 // decorations once the collection has all been played), each avatar and item equipped at once in the
-// inventory; then it presses Play. Every step is a tap through the input queue at its pace.
+// inventory, and nothing new while a bought one is still equipped for its round; then it presses Play.
+// Every step is a tap through the input queue at its pace.
 
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
