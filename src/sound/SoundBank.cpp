@@ -13,6 +13,7 @@
 #endif
 
 #include "platform/core/Log.h"
+#include "platform/device/LocalClock.h"
 #include "sound/cues/CueRecipes.h"
 
 namespace tumbleton {
@@ -115,7 +116,15 @@ void SoundBank::WarmUp() {
     std::lock_guard<std::mutex> hold(work.lock);
     if (!work.workers.empty()) return;
     const SoundBank& bank = Get();
-    work.clips.insert(work.clips.end(), bank.bgms_.begin(), bank.bgms_.end());
+    // The music of the other half of the day is left to be made if the hour turns while a track starts
+    // (a track plays the hour's music when it starts): 2 MB that most runs never play.
+    const bool day = engine::LocalClock::IsDay();
+    for (BGM cue : CueInfo<BGM>::all) {
+        const bool dayOnly = cue == BGM::GAME_DAY || cue == BGM::MENU_DAY;
+        const bool nightOnly = cue == BGM::GAME_NIGHT || cue == BGM::MENU_NIGHT;
+        if ((day && nightOnly) || (!day && dayOnly)) continue;
+        work.clips.push_back(bank.Clip(cue));
+    }
     work.clips.insert(work.clips.end(), bank.sfxs_.begin(), bank.sfxs_.end());
     work.clips.insert(work.clips.end(), bank.startOvers_.begin(), bank.startOvers_.end());
     work.clips.insert(work.clips.end(), bank.blocks_.begin(), bank.blocks_.end());

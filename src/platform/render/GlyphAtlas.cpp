@@ -73,6 +73,7 @@ void GlyphAtlas::Clear() {
     for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
     pages_.clear();
     glyphs_.clear();
+    freeCells_.clear();
     nextCell_ = 0;
     if (font_) TTF_CloseFont(font_);
     font_ = nullptr;
@@ -112,8 +113,11 @@ bool GlyphAtlas::Open() {
     return true;
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_view utf8) {
-    if (auto it = glyphs_.find(utf8); it != glyphs_.end()) return it->second.page ? &it->second : nullptr;
+const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_view utf8, uint64_t frame) {
+    if (auto it = glyphs_.find(utf8); it != glyphs_.end()) {
+        it->second.lastUsed = frame;
+        return it->second.page ? &it->second : nullptr;
+    }
     if (!renderer || utf8.empty() || !Open()) return nullptr;
     const std::string text(utf8);
     Glyph glyph;  // stays without a page when it cannot be drawn, so it is not tried every frame
@@ -129,8 +133,20 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_vie
     } else {
         Log::Error("the emoji font cannot draw " + text + ": " + TTF_GetError());
     }
+    glyph.lastUsed = frame;
     auto [placed, ok] = glyphs_.emplace(text, glyph);
     return placed->second.page ? &placed->second : nullptr;
+}
+
+void GlyphAtlas::Expire(uint64_t frame, uint64_t age) {
+    if (frame <= age) return;
+    // An emoji that cannot be drawn keeps its entry, so that it is not tried (and logged) again.
+    std::erase_if(glyphs_, [&](const auto& entry) {
+        const Glyph& glyph = entry.second;
+        if (!glyph.page || glyph.lastUsed >= frame - age) return false;
+        freeCells_.push_back({glyph.pageIndex, glyph.rect});
+        return true;
+    });
 }
 
 size_t GlyphAtlas::bytes() const {
@@ -199,6 +215,15 @@ bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out)
         cellWidth_ = std::min(surface->w, PageSize);
         cellHeight_ = std::min(surface->h, PageSize);
     }
+    if (surface->w == cellWidth_ && surface->h == cellHeight_ && !freeCells_.empty()) {
+        // A cell given back: the new emoji covers it whole.
+        const Cell cell = freeCells_.back();
+        SDL_Texture* page = pages_[cell.page].texture;
+        if (SDL_UpdateTexture(page, &cell.rect, surface->pixels, surface->pitch) != 0) return false;
+        freeCells_.pop_back();
+        out = {page, cell.rect, 0, cell.page};
+        return true;
+    }
     const int columns = PageSize / cellWidth_, rows = PageSize / cellHeight_;
     if (pages_.empty() || nextCell_ >= columns * rows) {
         pages_.push_back({});
@@ -223,7 +248,7 @@ bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out)
     if (cell != surface) SDL_FreeSurface(cell);
     if (!updated) return false;
     ++nextCell_;
-    out = {page, rect};
+    out = {page, rect, 0, pages_.size() - 1};
     return true;
 }
 

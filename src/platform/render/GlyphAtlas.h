@@ -3,7 +3,8 @@
 // is rendered once from Noto Color Emoji with SDL_ttf into a cell of an atlas page, the first time it
 // is drawn, so start-up never waits for the 10 MB font. A page is one row of cells at first and grows a
 // row at a time, up to PageSize tall, as emoji are added (the old rows are copied on the renderer), so
-// a screen with three emoji holds a page of one row and not a 4 MiB page. When the font is missing, or
+// a screen with three emoji holds a page of one row and not a 4 MiB page. An emoji not drawn for a while
+// gives its cell back (Expire) to the next new one. When the font is missing, or
 // renders without colour, Get answers nullptr and the caller draws the sprite's fallback shape.
 
 #include <SDL.h>
@@ -25,6 +26,8 @@ public:
     struct Glyph {
         SDL_Texture* page = nullptr;
         SDL_Rect rect{};  // the glyph's pixels in its page
+        uint64_t lastUsed = 0;
+        size_t pageIndex = 0;
     };
 
     GlyphAtlas() = default;
@@ -38,7 +41,10 @@ public:
 
     // The glyph for a UTF-8 emoji, rendering it on first use; nullptr when the font is unusable (missing,
     // or drawing without colour) or cannot draw this one.
-    const Glyph* Get(SDL_Renderer* renderer, std::string_view utf8);
+    // `frame` counts the drawn frames, for Expire.
+    const Glyph* Get(SDL_Renderer* renderer, std::string_view utf8, uint64_t frame = 0);
+    // Forgets the emoji not drawn since `frame` - `age`: their cells take the next new emoji.
+    void Expire(uint64_t frame, uint64_t age);
     bool available();  // opens the font if not yet tried
     size_t glyphCount() const { return glyphs_.size(); }
     size_t pageCount() const { return pages_.size(); }
@@ -67,6 +73,11 @@ private:
     std::vector<Page> pages_;
     int cellWidth_ = 0, cellHeight_ = 0;
     int nextCell_ = 0;  // in the last page
+    struct Cell {
+        size_t page;
+        SDL_Rect rect;
+    };
+    std::vector<Cell> freeCells_;  // given back by Expire
 };
 
 }  // namespace engine

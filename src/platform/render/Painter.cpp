@@ -22,6 +22,13 @@ void Painter::Bind(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
+void Painter::BeginFrame() {
+    if (++frame_ % 64 != 0) return;
+    shapes_.Expire(frame_, ExpireAge);
+    texts_.Expire(frame_, ExpireAge);
+    glyphs_.Expire(frame_, ExpireAge);
+}
+
 void Painter::Clear() {
     if (layer_) SDL_DestroyTexture(layer_);
     layer_ = nullptr;
@@ -246,7 +253,7 @@ void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float s
 }
 
 void Painter::DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad) {
-    if (const GlyphAtlas::Glyph* glyph = glyphs_.Get(renderer_, sprite.glyph)) {
+    if (const GlyphAtlas::Glyph* glyph = glyphs_.Get(renderer_, sprite.glyph, frame_)) {
         // Fitted inside the rectangle, keeping the glyph's own shape.
         const float fit = std::min(quad.w / glyph->rect.w, quad.h / glyph->rect.h);
         Quad fitted = quad;

@@ -46,8 +46,10 @@ public:
     // Draws with `renderer` from now on; the caches are emptied when it is another one.
     void Bind(SDL_Renderer* renderer);
     void Clear();
-    // Marks the start of a frame for the caches' least-recently-used order.
-    void BeginFrame() { ++frame_; }
+    // Marks the start of a frame for the caches' least-recently-used order; now and then the caches let
+    // go of what has not been drawn for ExpireAge frames (a screen left a while ago).
+    void BeginFrame();
+    static constexpr uint64_t ExpireAge = 600;
 
     // Fingerprinting instead of drawing: between BeginHash and EndHash every Draw call folds what it
     // would draw (sprite, colour, rectangle, text and style) into a hash of the frame and draws nothing.

@@ -142,6 +142,16 @@ SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float widt
     return texture;
 }
 
+void ShapeCache::Expire(uint64_t frame, uint64_t age) {
+    if (frame <= age) return;
+    std::erase_if(entries_, [&](const auto& entry) {
+        if (entry.second.lastUsed >= frame - age) return false;
+        SDL_DestroyTexture(entry.second.texture);
+        bytes_ -= entry.second.bytes;
+        return true;
+    });
+}
+
 bool ShapeCache::EvictOne(uint64_t frame) {
     if (entries_.empty()) return false;
     auto oldest = std::min_element(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) {

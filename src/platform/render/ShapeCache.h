@@ -37,6 +37,8 @@ public:
                      float softness, uint64_t frame);
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
+    // Drops the shapes not drawn since `frame` - `age` (those of a screen left a while ago).
+    void Expire(uint64_t frame, uint64_t age);
 
     // The pixel size a texture is generated at for a drawn size: exact up to 32, then 16 steps per octave.
     static int Bucket(float pixels);

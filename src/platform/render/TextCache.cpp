@@ -187,6 +187,22 @@ TTF_Font* TextCache::FontFor(int pixelSize, bool bold, uint64_t frame) {
     return font;
 }
 
+void TextCache::Expire(uint64_t frame, uint64_t age) {
+    if (frame <= age) return;
+    std::erase_if(entries_, [&](const auto& entry) {
+        if (entry.second.lastUsed >= frame - age) return false;
+        Text made = entry.second.made;  // the textures' handles; the entry goes
+        Destroy(made);
+        bytes_ -= entry.second.bytes;
+        return true;
+    });
+    std::erase_if(fonts_, [&](const Font& f) {
+        if (f.lastUsed >= frame - age) return false;
+        TTF_CloseFont(f.font);
+        return true;
+    });
+}
+
 bool TextCache::EvictOne(uint64_t frame) {
     if (entries_.empty()) return false;
     auto oldest =

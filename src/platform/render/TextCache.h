@@ -71,6 +71,8 @@ public:
                 int& width, int& height);
     size_t size() const { return entries_.size(); }
     size_t bytes() const { return bytes_; }
+    // Drops the texts and fonts not used since `frame` - `age` (those of a screen left a while ago).
+    void Expire(uint64_t frame, uint64_t age);
     // Texts rendered since the cache was made (each a miss: tests check what is made again).
     uint64_t rendered() const { return rendered_; }
 

@@ -519,4 +519,20 @@ TEST_F(GlyphAtlasTest, APageGrowsWithItsEmojiAndKeepsThoseItHeld) {
     SDL_DestroyTexture(layer);
 }
 
+// An emoji not drawn for a while gives its cell to the next new one, so the page does not grow for it.
+TEST_F(GlyphAtlasTest, AnEmojiNotDrawnForAWhileGivesItsCellToTheNext) {
+    ASSERT_NE(atlas.Get(renderer, "🍎", 1), nullptr);
+    ASSERT_NE(atlas.Get(renderer, "🥕", 1), nullptr);
+    ASSERT_NE(atlas.Get(renderer, "🥕", 500), nullptr);
+    const size_t bytes = atlas.bytes();
+    atlas.Expire(700, 600);
+    EXPECT_EQ(atlas.glyphCount(), 1u) << "the apple, last drawn at frame 1, went";
+    const int perRow = GlyphAtlas::PageSize / atlas.Get(renderer, "🥕", 700)->rect.w;
+    const char* more[] = {"🌽", "🍅", "🍓", "🎃", "🍍", "🍆"};
+    for (int i = 0; i < perRow - 1; ++i) ASSERT_NE(atlas.Get(renderer, more[i], 700), nullptr) << more[i];
+    EXPECT_EQ(atlas.bytes(), bytes) << "one row still holds them all";
+    EXPECT_EQ(atlas.glyphCount(), static_cast<size_t>(perRow));
+    ASSERT_NE(atlas.Get(renderer, "🍎", 701), nullptr) << "drawn again: rendered again";
+}
+
 }  // namespace

@@ -84,6 +84,13 @@ TEST(ShapeCacheTest, SolidBoxesOfEverySizeShareOneTextureAndLookTheSame) {
         };
         EXPECT_TRUE(draw(shade) == draw(own));
         SDL_DestroyTexture(own);
+
+        // What was not drawn for a while goes; what was drawn since stays.
+        cache.Get(renderer, O::RoundedBox, 720, 1280, 0, 0, 650);
+        cache.Expire(700, 600);
+        EXPECT_EQ(cache.size(), 1u);
+        EXPECT_EQ(cache.bytes(), size_t{ShapeCache::SolidSide} * ShapeCache::SolidSide * 4);
+        EXPECT_EQ(cache.Get(renderer, O::RoundedBox, 10, 10, 0, 0, 700), shade);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
