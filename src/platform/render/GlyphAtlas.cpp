@@ -159,9 +159,8 @@ size_t GlyphAtlas::bytes() const {
     return total;
 }
 
-bool GlyphAtlas::Grow(SDL_Renderer* renderer, int rows) {
-    const int columns = PageSize / cellWidth_;
-    // A render target, so that the rows already placed can be copied on the renderer into a taller page.
+bool GlyphAtlas::Grow(SDL_Renderer* renderer, int columns, int rows) {
+    // A render target, so that the cells already placed can be copied on the renderer into a larger page.
     SDL_Texture* taller = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                             columns * cellWidth_, rows * cellHeight_);
     if (!taller) return false;
@@ -182,8 +181,8 @@ bool GlyphAtlas::Grow(SDL_Renderer* renderer, int rows) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
         SDL_RenderClear(renderer);
         if (page.texture) {
-            // The old rows pixel for pixel: no blending, no filtering, no tint.
-            const SDL_Rect kept{0, 0, columns * cellWidth_, page.rows * cellHeight_};
+            // The old cells pixel for pixel: no blending, no filtering, no tint.
+            const SDL_Rect kept{0, 0, page.columns * cellWidth_, page.rows * cellHeight_};
             SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_NONE);
             SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
             SDL_SetTextureColorMod(page.texture, 255, 255, 255);
@@ -205,7 +204,7 @@ bool GlyphAtlas::Grow(SDL_Renderer* renderer, int rows) {
             if (glyph.page == page.texture) glyph.page = taller;
         SDL_DestroyTexture(page.texture);
     }
-    page = {taller, rows};
+    page = {taller, columns, rows};
     return true;
 }
 
@@ -229,7 +228,12 @@ bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out)
         pages_.push_back({});
         nextCell_ = 0;
     }
-    if (nextCell_ >= columns * pages_.back().rows && !Grow(renderer, nextCell_ / columns + 1)) {
+    // The first row widens (doubling its cells) before the page grows a row at a time, full width.
+    const Page& last = pages_.back();
+    const int row = nextCell_ / columns, column = nextCell_ % columns;
+    const bool fits = row < last.rows && column < last.columns;
+    const int wider = row == 0 ? std::min(columns, std::max(column + 1, 2 * last.columns)) : columns;
+    if (!fits && !Grow(renderer, wider, row + 1)) {
         if (!pages_.back().texture) pages_.pop_back();
         return false;
     }

@@ -1,10 +1,10 @@
 #pragma once
 // GlyphAtlas: the emoji art. Each emoji (a single code point or a joined sequence such as the farmer)
 // is rendered once from Noto Color Emoji with SDL_ttf into a cell of an atlas page, the first time it
-// is drawn, so start-up never waits for the 10 MB font. A page is one row of cells at first and grows a
-// row at a time, up to PageSize tall, as emoji are added (the old rows are copied on the renderer), so
-// a screen with three emoji holds a page of one row and not a 4 MiB page. An emoji not drawn for a while
-// gives its cell back (Expire) to the next new one. When the font is missing, or
+// is drawn, so start-up never waits for the 10 MB font. A page is a few cells at first; its first row
+// widens and then it grows a row at a time, up to PageSize square, as emoji are added (the cells placed
+// are copied on the renderer), so a screen with three emoji holds a page of four cells, not 4 MiB. An emoji
+// not drawn for a while gives its cell back (Expire) to the next new one. When the font is missing, or
 // renders without colour, Get answers nullptr and the caller draws the sprite's fallback shape.
 
 #include <SDL.h>
@@ -58,12 +58,12 @@ private:
     };
     bool Open();
     bool Place(SDL_Renderer* renderer, SDL_Surface* glyph, Glyph& out);
-    // Makes the last page `rows` tall, its cells kept; false when the renderer cannot.
-    bool Grow(SDL_Renderer* renderer, int rows);
+    // Makes the last page `columns` x `rows` cells, its cells kept; false when the renderer cannot.
+    bool Grow(SDL_Renderer* renderer, int columns, int rows);
 
     struct Page {
         SDL_Texture* texture = nullptr;
-        int rows = 0;
+        int columns = 0, rows = 0;
     };
 
     TTF_Font* font_ = nullptr;

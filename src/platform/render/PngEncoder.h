@@ -1,7 +1,8 @@
 #pragma once
-// PngEncoder: 24-bit RGB or 32-bit RGBA pixels to PNG bytes in memory, through SDL_image (libpng); or
-// 24-bit RGB rows handed over one at a time, through libpng, so that a picture already in memory in
-// another form (the off-screen frame) is never copied whole.
+// PngEncoder: 24-bit RGB or 32-bit RGBA pixels to PNG bytes in memory, through libpng (the same files
+// SDL_image writes, without loading it and its picture libraries); or 24-bit RGB rows handed over one
+// at a time, so that a picture already in memory in another form (the off-screen frame) is never
+// copied whole.
 
 #include <cstdint>
 #include <functional>

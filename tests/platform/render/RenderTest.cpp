@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -108,6 +110,20 @@ TEST_F(RenderTest, AHeadlessScreenshotIsA720By1280RgbPngOfTheDrawnFrame) {
     KeepPicture("demo.png");
 }
 
+// The PNG file SDL_image writes of a picture.
+std::vector<uint8_t> SdlImagePng(std::vector<uint8_t> pixels, int w, int h, Uint32 format) {
+    const int bytes = SDL_BYTESPERPIXEL(format);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), w, h, bytes * 8, w * bytes, format);
+    const fs::path file = fs::temp_directory_path() / ("sdl-image-" + std::to_string(getpid()) + ".png");
+    const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::ifstream in(file, std::ios::binary);
+    std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+    fs::remove(file);
+    return saved ? png : std::vector<uint8_t>{};
+}
+
 TEST_F(RenderTest, CapturePngInMemoryDecodesToTheSamePicture) {
     RunAndDrawLast(2);
     const std::vector<uint8_t> png = Renderer::CapturePng();
@@ -117,11 +133,16 @@ TEST_F(RenderTest, CapturePngInMemoryDecodesToTheSamePicture) {
     EXPECT_EQ(d.width, 720);
     EXPECT_EQ(d.height, 1280);
     EXPECT_EQ(d.bytesPerPixel, 3);
-    // Encoded from the off-screen frame row by row: the very file the whole picture would give.
+    // Encoded from the off-screen frame row by row: the very file SDL_image writes of the whole picture.
     std::vector<uint8_t> rgb;
     int w = 0, h = 0;
     ASSERT_TRUE(Renderer::CaptureRgb(rgb, w, h));
-    EXPECT_TRUE(png == PngEncoder::Encode(rgb, w, h));
+    EXPECT_TRUE(png == SdlImagePng(rgb, w, h, SDL_PIXELFORMAT_RGB24));
+    EXPECT_TRUE(PngEncoder::Encode(rgb, w, h) == png);
+    // And so is an RGBA picture (the icons).
+    std::vector<uint8_t> rgba(64 * 48 * 4);
+    for (size_t i = 0; i < rgba.size(); ++i) rgba[i] = static_cast<uint8_t>(i * 7 % 251);
+    EXPECT_TRUE(PngEncoder::EncodeRgba(rgba, 64, 48) == SdlImagePng(rgba, 64, 48, SDL_PIXELFORMAT_RGBA32));
 }
 
 // M mutes the run; a small mark in the corner says so until M again.
@@ -481,7 +502,8 @@ std::vector<uint32_t> DrawnGlyph(SDL_Renderer* renderer, const GlyphAtlas::Glyph
     return PixelsOf(renderer, at);
 }
 
-// A page grows a row at a time as emoji are added, and the emoji placed before look as they did.
+// A page grows as emoji are added (its first row widens, then it grows rows), and the emoji placed
+// before look as they did.
 TEST_F(GlyphAtlasTest, APageGrowsWithItsEmojiAndKeepsThoseItHeld) {
     SDL_FreeSurface(target);
     SDL_DestroyRenderer(renderer);
@@ -491,26 +513,29 @@ TEST_F(GlyphAtlasTest, APageGrowsWithItsEmojiAndKeepsThoseItHeld) {
     const GlyphAtlas::Glyph* apple = atlas.Get(renderer, "\U0001F34E");
     ASSERT_NE(apple, nullptr);
     const std::vector<uint32_t> before = DrawnGlyph(renderer, *apple);
-    const size_t oneRow = atlas.bytes();
-    EXPECT_LE(oneRow, size_t{GlyphAtlas::PageSize} * apple->rect.h * 4) << "one row of cells";
+    const size_t cell = static_cast<size_t>(apple->rect.w) * apple->rect.h * 4;
+    EXPECT_EQ(atlas.bytes(), cell) << "one cell";
     const int perRow = GlyphAtlas::PageSize / apple->rect.w;
     const char* more[] = {"🥕", "🌽", "🍅", "🍓", "🎃", "🍍", "🍆", "🌶️",
                           "🐰",    "🐶", "🐦", "🐑", "👻", "🌻", "🏠", "🐔"};
-    for (int i = 0; i < perRow; ++i) ASSERT_NE(atlas.Get(renderer, more[i]), nullptr) << more[i];
+    ASSERT_NE(atlas.Get(renderer, more[0]), nullptr);
+    ASSERT_NE(atlas.Get(renderer, more[1]), nullptr);
+    EXPECT_EQ(atlas.bytes(), 4 * cell) << "the first row doubles";
+    for (int i = 2; i < perRow; ++i) ASSERT_NE(atlas.Get(renderer, more[i]), nullptr) << more[i];
     EXPECT_EQ(atlas.pageCount(), 1u);
-    EXPECT_EQ(atlas.bytes(), 2 * oneRow) << "a second row";
+    EXPECT_EQ(atlas.bytes(), 2 * perRow * cell) << "a second row, the page's full width";
     apple = atlas.Get(renderer, "\U0001F34E");
     ASSERT_NE(apple, nullptr);
-    EXPECT_TRUE(DrawnGlyph(renderer, *apple) == before) << "the apple copied into the taller page as it was";
+    EXPECT_TRUE(DrawnGlyph(renderer, *apple) == before) << "the apple copied into the larger page as it was";
     // Growing in the middle of drawing into another target leaves that target and its clip as they were.
     SDL_Texture* layer =
         SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 64, 64);
     ASSERT_EQ(SDL_SetRenderTarget(renderer, layer), 0);
     const SDL_Rect clip{4, 4, 20, 20};
     SDL_RenderSetClipRect(renderer, &clip);
-    for (int i = perRow; i < 16 && atlas.bytes() == 2 * oneRow; ++i)
+    for (int i = perRow; i < 16 && atlas.bytes() == 2 * perRow * cell; ++i)
         ASSERT_NE(atlas.Get(renderer, more[i]), nullptr);
-    EXPECT_EQ(atlas.bytes(), 3 * oneRow);
+    EXPECT_EQ(atlas.bytes(), 3 * perRow * cell);
     EXPECT_EQ(SDL_GetRenderTarget(renderer), layer);
     SDL_Rect kept{};
     SDL_RenderGetClipRect(renderer, &kept);
@@ -523,14 +548,15 @@ TEST_F(GlyphAtlasTest, APageGrowsWithItsEmojiAndKeepsThoseItHeld) {
 TEST_F(GlyphAtlasTest, AnEmojiNotDrawnForAWhileGivesItsCellToTheNext) {
     ASSERT_NE(atlas.Get(renderer, "🍎", 1), nullptr);
     ASSERT_NE(atlas.Get(renderer, "🥕", 1), nullptr);
-    ASSERT_NE(atlas.Get(renderer, "🥕", 500), nullptr);
-    const size_t bytes = atlas.bytes();
+    const GlyphAtlas::Glyph* carrot = atlas.Get(renderer, "🥕", 500);
+    ASSERT_NE(carrot, nullptr);
+    const size_t cell = static_cast<size_t>(carrot->rect.w) * carrot->rect.h * 4;
     atlas.Expire(700, 600);
     EXPECT_EQ(atlas.glyphCount(), 1u) << "the apple, last drawn at frame 1, went";
-    const int perRow = GlyphAtlas::PageSize / atlas.Get(renderer, "🥕", 700)->rect.w;
+    const int perRow = GlyphAtlas::PageSize / carrot->rect.w;
     const char* more[] = {"🌽", "🍅", "🍓", "🎃", "🍍", "🍆"};
     for (int i = 0; i < perRow - 1; ++i) ASSERT_NE(atlas.Get(renderer, more[i], 700), nullptr) << more[i];
-    EXPECT_EQ(atlas.bytes(), bytes) << "one row still holds them all";
+    EXPECT_EQ(atlas.bytes(), perRow * cell) << "one row still holds them all";
     EXPECT_EQ(atlas.glyphCount(), static_cast<size_t>(perRow));
     ASSERT_NE(atlas.Get(renderer, "🍎", 701), nullptr) << "drawn again: rendered again";
 }
