@@ -159,52 +159,20 @@ size_t GlyphAtlas::bytes() const {
     return total;
 }
 
-bool GlyphAtlas::Grow(SDL_Renderer* renderer, int columns, int rows) {
-    // A render target, so that the cells already placed can be copied on the renderer into a larger page.
-    SDL_Texture* taller = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                            columns * cellWidth_, rows * cellHeight_);
-    if (!taller) return false;
-    Page& page = pages_.back();
-    // Whatever the renderer is drawing into (a glyph may be first drawn in the middle of a frame) is
-    // restored afterwards, with its clip and draw state.
-    SDL_Texture* target = SDL_GetRenderTarget(renderer);
-    SDL_Rect clip{};
-    SDL_RenderGetClipRect(renderer, &clip);
-    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRenderDrawColor(renderer, &r, &g, &b, &a);
-    SDL_BlendMode drawMode = SDL_BLENDMODE_NONE;
-    SDL_GetRenderDrawBlendMode(renderer, &drawMode);
-    bool copied = SDL_SetRenderTarget(renderer, taller) == 0;
-    if (copied) {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
-        SDL_RenderClear(renderer);
-        if (page.texture) {
-            // The old cells pixel for pixel: no blending, no filtering, no tint.
-            const SDL_Rect kept{0, 0, page.columns * cellWidth_, page.rows * cellHeight_};
-            SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_NONE);
-            SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeNearest);
-            SDL_SetTextureColorMod(page.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(page.texture, 255);
-            copied = SDL_RenderCopy(renderer, page.texture, &kept, &kept) == 0;
-        }
-        SDL_SetRenderTarget(renderer, target);
-        SDL_RenderSetClipRect(renderer, clipped ? &clip : nullptr);
-        SDL_SetRenderDrawColor(renderer, r, g, b, a);
-        SDL_SetRenderDrawBlendMode(renderer, drawMode);
-    }
-    if (!copied) {
-        SDL_DestroyTexture(taller);
-        return false;
-    }
-    Textures::Prepare(taller);
-    if (page.texture) {
-        for (auto& [text, glyph] : glyphs_)
-            if (glyph.page == page.texture) glyph.page = taller;
-        SDL_DestroyTexture(page.texture);
-    }
-    page = {taller, columns, rows};
+bool GlyphAtlas::AddPage(SDL_Renderer* renderer) {
+    // Pages of 4, 7, 14, 28 and then 56 cells: what is drawn takes at most about twice its cells. A page
+    // never grows: a texture copied into a larger one would need a render target, and a GL driver keeps
+    // the storage of a render target that is gone while its framebuffer is kept for the next of its size.
+    const int most = PageSize / cellWidth_, tallest = PageSize / cellHeight_;
+    const size_t n = pages_.size();
+    const int columns = n == 0 ? std::min(4, most) : most;
+    const int rows = n < 2 ? 1 : std::min(tallest, 1 << (n - 1));
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             columns * cellWidth_, rows * cellHeight_);
+    if (!texture) return false;
+    Textures::Prepare(texture);
+    pages_.push_back({texture, columns, rows});
+    nextCell_ = 0;
     return true;
 }
 
@@ -223,23 +191,12 @@ bool GlyphAtlas::Place(SDL_Renderer* renderer, SDL_Surface* surface, Glyph& out)
         out = {page, cell.rect, 0, cell.page};
         return true;
     }
-    const int columns = PageSize / cellWidth_, rows = PageSize / cellHeight_;
-    if (pages_.empty() || nextCell_ >= columns * rows) {
-        pages_.push_back({});
-        nextCell_ = 0;
-    }
-    // The first row widens (doubling its cells) before the page grows a row at a time, full width.
-    const Page& last = pages_.back();
-    const int row = nextCell_ / columns, column = nextCell_ % columns;
-    const bool fits = row < last.rows && column < last.columns;
-    const int wider = row == 0 ? std::min(columns, std::max(column + 1, 2 * last.columns)) : columns;
-    if (!fits && !Grow(renderer, wider, row + 1)) {
-        if (!pages_.back().texture) pages_.pop_back();
+    if ((pages_.empty() || nextCell_ >= pages_.back().columns * pages_.back().rows) && !AddPage(renderer))
         return false;
-    }
-    SDL_Texture* page = pages_.back().texture;
-    SDL_Rect rect{(nextCell_ % columns) * cellWidth_, (nextCell_ / columns) * cellHeight_, cellWidth_,
-                  cellHeight_};
+    const Page& last = pages_.back();
+    SDL_Texture* page = last.texture;
+    SDL_Rect rect{(nextCell_ % last.columns) * cellWidth_, (nextCell_ / last.columns) * cellHeight_,
+                  cellWidth_, cellHeight_};
     SDL_Surface* cell = surface;
     if (surface->w != cellWidth_ || surface->h != cellHeight_) {
         // A glyph of another size (a wide sequence): fitted into the cell.

@@ -1,9 +1,9 @@
 #pragma once
 // GlyphAtlas: the emoji art. Each emoji (a single code point or a joined sequence such as the farmer)
 // is rendered once from Noto Color Emoji with SDL_ttf into a cell of an atlas page, the first time it
-// is drawn, so start-up never waits for the 10 MB font. A page is a few cells at first; its first row
-// widens and then it grows a row at a time, up to PageSize square, as emoji are added (the cells placed
-// are copied on the renderer), so a screen with three emoji holds a page of four cells, not 4 MiB. An emoji
+// is drawn, so start-up never waits for the 10 MB font. Pages are made as emoji are added, each larger
+// than the one before (4, 7, 14, 28, then 56 cells of PageSize square), so a screen with three emoji
+// holds a page of four cells, not 4 MiB. An emoji
 // not drawn for a while gives its cell back (Expire) to the next new one. When the font is missing, or
 // renders without colour, Get answers nullptr and the caller draws the sprite's fallback shape.
 
@@ -20,7 +20,7 @@ namespace engine {
 
 class GlyphAtlas final {
 public:
-    // The largest page side: a page holds as many cells across as fit in it, and grows to as many rows.
+    // The largest page side: a page holds as many cells across as fit in it, and at most as many rows.
     static constexpr int PageSize = 1024;
 
     struct Glyph {
@@ -58,8 +58,8 @@ private:
     };
     bool Open();
     bool Place(SDL_Renderer* renderer, SDL_Surface* glyph, Glyph& out);
-    // Makes the last page `columns` x `rows` cells, its cells kept; false when the renderer cannot.
-    bool Grow(SDL_Renderer* renderer, int columns, int rows);
+    // Adds the next page, larger than the one before; false when the renderer cannot.
+    bool AddPage(SDL_Renderer* renderer);
 
     struct Page {
         SDL_Texture* texture = nullptr;
@@ -72,7 +72,7 @@ private:
     std::unordered_map<std::string, Glyph, Hash, std::equal_to<>> glyphs_;
     std::vector<Page> pages_;
     int cellWidth_ = 0, cellHeight_ = 0;
-    int nextCell_ = 0;  // in the last page
+    int nextCell_ = 0;  // in the last page, row by row
     struct Cell {
         size_t page;
         SDL_Rect rect;

@@ -309,9 +309,9 @@ TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
     ASSERT_NE(painter, nullptr);
     // Ten tile kinds, the bird and the farmer, over 49 tiles and two frames.
     EXPECT_EQ(painter->glyphs().glyphCount(), 12u);
-    EXPECT_EQ(painter->glyphs().pageCount(), 1u);
-    // Sized to what is drawn: two rows of 136 x 128 cells, not the whole 1024 x 1024 page.
-    EXPECT_LE(painter->glyphs().bytes(), size_t{1024} * 256 * 4);
+    // Sized to what is drawn: pages of 4, 7 and 14 cells of 136 x 128, not a 1024 x 1024 page.
+    EXPECT_EQ(painter->glyphs().pageCount(), 3u);
+    EXPECT_EQ(painter->glyphs().bytes(), size_t{25} * 136 * 128 * 4);
     EXPECT_FALSE(Log::Contains("error:")) << Log::Lines().back();
 }
 
@@ -486,79 +486,36 @@ TEST_F(GlyphAtlasTest, AnEmojiTheFontLacksIsRefusedAndNamed) {
         EXPECT_NE(atlas.Get(renderer, shaped), nullptr) << shaped;
 }
 
-// The pixels of `rect` of what `renderer` draws into `target` (ARGB, rows top to bottom).
-std::vector<uint32_t> PixelsOf(SDL_Renderer* renderer, const SDL_Rect& rect) {
-    std::vector<uint32_t> pixels(static_cast<size_t>(rect.w) * rect.h);
-    SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, pixels.data(), rect.w * 4);
-    return pixels;
+// Pages are added as emoji come, each larger than the one before.
+TEST_F(GlyphAtlasTest, PagesAreAddedAsEmojiComeEachLargerThanTheLast) {
+    const char* emoji[] = {"🍎", "🥕", "🌽", "🍅", "🍓", "🎃", "🍍", "🍆", "🌶️", "🐰", "🐶", "🐦"};
+    const GlyphAtlas::Glyph* first = atlas.Get(renderer, emoji[0]);
+    ASSERT_NE(first, nullptr);
+    const size_t cell = static_cast<size_t>(first->rect.w) * first->rect.h * 4;
+    EXPECT_EQ(atlas.bytes(), 4 * cell) << "a first page of four cells";
+    for (int i = 1; i < 5; ++i) ASSERT_NE(atlas.Get(renderer, emoji[i]), nullptr) << emoji[i];
+    EXPECT_EQ(atlas.pageCount(), 2u);
+    EXPECT_EQ(atlas.bytes(), (4 + 7) * cell) << "then a row of seven";
+    for (const char* e : emoji) ASSERT_NE(atlas.Get(renderer, e), nullptr) << e;
+    EXPECT_EQ(atlas.bytes(), (4 + 7 + 14) * cell) << "then two rows";
+    const GlyphAtlas::Glyph* again = atlas.Get(renderer, emoji[0]);
+    EXPECT_EQ(again->page, first->page);
+    EXPECT_TRUE(SDL_RectEquals(&again->rect, &first->rect)) << "an emoji keeps its cell";
 }
 
-// The emoji drawn once, 1:1, over a black target.
-std::vector<uint32_t> DrawnGlyph(SDL_Renderer* renderer, const GlyphAtlas::Glyph& glyph) {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    const SDL_Rect at{0, 0, glyph.rect.w, glyph.rect.h};
-    SDL_RenderCopy(renderer, glyph.page, &glyph.rect, &at);
-    return PixelsOf(renderer, at);
-}
-
-// A page grows as emoji are added (its first row widens, then it grows rows), and the emoji placed
-// before look as they did.
-TEST_F(GlyphAtlasTest, APageGrowsWithItsEmojiAndKeepsThoseItHeld) {
-    SDL_FreeSurface(target);
-    SDL_DestroyRenderer(renderer);
-    target = SDL_CreateRGBSurfaceWithFormat(0, 256, 256, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = SDL_CreateSoftwareRenderer(target);
-    ASSERT_NE(renderer, nullptr);
-    const GlyphAtlas::Glyph* apple = atlas.Get(renderer, "\U0001F34E");
-    ASSERT_NE(apple, nullptr);
-    const std::vector<uint32_t> before = DrawnGlyph(renderer, *apple);
-    const size_t cell = static_cast<size_t>(apple->rect.w) * apple->rect.h * 4;
-    EXPECT_EQ(atlas.bytes(), cell) << "one cell";
-    const int perRow = GlyphAtlas::PageSize / apple->rect.w;
-    const char* more[] = {"🥕", "🌽", "🍅", "🍓", "🎃", "🍍", "🍆", "🌶️",
-                          "🐰",    "🐶", "🐦", "🐑", "👻", "🌻", "🏠", "🐔"};
-    ASSERT_NE(atlas.Get(renderer, more[0]), nullptr);
-    ASSERT_NE(atlas.Get(renderer, more[1]), nullptr);
-    EXPECT_EQ(atlas.bytes(), 4 * cell) << "the first row doubles";
-    for (int i = 2; i < perRow; ++i) ASSERT_NE(atlas.Get(renderer, more[i]), nullptr) << more[i];
-    EXPECT_EQ(atlas.pageCount(), 1u);
-    EXPECT_EQ(atlas.bytes(), 2 * perRow * cell) << "a second row, the page's full width";
-    apple = atlas.Get(renderer, "\U0001F34E");
-    ASSERT_NE(apple, nullptr);
-    EXPECT_TRUE(DrawnGlyph(renderer, *apple) == before) << "the apple copied into the larger page as it was";
-    // Growing in the middle of drawing into another target leaves that target and its clip as they were.
-    SDL_Texture* layer =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 64, 64);
-    ASSERT_EQ(SDL_SetRenderTarget(renderer, layer), 0);
-    const SDL_Rect clip{4, 4, 20, 20};
-    SDL_RenderSetClipRect(renderer, &clip);
-    for (int i = perRow; i < 16 && atlas.bytes() == 2 * perRow * cell; ++i)
-        ASSERT_NE(atlas.Get(renderer, more[i]), nullptr);
-    EXPECT_EQ(atlas.bytes(), 3 * perRow * cell);
-    EXPECT_EQ(SDL_GetRenderTarget(renderer), layer);
-    SDL_Rect kept{};
-    SDL_RenderGetClipRect(renderer, &kept);
-    EXPECT_TRUE(SDL_RectEquals(&kept, &clip));
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_DestroyTexture(layer);
-}
-
-// An emoji not drawn for a while gives its cell to the next new one, so the page does not grow for it.
+// An emoji not drawn for a while gives its cell to the next new one, so no page is added for it.
 TEST_F(GlyphAtlasTest, AnEmojiNotDrawnForAWhileGivesItsCellToTheNext) {
-    ASSERT_NE(atlas.Get(renderer, "🍎", 1), nullptr);
-    ASSERT_NE(atlas.Get(renderer, "🥕", 1), nullptr);
-    const GlyphAtlas::Glyph* carrot = atlas.Get(renderer, "🥕", 500);
-    ASSERT_NE(carrot, nullptr);
-    const size_t cell = static_cast<size_t>(carrot->rect.w) * carrot->rect.h * 4;
+    for (const char* e : {"🍎", "🥕", "🌽", "🍅"}) ASSERT_NE(atlas.Get(renderer, e, 1), nullptr) << e;
+    ASSERT_NE(atlas.Get(renderer, "🥕", 500), nullptr);
+    ASSERT_NE(atlas.Get(renderer, "🍅", 500), nullptr);
+    const size_t bytes = atlas.bytes();
     atlas.Expire(700, 600);
-    EXPECT_EQ(atlas.glyphCount(), 1u) << "the apple, last drawn at frame 1, went";
-    const int perRow = GlyphAtlas::PageSize / carrot->rect.w;
-    const char* more[] = {"🌽", "🍅", "🍓", "🎃", "🍍", "🍆"};
-    for (int i = 0; i < perRow - 1; ++i) ASSERT_NE(atlas.Get(renderer, more[i], 700), nullptr) << more[i];
-    EXPECT_EQ(atlas.bytes(), perRow * cell) << "one row still holds them all";
-    EXPECT_EQ(atlas.glyphCount(), static_cast<size_t>(perRow));
-    ASSERT_NE(atlas.Get(renderer, "🍎", 701), nullptr) << "drawn again: rendered again";
+    EXPECT_EQ(atlas.glyphCount(), 2u) << "the apple and the corn, last drawn at frame 1, went";
+    for (const char* e : {"🍓", "🎃"}) ASSERT_NE(atlas.Get(renderer, e, 700), nullptr) << e;
+    EXPECT_EQ(atlas.pageCount(), 1u) << "the first page holds them all";
+    EXPECT_EQ(atlas.bytes(), bytes);
+    EXPECT_NE(atlas.Get(renderer, "🍎", 701), nullptr) << "drawn again: rendered again, on a new page";
+    EXPECT_EQ(atlas.pageCount(), 2u);
 }
 
 }  // namespace
