@@ -52,8 +52,7 @@ void GameIntro::Skip() {
 
 void GameIntro::PutAwayUnderTheCover() {
     if (!blackScreen || !blackScreen->parent()) return;
-    for (engine::SceneObject* shown : blackScreen->parent()->children())
-        if (shown != blackScreen.Get()) shown->SetActive(false);
+    for (engine::SceneObject* shown : blackScreen->parent()->children()) shown->SetActive(false);
 }
 
 void GameIntro::WriteFlags() {

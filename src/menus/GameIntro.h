@@ -37,9 +37,10 @@ public:
     void Skip();
 
 private:
-    // A returning player sees only the black cover until the menu's loading screen comes: whatever lies
-    // under it is put away before the first frame is drawn, so that frame makes none of its pictures'
-    // textures (the emoji, the captions, the buttons) only to cover them.
+    // A returning player sees only black until the menu's loading screen comes: the cover and all it
+    // covers are put away before the first frame is drawn, so that frame is the camera's own black, as
+    // cheap as a cleared screen, and makes none of the pictures' textures (the emoji, the captions, the
+    // buttons, a window-sized black box) only to hide them.
     void PutAwayUnderTheCover();
     void WriteFlags();
 };

@@ -99,6 +99,7 @@ TEST_F(SceneFlowTest, AReturningPlayersFirstFrameIsTheBlackCoverAndMakesNoPictur
     ASSERT_NE(painter, nullptr);
     EXPECT_EQ(painter->glyphs().glyphCount(), 0u) << "no emoji rendered";
     EXPECT_EQ(painter->texts().size(), 0u) << "no caption or button text";
+    EXPECT_EQ(painter->shapes().size(), 0u) << "no shape, not even the cover's box: a cleared screen";
     EXPECT_EQ(ShowingScene(), "Loading");
 }
 
