@@ -14,6 +14,7 @@
 #include "AppIcon.h"
 #include "AutoPlay.h"
 #include "CommandLine.h"
+#include "LateLibraries.h"
 #include "Replay.h"
 #include "RoundLog.h"
 #include "RunSummary.h"
@@ -185,6 +186,8 @@ long FrameLimit(const CommandLine& o, const Run& run) {
 // Runs the game on the chosen backend; returns the frames run, or -1 when it could not start.
 // The window, its sound and the first scene; false (with the message) when no window can open.
 bool OpenWindow(const std::string& scene, std::ostream& err) {
+    // The text's library loads on a worker thread while SDL reaches the display.
+    LateLibraries::Preload();
     engine::SdlWindow::SetIdentity({"Tumbleton", TUMBLETON_APP_ID, AppIcon::Surface});
     std::string why;
     if (!engine::SdlLoop::Open(why)) {
