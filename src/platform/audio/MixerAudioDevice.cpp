@@ -118,6 +118,8 @@ MixerAudioDevice::~MixerAudioDevice() {
 void MixerAudioDevice::Close() {
     if (closed_) return;
     closed_ = true;
+    // A device that never opened (Open failed) leaves the audio system as Open left it: up.
+    if (device_ == 0) return;
     // Closing the device ends its thread, so nothing reads the voices from here on.
     SDL_CloseAudioDevice(device_);
     for (Playing& playing : voices_) playing = {};

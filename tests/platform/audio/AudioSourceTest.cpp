@@ -202,6 +202,8 @@ TEST_F(MixerDeviceTest, ASoundCardThatWouldNotOpenLeavesTheNextAttemptFreeToUseA
     harness::ScopedEnv file("SDL_DISKAUDIOFILE", core.folder.File("no-such-folder/out.raw").string());
     EXPECT_FALSE(AudioDevice::UseMixer());  // the driver starts, the device does not open
     EXPECT_EQ(AudioDevice::Current().name(), "headless");
+    EXPECT_NE(SDL_WasInit(SDL_INIT_AUDIO), 0u)
+        << "the audio system stays up: quitting it waits for ALSA's device thread (some 70 ms)";
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     EXPECT_TRUE(AudioDevice::UseMixer()) << "the audio system was started afresh on the driver named now";
 }
