@@ -148,7 +148,12 @@ const cell = (page, row, col) => place(page, "tumbleton_cell", row, col);
 async function until(what, test, seconds) {
   const end = Date.now() + seconds * 1000;
   for (;;) {
-    const value = await test();
+    // A page that is reloading or navigating has no context to evaluate in for a moment: that is
+    // "not yet", not a broken test.
+    const value = await Promise.resolve().then(test).catch((error) => {
+      if (/navigated or closed|Cannot find context|context was destroyed/.test(error.message)) return false;
+      throw error;
+    });
     if (value) return value;
     if (Date.now() > end) fail(`${what} did not happen within ${seconds} s`);
     await sleep(100);
@@ -576,5 +581,6 @@ async function hidden(page, address, devtools) {
 main().catch((error) => {
   console.error(`web: ${error.expected ? "" : "the test broke: "}${error.message}`);
   console.error("web: the page's last lines:\n  " + log.slice(-25).join("\n  "));
-  process.exitCode = 1;
+  // A server the failed step had started may still be listening: end now rather than wait on it.
+  process.exit(1);
 });
