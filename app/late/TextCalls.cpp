@@ -37,6 +37,11 @@ int SDLCALL TTF_FontHeight(const TTF_Font* font) {
     return real ? real(font) : 0;
 }
 
+int SDLCALL TTF_SetFontSize(TTF_Font* font, int ptsize) {
+    TUMBLETON_REAL(TTF_SetFontSize);
+    return real ? real(font, ptsize) : -1;
+}
+
 void SDLCALL TTF_SetFontOutline(TTF_Font* font, int outline) {
     TUMBLETON_REAL(TTF_SetFontOutline);
     if (real) real(font, outline);

@@ -130,6 +130,9 @@ const GlyphAtlas::Glyph* GlyphAtlas::Get(SDL_Renderer* renderer, std::string_vie
             Log::Error(std::string("cannot add an emoji to the atlas: ") + SDL_GetError());
         }
         SDL_FreeSurface(surface);
+        // SDL_ttf keeps every glyph it drew in its own cache (70 KB a colour emoji); the atlas holds the
+        // picture now, so that copy goes (setting the size again empties the cache).
+        TTF_SetFontSize(font_, FontFiles::EmojiPointSize);
     } else {
         Log::Error("the emoji font cannot draw " + text + ": " + TTF_GetError());
     }
