@@ -34,9 +34,11 @@ struct Loaded {
     std::string error;  // why it could not be loaded
 };
 
+// Never destroyed: a forwarder first called from a static destructor at exit (a font closed there) still
+// finds its library.
 std::array<Loaded, LateLibraries::Count>& Libraries() {
-    static std::array<Loaded, LateLibraries::Count> libraries;
-    return libraries;
+    static auto* libraries = new std::array<Loaded, LateLibraries::Count>();
+    return *libraries;
 }
 
 Loaded& Load(LateLibraries::Library library) {
