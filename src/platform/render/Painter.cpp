@@ -18,7 +18,12 @@ constexpr float FallbackLetterHeight = 0.55f;
 }  // namespace
 
 void Painter::Bind(SDL_Renderer* renderer) {
-    if (renderer != renderer_) Clear();
+    if (renderer != renderer_) {
+        Clear();
+        SDL_RendererInfo info{};
+        software_ =
+            renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
     renderer_ = renderer;
 }
 
@@ -229,6 +234,7 @@ void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
     const float shorter = std::min(quad.w, quad.h);
     const float soft = sprite.softness * shorter;
     if (sprite.kind == Sprite::Kind::Disc) {
+        if (hashing_ && software_) return;
         Copy(shapes_.Get(renderer_, ShapeCache::Outline::Ellipse, quad.w, quad.h, 0, soft, frame_), nullptr,
              color, quad);
         return;
@@ -246,6 +252,7 @@ void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float s
         FoldQuad(quad);
         Fold(radiusPixels);
         Fold(softPixels);
+        if (software_) return;
     }
     Copy(shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels, softPixels,
                      frame_),
@@ -286,6 +293,7 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad
         Fold(style.bold);
         Fold(style.fitDownTo);
         FoldQuad(box);
+        if (software_) return;
     }
     LayText(text, style, box);
 }

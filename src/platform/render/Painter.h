@@ -56,7 +56,8 @@ public:
     // Two frames with the same hash look the same, so a frame whose hash did not change needs no
     // drawing. The textures the frame needs are made on the way (shapes, emoji, texts), so the drawing
     // that follows never makes one between its draws: on a GL renderer each texture made mid-frame
-    // waits for the draws before it to be finished.
+    // waits for the draws before it to be finished. A software renderer (headless) does not wait, so
+    // there its shapes and texts are made as they are drawn, and fewer of them are held at once.
     void BeginHash();
     uint64_t EndHash();
     bool hashing() const { return hashing_; }
@@ -121,6 +122,7 @@ private:
     void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
 
     SDL_Renderer* renderer_ = nullptr;
+    bool software_ = false;  // drawing on a software renderer: see BeginHash
     ShapeCache shapes_;
     TextCache texts_;
     GlyphAtlas glyphs_;
