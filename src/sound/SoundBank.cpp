@@ -1,5 +1,6 @@
 #include "sound/SoundBank.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -47,7 +48,7 @@ SoundBank::ClipPtr Find(const std::array<SoundBank::ClipPtr, N>& clips, Cue cue)
     return index < N ? clips[index] : nullptr;
 }
 
-// The warm-up: a worker thread synthesising the bank's clips, the music first. The game itself never
+// The warm-up: a worker thread synthesising the bank's clips, the shortest first. The game itself never
 // sees another thread: a clip it asks for while the worker is making it simply waits for that one.
 struct WarmUpWork {
     std::mutex lock;
@@ -128,6 +129,10 @@ void SoundBank::WarmUp() {
     work.clips.insert(work.clips.end(), bank.sfxs_.begin(), bank.sfxs_.end());
     work.clips.insert(work.clips.end(), bank.startOvers_.begin(), bank.startOvers_.end());
     work.clips.insert(work.clips.end(), bank.blocks_.begin(), bank.blocks_.end());
+    // The short ones first: the first screens' effects are ready soonest, and the longest music, whose
+    // floating-point render is the most held at once, is made last, after the first frames.
+    std::stable_sort(work.clips.begin(), work.clips.end(),
+                     [](const ClipPtr& a, const ClipPtr& b) { return a->length() < b->length(); });
     // One worker: a clip is synthesised in floats before it becomes 16-bit samples, and several workers
     // would hold several of those at once, each in a heap of its own that keeps what was freed. The
     // whole bank takes it well under a second, far ahead of the first round's music.

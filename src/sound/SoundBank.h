@@ -4,8 +4,8 @@
 // cue is (a dry run of its recipe); a cue's sound is synthesised the first time its samples are asked
 // for — by the sound card when it first plays it. The silent device of headless runs and of a machine
 // without a sound card only needs the lengths, so there nothing is ever synthesised. With a sound card,
-// WarmUp synthesises the bank on a worker thread, music first (the music of this half of the day), so a
-// first play does not wait.
+// WarmUp synthesises the bank on a worker thread, the shortest clips first (and of the music, only this
+// half of the day's), so a first play does not wait.
 //
 //   auto clip = SoundBank::Get().Clip(SFX::EAT_1);   // never null for a value of the enumeration
 //   clip->length();                                  // known at once
