@@ -387,6 +387,12 @@ void ReportFrameTimings(RunSummary& summary) {
     summary.Set("presentMaxMs", t.presents().maxMs());
     summary.Set("presentsOver16Ms", static_cast<int64_t>(t.presents().over()));
     summary.Set("catchUpTicks", static_cast<int64_t>(engine::SdlLoop::catchUpTicks()));
+    // What each drawn frame asked of the GPU: draw calls, and the batches SDL can send as one draw.
+    const engine::DrawCounts& draws = engine::Renderer::drawCounts();
+    summary.Set("drawCallsP50", static_cast<int64_t>(draws.CallsPercentile(50)));
+    summary.Set("drawCallsMax", static_cast<int64_t>(draws.callsMax()));
+    summary.Set("drawBatchesP50", static_cast<int64_t>(draws.BatchesPercentile(50)));
+    summary.Set("drawBatchesMax", static_cast<int64_t>(draws.batchesMax()));
 }
 
 void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream& out) {

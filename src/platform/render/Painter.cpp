@@ -64,6 +64,13 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, texture, &cut, &dst, quad.angle, &centre,
                       static_cast<SDL_RendererFlip>(flip));
+    CountCall(texture);
+}
+
+void Painter::CountCall(SDL_Texture* texture) {
+    ++drawCalls_;
+    if (!texture || texture != batchTexture_) ++drawBatches_;
+    batchTexture_ = texture;
 }
 
 void Painter::BeginHash() {
@@ -125,6 +132,8 @@ void Painter::StartFrame(Color background) {
     BeginFrame();
     command_ = 0;
     layerCopied_ = false;
+    drawCalls_ = drawBatches_ = 0;
+    batchTexture_ = nullptr;
     const bool build = layerPlan_.mode == FrameLayer::Mode::Build;
     SDL_SetRenderTarget(renderer_, build ? layer_ : nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -136,6 +145,7 @@ void Painter::StartFrame(Color background) {
                            static_cast<Uint8>(background.g * 255), static_cast<Uint8>(background.b * 255),
                            255);
     SDL_RenderClear(renderer_);
+    CountCall(nullptr);
 }
 
 void Painter::SetClip(const SDL_Rect& clip) {
@@ -145,6 +155,7 @@ void Painter::SetClip(const SDL_Rect& clip) {
     }
     clip_ = clip;
     SDL_RenderSetClipRect(renderer_, &clip_);
+    batchTexture_ = nullptr;  // a new clip ends SDL's batch
 }
 
 void Painter::EndFrame() {
@@ -158,6 +169,8 @@ void Painter::CopyLayerOntoTarget() {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
+    CountCall(layer_);
+    batchTexture_ = nullptr;
     if (command_ > 0) SDL_RenderSetClipRect(renderer_, &clip_);  // the clip the next command was set up with
 }
 

@@ -95,6 +95,11 @@ public:
     static Color Greyed(Color c);
     static Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
+    // What the last drawn frame handed to SDL_Renderer (see DrawCounts): its draw calls, and the runs
+    // of them with one texture and blending and no change of clip, which SDL can send as one draw.
+    int drawCalls() const { return drawCalls_; }
+    int drawBatches() const { return drawBatches_; }
+
     ShapeCache& shapes() { return shapes_; }
     TextCache& texts() { return texts_; }
     GlyphAtlas& glyphs() { return glyphs_; }
@@ -120,6 +125,9 @@ private:
     void DrawShape(const Sprite& sprite, Color color, const Quad& quad);
     void DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
+    // Counts one call handed to SDL: `texture` (nullptr for a fill or clear) continues the batch when
+    // it is the one the last call drew with.
+    void CountCall(SDL_Texture* texture);
 
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // drawing on a software renderer: see BeginHash
@@ -137,6 +145,8 @@ private:
     SDL_Texture* layer_ = nullptr;  // the kept bottom of the frame, the target's size
     bool layerCopied_ = false;      // this frame's layer is on the target
     SDL_Rect clip_{};
+    int drawCalls_ = 0, drawBatches_ = 0;
+    SDL_Texture* batchTexture_ = nullptr;  // the texture of the batch being counted; none after a clip
 };
 
 }  // namespace engine

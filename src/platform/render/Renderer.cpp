@@ -34,6 +34,7 @@ struct RenderState {
     std::vector<uint64_t> lastPrints;  // the running hashes of the last fingerprinted frame
     FrameLayer::Kept layer;
     FrameLayer::Plan lastPlan;  // how the last frame of the draw system was drawn
+    DrawCounts counts;          // of the frames the draw system drew
 };
 
 RenderState& R() {
@@ -133,6 +134,7 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
         r.layer = planned ? FrameLayer::After(plan, painter.prints(), r.layer) : FrameLayer::Kept{};
         r.lastPlan = planned ? plan : FrameLayer::Plan{};
         DrawFrame(scene);
+        r.counts.Record(painter.drawCalls(), painter.drawBatches());
         r.shown = print;
         r.trusted = true;
     }
@@ -230,6 +232,10 @@ void Renderer::Shutdown() {
 
 void Renderer::InstallSystem() {
     Engine::AddSystem(Engine::Phase::Draw, "render", [](Scene& scene) { DrawFrameIfChanged(scene); });
+}
+
+const DrawCounts& Renderer::drawCounts() {
+    return R().counts;
 }
 
 FrameLayer::Plan Renderer::lastLayerPlan() {

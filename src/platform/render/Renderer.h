@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/render/DrawCounts.h"
 #include "platform/render/FrameLayer.h"
 
 struct SDL_Renderer;
@@ -65,6 +66,8 @@ public:
 
     // Frames drawn since start (tests check that a headless run draws only what it was asked to).
     static uint64_t framesDrawn();
+    // The draw calls and batches of every frame the draw system drew since start (see DrawCounts).
+    static const DrawCounts& drawCounts();
     // How the draw system's last frame used the kept still layer (see FrameLayer).
     static FrameLayer::Plan lastLayerPlan();
     // The caches of the current target, for tests and tools; nullptr before anything is drawn.
