@@ -27,6 +27,21 @@ void Painter::Bind(SDL_Renderer* renderer) {
     renderer_ = renderer;
 }
 
+bool Painter::FoldedAsAsked(const Quad& quad, Color color) {
+    if (!hashing_ || !software_ || exact_) return false;
+    Fold(quad.cx);
+    Fold(quad.cy);
+    Fold(quad.w);
+    Fold(quad.h);
+    Fold(quad.angle);
+    Fold(quad.flipX);
+    Fold(quad.flipY);
+    Fold(quad.fill);
+    Fold(color);
+    if (!clipEmpty_) box_ = clipped_ ? clip_ : SDL_Rect{0, 0, 1 << 20, 1 << 20};
+    return true;
+}
+
 void Painter::BeginFrame() {
     if (++frame_ % 64 != 0) return;
     shapes_.Expire(frame_, ExpireAge);
@@ -35,19 +50,15 @@ void Painter::BeginFrame() {
 }
 
 void Painter::Clear() {
-    if (layer_) SDL_DestroyTexture(layer_);
-    layer_ = nullptr;
-    layerPlan_ = {};
     shapes_.Clear();
     texts_.Clear();
     glyphs_.Clear();
 }
 
 void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad) {
-    if (hashing_) return;
-    if (!texture || color.a <= 0 || quad.fill <= 0 || quad.w <= 0 || quad.h <= 0) return;
-    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(color.a));
+    if (!texture || quad.fill <= 0 || quad.w <= 0 || quad.h <= 0 || clipEmpty_) return;
+    const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
+    if (a == 0) return;  // draws nothing
     SDL_Rect src;
     if (source) {
         src = *source;
@@ -58,11 +69,46 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
     const float fill = std::min(quad.fill, 1.f);
     SDL_Rect cut = src;
     cut.w = std::max(1, static_cast<int>(std::lround(src.w * fill)));
-    const SDL_FRect dst{quad.cx - quad.w / 2, quad.cy - quad.h / 2, quad.w * fill, quad.h};
+    SDL_FRect dst{quad.cx - quad.w / 2, quad.cy - quad.h / 2, quad.w * fill, quad.h};
+    const bool turned = quad.angle != 0;
+    if (!turned) {
+        // Whole pixels, as the software renderer takes them (it drops the fractions): the picture is the
+        // same on every renderer, and a move or a breath smaller than a pixel changes nothing drawn.
+        dst = {static_cast<float>(static_cast<int>(dst.x)), static_cast<float>(static_cast<int>(dst.y)),
+               static_cast<float>(static_cast<int>(dst.w)), static_cast<float>(static_cast<int>(dst.h))};
+        if (dst.w <= 0 || dst.h <= 0) return;
+    }
+    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (hashing_) {
+        Fold(texture);
+        Fold(cut);
+        Fold(dst);
+        Fold(flip);
+        const Uint8 rgba[] = {r, g, b, a};
+        Fold(rgba);
+        // The pixels it may touch: the turned rectangle's extent, a pixel more for the filtering.
+        SDL_Rect touched;
+        if (turned) {
+            const float reach = 0.5f * std::hypot(quad.w, quad.h) + 1;
+            touched = {
+                static_cast<int>(std::floor(quad.cx - reach)), static_cast<int>(std::floor(quad.cy - reach)),
+                static_cast<int>(std::ceil(2 * reach)) + 1, static_cast<int>(std::ceil(2 * reach)) + 1};
+        } else {
+            touched = {static_cast<int>(dst.x) - 1, static_cast<int>(dst.y) - 1, static_cast<int>(dst.w) + 2,
+                       static_cast<int>(dst.h) + 2};
+        }
+        if (clipped_ && !SDL_IntersectRect(&touched, &clip_, &touched)) return;
+        if (box_.w <= 0 || box_.h <= 0)
+            box_ = touched;
+        else
+            SDL_UnionRect(&box_, &touched, &box_);
+        return;
+    }
+    SDL_SetTextureColorMod(texture, r, g, b);
+    SDL_SetTextureAlphaMod(texture, a);
     // Turned about the whole rectangle's centre, also when only its left part is drawn.
     const SDL_FPoint centre{quad.w / 2, quad.h / 2};
-    const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, texture, &cut, &dst, quad.angle, &centre,
+    SDL_RenderCopyExF(renderer_, texture, &cut, &dst, quad.angle, turned ? &centre : nullptr,
                       static_cast<SDL_RendererFlip>(flip));
     CountCall(texture);
 }
@@ -76,8 +122,11 @@ void Painter::CountCall(SDL_Texture* texture) {
 void Painter::BeginHash() {
     hashing_ = true;
     hash_ = 14695981039346656037ull;  // FNV-1a
-    prints_.clear();
+    commands_.clear();
+    background_ = 0;
     command_ = 0;
+    clipped_ = false;
+    clipEmpty_ = false;
 }
 
 void Painter::RestartHash() {
@@ -91,87 +140,87 @@ uint64_t Painter::EndHash() {
 }
 
 bool Painter::BeginCommand() {
-    if (depth_++ > 0 || hashing_) return false;
-    if (layerPlan_.mode == FrameLayer::Mode::Build && command_ == layerPlan_.commands) CopyLayerOntoTarget();
-    return layerPlan_.mode == FrameLayer::Mode::Use && command_ < layerPlan_.commands;
+    if (depth_++ > 0) return false;
+    if (hashing_) {
+        own_ = 14695981039346656037ull;
+        box_ = SDL_Rect{};
+        if (clipped_) Fold(clip_);
+        return false;
+    }
+    if (!limited_ || command_ >= commands_.size()) return false;
+    const SDL_Rect& box = commands_[command_].box;
+    return box.w <= 0 || box.h <= 0 || !SDL_HasIntersection(&box, &limit_);
 }
 
 void Painter::EndCommand() {
     if (--depth_ > 0) return;
-    if (hashing_) prints_.push_back(hash_);
+    if (hashing_) commands_.push_back({own_, box_});
     ++command_;
 }
 
-bool Painter::PlanLayer(FrameLayer::Plan plan) {
-    layerPlan_ = {};
-    int w = 0, h = 0, lw = 0, lh = 0;
-    if (plan.mode == FrameLayer::Mode::None || !renderer_ ||
-        SDL_GetRendererOutputSize(renderer_, &w, &h) != 0)
-        return plan.mode == FrameLayer::Mode::None;
-    if (layer_ && (SDL_QueryTexture(layer_, nullptr, nullptr, &lw, &lh) != 0 || lw != w || lh != h)) {
-        SDL_DestroyTexture(layer_);
-        layer_ = nullptr;
-    }
-    if (plan.mode == FrameLayer::Mode::Use && !layer_) return false;
-    if (!layer_) {
-        layer_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!layer_) return false;
-        // Copied 1:1 as an opaque picture: what it holds was already blended onto the background.
-        SDL_SetTextureBlendMode(layer_, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(layer_, SDL_ScaleModeNearest);
-    }
-    layerPlan_ = plan;
-    return true;
+void Painter::LimitTo(const SDL_Rect* rect) {
+    limited_ = rect != nullptr;
+    if (rect) limit_ = *rect;
+}
+
+void Painter::StartCounting() {
+    drawCalls_ = drawBatches_ = 0;
+    batchTexture_ = nullptr;
+}
+
+void Painter::CopyWhole(SDL_Texture* texture) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+    CountCall(texture);
+    batchTexture_ = nullptr;
 }
 
 void Painter::StartFrame(Color background) {
+    const auto byte = [](float v) { return static_cast<Uint8>(v * 255); };
+    const Uint8 bg[] = {byte(background.r), byte(background.g), byte(background.b)};
     if (hashing_) {
-        Fold(background);
+        Fold(bg);
+        background_ = hash_;
         return;
     }
     BeginFrame();
     command_ = 0;
-    layerCopied_ = false;
-    drawCalls_ = drawBatches_ = 0;
-    batchTexture_ = nullptr;
-    const bool build = layerPlan_.mode == FrameLayer::Mode::Build;
-    SDL_SetRenderTarget(renderer_, build ? layer_ : nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    if (layerPlan_.mode == FrameLayer::Mode::Use) {
-        CopyLayerOntoTarget();
-        return;
+    clipped_ = false;
+    clipEmpty_ = false;
+    SDL_SetRenderDrawColor(renderer_, bg[0], bg[1], bg[2], 255);
+    if (limited_) {
+        // Only the limit's pixels are drawn again: filled as a clear would, opaque.
+        SDL_RenderSetClipRect(renderer_, &limit_);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &limit_);
+    } else {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
     }
-    SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(background.r * 255),
-                           static_cast<Uint8>(background.g * 255), static_cast<Uint8>(background.b * 255),
-                           255);
-    SDL_RenderClear(renderer_);
     CountCall(nullptr);
 }
 
 void Painter::SetClip(const SDL_Rect& clip) {
+    clip_ = clip;
+    clipped_ = true;
     if (hashing_) {
         Fold(clip);
         return;
     }
-    clip_ = clip;
-    SDL_RenderSetClipRect(renderer_, &clip_);
+    ApplyClip();
+}
+
+void Painter::ApplyClip() {
+    SDL_Rect want = clip_;
+    clipEmpty_ = want.w <= 0 || want.h <= 0 || (limited_ && !SDL_IntersectRect(&clip_, &limit_, &want));
+    // SDL takes an empty clip for none at all: nothing is drawn under it instead.
+    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &want);
     batchTexture_ = nullptr;  // a new clip ends SDL's batch
 }
 
 void Painter::EndFrame() {
-    if (!hashing_ && layerPlan_.mode == FrameLayer::Mode::Build) CopyLayerOntoTarget();
-    layerPlan_ = {};
-}
-
-void Painter::CopyLayerOntoTarget() {
-    if (layerCopied_) return;
-    layerCopied_ = true;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, layer_, nullptr, nullptr);
-    CountCall(layer_);
-    batchTexture_ = nullptr;
-    if (command_ > 0) SDL_RenderSetClipRect(renderer_, &clip_);  // the clip the next command was set up with
+    clipped_ = false;
+    clipEmpty_ = false;
 }
 
 void Painter::FoldBytes(const void* data, size_t size) {
@@ -182,6 +231,7 @@ void Painter::FoldBytes(const void* data, size_t size) {
         const size_t n = size < 8 ? size : 8;
         std::memcpy(&word, bytes, n);
         hash_ = std::rotl((hash_ ^ word) * 0x9e3779b97f4a7c15ull, 29);
+        own_ = std::rotl((own_ ^ word) * 0x9e3779b97f4a7c15ull, 29);
         bytes += n;
         size -= n;
     }
@@ -201,17 +251,6 @@ void Painter::FoldSprite(const Sprite& sprite) {
     Fold(sprite.softness);
 }
 
-void Painter::FoldQuad(const Quad& quad) {
-    Fold(quad.cx);
-    Fold(quad.cy);
-    Fold(quad.w);
-    Fold(quad.h);
-    Fold(quad.angle);
-    Fold(quad.flipX);
-    Fold(quad.flipY);
-    Fold(quad.fill);
-}
-
 Color Painter::Greyed(Color c) {
     const float l = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
     return {Lerp(c.r, l, 0.7f) * 0.8f, Lerp(c.g, l, 0.7f) * 0.8f, Lerp(c.b, l, 0.7f) * 0.8f, c.a};
@@ -221,10 +260,9 @@ void Painter::DrawSprite(const Sprite& sprite, Color tint, const Quad& quad, boo
     const Command command(*this);
     if (command.skip) return;
     if (hashing_) {
+        // What is drawn where, in which colour, is folded by each copy; here the picture itself.
         Fold('S');
         FoldSprite(sprite);
-        Fold(tint);
-        FoldQuad(quad);
         Fold(greyed);
     }
     switch (sprite.kind) {
@@ -247,7 +285,7 @@ void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
     const float shorter = std::min(quad.w, quad.h);
     const float soft = sprite.softness * shorter;
     if (sprite.kind == Sprite::Kind::Disc) {
-        if (hashing_ && software_) return;
+        if (FoldedAsAsked(quad, color)) return;
         Copy(shapes_.Get(renderer_, ShapeCache::Outline::Ellipse, quad.w, quad.h, 0, soft, frame_), nullptr,
              color, quad);
         return;
@@ -260,12 +298,11 @@ void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float s
     const Command command(*this);
     if (command.skip) return;
     if (hashing_) {
+        // The corner and blur as the shape cache tells its textures apart: in half pixels.
         Fold('B');
-        Fold(color);
-        FoldQuad(quad);
-        Fold(radiusPixels);
-        Fold(softPixels);
-        if (software_) return;
+        Fold(std::lround(radiusPixels * 2));
+        Fold(std::lround(softPixels * 2));
+        if (FoldedAsAsked(quad, color)) return;
     }
     Copy(shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels, softPixels,
                      frame_),
@@ -300,13 +337,11 @@ void Painter::DrawText(std::string_view text, const TextStyle& style, const Quad
         FoldText(text);
         Fold(style.pixelSize);
         Fold(style.outlinePixels);
-        Fold(style.color);
-        Fold(style.outline);
         Fold(style.align);
         Fold(style.bold);
         Fold(style.fitDownTo);
-        FoldQuad(box);
-        if (software_) return;
+        Fold(style.outline);
+        if (FoldedAsAsked(box, style.color)) return;
     }
     LayText(text, style, box);
 }

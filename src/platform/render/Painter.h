@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/core/Math.h"
-#include "platform/render/FrameLayer.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/Sprite.h"
@@ -52,13 +51,18 @@ public:
     static constexpr uint64_t ExpireAge = 600;
 
     // Fingerprinting instead of drawing: between BeginHash and EndHash every Draw call folds what it
-    // would draw (sprite, colour, rectangle, text and style) into a hash of the frame and draws nothing.
-    // Two frames with the same hash look the same, so a frame whose hash did not change needs no
-    // drawing. The textures the frame needs are made on the way (shapes, emoji, texts), so the drawing
-    // that follows never makes one between its draws: on a GL renderer each texture made mid-frame
-    // waits for the draws before it to be finished. A software renderer (headless) does not wait, so
-    // there its shapes and texts are made as they are drawn, and fewer of them are held at once.
+    // would draw (the picture, its colour as drawn, its rectangle in whole pixels, the clip) into a hash
+    // of the frame and draws nothing. Two frames with the same hash look the same, so a frame whose hash
+    // did not change needs no drawing. The textures the frame needs are made on the way (shapes, emoji,
+    // texts), so the drawing that follows never makes one between its draws: on a GL renderer each
+    // texture made mid-frame waits for the draws before it to be finished. A software renderer does
+    // not wait, so there (unless exact prints are asked for) shapes and texts are made as they are
+    // drawn, and fewer of them are held at once; their prints then fold the rectangle asked for and
+    // may touch the whole target.
     void BeginHash();
+    // Whether every command's print must say exactly what it draws where, also on a software renderer
+    // (a target drawn by its changed parts); otherwise see BeginHash.
+    void ExactPrints(bool on) { exact_ = on; }
     uint64_t EndHash();
     bool hashing() const { return hashing_; }
     // Forgets what was folded so far: what was drawn before is covered and no longer counts.
@@ -69,17 +73,28 @@ public:
         static_assert(std::is_trivially_copyable_v<T>);
         FoldBytes(&value, sizeof value);
     }
-    // The running hash after each command (top-level Draw call) of the last hashed frame.
-    const std::vector<uint64_t>& prints() const { return prints_; }
+    // Each command (top-level Draw call) of the last hashed frame, in draw order: its own hash and the
+    // target pixels it may touch, within its clip (see DirtyRegion). `background` is the frame's start.
+    struct CommandPrint {
+        uint64_t hash;
+        SDL_Rect box;
+    };
+    const std::vector<CommandPrint>& commands() const { return commands_; }
+    uint64_t backgroundPrint() const { return background_; }
 
-    // The frame's still bottom (see FrameLayer), for the next frame drawn: Build draws its first
-    // `commands` commands into a texture of the target's size and then copies that onto the target;
-    // Use copies the texture made before and skips those commands. False (and nothing planned) for Use
-    // when there is no such texture for this target.
-    bool PlanLayer(FrameLayer::Plan plan);
+    // Draws only inside `rect` of the target (nullptr: all of it) from the next StartFrame on: the frame
+    // starts by filling the rectangle with the background, every clip is narrowed to it, and a command
+    // of the last hashed frame whose pixels lie outside it is skipped. The frame drawn must be the one
+    // just hashed.
+    void LimitTo(const SDL_Rect* rect);
+    // Starts counting the draw calls of a frame (see drawCalls); a frame may be drawn in several parts.
+    void StartCounting();
+    // Copies `texture`, of the target's size, over the whole target as an opaque picture (a frame kept
+    // in a texture shown), counted as a draw call.
+    void CopyWhole(SDL_Texture* texture);
 
-    // The frame's start: the whole target cleared to `background` (or the kept layer copied onto it),
-    // with no clip. Then SetClip limits the draws that follow; EndFrame ends the frame.
+    // The frame's start: the whole target cleared to `background` (or the limit's rectangle filled with
+    // it), with no clip. Then SetClip limits the draws that follow; EndFrame ends the frame.
     void StartFrame(Color background);
     void SetClip(const SDL_Rect& clip);
     void EndFrame();
@@ -107,8 +122,8 @@ public:
 private:
     // Lays out and draws one text (DrawText without its bracket and print).
     void LayText(std::string_view text, const TextStyle& style, const Quad& box);
-    // Brackets one top-level command: counts it, records its print, and says whether to skip it (it is
-    // in the layer being copied).
+    // Brackets one top-level command: counts it, records its print, and says whether to skip it (its
+    // pixels lie outside the limit).
     bool BeginCommand();
     void EndCommand();
     struct Command {
@@ -117,11 +132,11 @@ private:
         Painter& painter;
         const bool skip;
     };
-    void CopyLayerOntoTarget();
+    // Sets SDL's clip to the drawer's clip narrowed to the limit.
+    void ApplyClip();
     void FoldBytes(const void* data, size_t size);
     void FoldText(std::string_view text);
     void FoldSprite(const Sprite& sprite);
-    void FoldQuad(const Quad& quad);
     void DrawShape(const Sprite& sprite, Color color, const Quad& quad);
     void DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
@@ -129,22 +144,31 @@ private:
     // it is the one the last call drew with.
     void CountCall(SDL_Texture* texture);
 
+    // The print of a shape or text on a software renderer without exact prints (see BeginHash): true when
+    // it was folded so and is not to be made now.
+    bool FoldedAsAsked(const Quad& quad, Color color);
+
     SDL_Renderer* renderer_ = nullptr;
     bool software_ = false;  // drawing on a software renderer: see BeginHash
+    bool exact_ = false;
     ShapeCache shapes_;
     TextCache texts_;
     GlyphAtlas glyphs_;
     uint64_t frame_ = 0;
     uint64_t hash_ = 0;
     bool hashing_ = false;
-    std::vector<uint64_t> prints_;          // reused, so a steady frame allocates nothing
+    uint64_t own_ = 0;                    // the current command's own hash
+    SDL_Rect box_{};                      // the pixels the current command may touch, so far
+    std::vector<CommandPrint> commands_;  // reused, so a steady frame allocates nothing
+    uint64_t background_ = 0;
     std::vector<TextCache::Piece> pieces_;  // the text being drawn, reused
     int depth_ = 0;                         // nesting of Draw calls (a sprite drawn as a box is one command)
     size_t command_ = 0;                    // the current command's number in the frame
-    FrameLayer::Plan layerPlan_;
-    SDL_Texture* layer_ = nullptr;  // the kept bottom of the frame, the target's size
-    bool layerCopied_ = false;      // this frame's layer is on the target
-    SDL_Rect clip_{};
+    SDL_Rect clip_{};                       // the drawer's clip
+    bool clipped_ = false;                  // a clip is set (else the whole target)
+    bool clipEmpty_ = false;                // the clip, narrowed to the limit, holds no pixel
+    SDL_Rect limit_{};
+    bool limited_ = false;
     int drawCalls_ = 0, drawBatches_ = 0;
     SDL_Texture* batchTexture_ = nullptr;  // the texture of the batch being counted; none after a clip
 };

@@ -10,7 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/device/OutputFile.h"
-#include "platform/render/FrameLayer.h"
+#include "platform/render/DirtyRegion.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
@@ -18,6 +18,10 @@
 
 namespace engine {
 namespace {
+
+// What a window's back buffer holds after a present: unknown until checked, its last frame (kept), or
+// nothing to rely on (lost, and never tried again this run).
+enum class BackBuffer { Unknown, Kept, Lost };
 
 struct RenderState {
     SDL_Renderer* window = nullptr;    // not owned
@@ -31,11 +35,26 @@ struct RenderState {
     bool trusted = false;  // the target shows the frame whose fingerprint is `shown`
     uint64_t shown = 0;
     uint64_t drawn = 0;
-    std::vector<uint64_t> lastPrints;  // the running hashes of the last fingerprinted frame
-    FrameLayer::Kept layer;
-    FrameLayer::Plan lastPlan;  // how the last frame of the draw system was drawn
-    DrawCounts counts;          // of the frames the draw system drew
+    DrawCounts counts;  // of the frames the draw system drew
+    DirtyRegion region;
+    long lastPixels = 0;
+    size_t lastRects = 0;
+    // The frame kept in a texture, where the target does not keep it (see DrawFrameIfChanged).
+    SDL_Texture* canvas = nullptr;
+    Renderer::Parts offscreenParts = Renderer::Parts::Whole;
+    bool lastThroughCanvas = false;
+    // The window's back buffer check: a pixel set just before a present, read back before the next draw.
+    BackBuffer back = BackBuffer::Unknown;
+    bool checkPending = false;
+    uint32_t sentinel = 0;
+    int checksPassed = 0;
+    uint64_t nextCheckAt = 0;  // in frames drawn by the draw system
 };
+
+// The back buffer's first checks come a few frames in (not to hold up the first frame), the second
+// soon after; once it is known to keep its pixels, it is checked again now and then.
+constexpr uint64_t FirstCheck = 10, SecondCheck = 40, LaterChecks = 600;
+constexpr int ChecksToTrust = 2;
 
 RenderState& R() {
     static RenderState r;
@@ -67,6 +86,75 @@ SDL_Renderer* Target() {
     return r.software;
 }
 
+void DropCanvas() {
+    RenderState& r = R();
+    if (r.canvas) SDL_DestroyTexture(r.canvas);
+    r.canvas = nullptr;
+}
+
+// The texture the frame is kept in, of the target's size; nullptr when SDL cannot make one.
+SDL_Texture* CanvasOf(SDL_Renderer* target, int w, int h) {
+    RenderState& r = R();
+    int cw = 0, ch = 0;
+    if (r.canvas && (SDL_QueryTexture(r.canvas, nullptr, nullptr, &cw, &ch) != 0 || cw != w || ch != h))
+        DropCanvas();
+    if (!r.canvas) {
+        r.canvas = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!r.canvas) return nullptr;
+        // Copied 1:1 as an opaque picture: what it holds was already blended onto the background.
+        SDL_SetTextureBlendMode(r.canvas, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(r.canvas, SDL_ScaleModeNearest);
+        r.region.Forget();  // it holds nothing yet
+    }
+    return r.canvas;
+}
+
+constexpr SDL_Rect CheckPixel{0, 0, 1, 1};
+
+// Before a frame is drawn: what the pixel set before the last present reads now. Two checks that find
+// it make the back buffer kept; one that does not makes it lost for the rest of the run.
+void FinishCheck(SDL_Renderer* target) {
+    RenderState& r = R();
+    if (!r.checkPending) return;
+    r.checkPending = false;
+    uint32_t now = 0;
+    SDL_SetRenderTarget(target, nullptr);
+    SDL_RenderSetClipRect(target, nullptr);
+    const bool read = SDL_RenderReadPixels(target, &CheckPixel, SDL_PIXELFORMAT_ARGB8888, &now, 4) == 0;
+    if (read && (now & 0xffffff) == (r.sentinel & 0xffffff)) {
+        if (++r.checksPassed >= ChecksToTrust && r.back == BackBuffer::Unknown) {
+            r.back = BackBuffer::Kept;
+            Log::Debug("The window keeps its picture between frames: only what changes is drawn");
+        }
+        r.region.Spoil(CheckPixel);  // drawn again with the next change there
+        return;
+    }
+    if (r.back != BackBuffer::Lost)
+        Log::Debug("The window does not keep its picture between frames: each frame is copied to it whole");
+    r.back = BackBuffer::Lost;
+    r.region.Forget();
+}
+
+// After a frame is drawn into the window's back buffer: now and then, one pixel of it is read and set
+// one step of blue away (a change no eye sees), for FinishCheck to look for before the next draw.
+void StartCheck(SDL_Renderer* target) {
+    RenderState& r = R();
+    if (r.back == BackBuffer::Lost || r.drawn < r.nextCheckAt) return;
+    r.nextCheckAt = r.drawn + (r.back == BackBuffer::Kept ? LaterChecks : SecondCheck - FirstCheck);
+    uint32_t was = 0;
+    SDL_RenderSetClipRect(target, nullptr);
+    if (SDL_RenderReadPixels(target, &CheckPixel, SDL_PIXELFORMAT_ARGB8888, &was, 4) != 0) {
+        r.back = BackBuffer::Lost;
+        return;
+    }
+    r.sentinel = was ^ 1u;
+    SDL_SetRenderDrawBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(target, static_cast<Uint8>(r.sentinel >> 16), static_cast<Uint8>(r.sentinel >> 8),
+                           static_cast<Uint8>(r.sentinel), 255);
+    SDL_RenderFillRect(target, &CheckPixel);
+    r.checkPending = true;
+}
+
 Painter& PainterFor(SDL_Renderer* target) {
     RenderState& r = R();
     if (!r.painter) r.painter = std::make_unique<Painter>();
@@ -79,8 +167,13 @@ Painter& PainterFor(SDL_Renderer* target) {
 void Renderer::UseWindow(SDL_Renderer* renderer) {
     RenderState& r = R();
     if (r.painter) r.painter->Clear();
+    DropCanvas();
     DropOffscreen();
     r.window = renderer;
+    r.back = BackBuffer::Unknown;
+    r.checkPending = false;
+    r.checksPassed = 0;
+    r.nextCheckAt = r.drawn + FirstCheck;
     r.fresh = false;
     r.unshown = false;
     r.trusted = false;
@@ -89,10 +182,12 @@ void Renderer::UseWindow(SDL_Renderer* renderer) {
 void Renderer::UseOffscreen(int width, int height) {
     RenderState& r = R();
     if (r.window && r.painter) r.painter->Clear();
+    if (r.window) DropCanvas();
     if (width <= 0) width = static_cast<int>(CanvasWidth);
     if (height <= 0) height = static_cast<int>(CanvasHeight);
     if (width != r.offscreenWidth || height != r.offscreenHeight) {
         if (r.painter) r.painter->Clear();
+        DropCanvas();
         DropOffscreen();
         r.offscreenWidth = width;
         r.offscreenHeight = height;
@@ -125,21 +220,55 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     int w = 0, h = 0;
     if (!target || SDL_GetRendererOutputSize(target, &w, &h) != 0) return false;
     Painter& painter = PainterFor(target);
-    const uint64_t print = r.drawer.Fingerprint(scene, Letterbox::Fit(w, h), painter);
-    const bool same = r.trusted && print == r.shown;
-    if (!same) {
-        const FrameLayer::Plan plan =
-            r.trusted ? FrameLayer::Choose(painter.prints(), r.lastPrints, r.layer) : FrameLayer::Plan{};
-        const bool planned = painter.PlanLayer(plan);
-        r.layer = planned ? FrameLayer::After(plan, painter.prints(), r.layer) : FrameLayer::Kept{};
-        r.lastPlan = planned ? plan : FrameLayer::Plan{};
-        DrawFrame(scene);
-        r.counts.Record(painter.drawCalls(), painter.drawBatches());
-        r.shown = print;
-        r.trusted = true;
+    const Letterbox box = Letterbox::Fit(w, h);
+    // Drawn by its changed parts, a frame needs to know where each command draws.
+    painter.ExactPrints(r.window || r.offscreenParts != Parts::Whole);
+    const uint64_t print = r.drawer.Fingerprint(scene, box, painter);
+    if (r.trusted && print == r.shown) return false;
+
+    // Which parts of the target show something else now.
+    r.region.Begin(w, h);
+    r.region.Add(painter.backgroundPrint(), SDL_Rect{0, 0, w, h});
+    for (const Painter::CommandPrint& command : painter.commands()) r.region.Add(command.hash, command.box);
+    if (!r.trusted || (!r.window && r.offscreenParts == Parts::Whole)) r.region.Forget();
+    if (r.window) FinishCheck(target);
+    bool throughCanvas = r.window ? r.back != BackBuffer::Kept : r.offscreenParts == Parts::ThroughTexture;
+    SDL_Texture* canvas = throughCanvas ? CanvasOf(target, w, h) : nullptr;
+    if (throughCanvas && !canvas) {
+        throughCanvas = false;  // drawn whole into the target instead
+        r.region.Forget();
     }
-    r.lastPrints.assign(painter.prints().begin(), painter.prints().end());
-    return !same;
+    if (!throughCanvas) DropCanvas();
+    if (throughCanvas != r.lastThroughCanvas) r.region.Forget();  // the other holds another frame
+    r.lastThroughCanvas = throughCanvas;
+    r.shown = print;
+    r.trusted = true;
+    const std::vector<SDL_Rect>& changed = r.region.Changed();
+    r.lastRects = changed.size();
+    r.lastPixels = r.region.changedPixels();
+    if (changed.empty()) {
+        r.region.Keep();
+        return false;  // nothing that shows changed (a fade below a colour step, a breath below a pixel)
+    }
+
+    painter.StartCounting();
+    if (throughCanvas) SDL_SetRenderTarget(target, canvas);
+    for (const SDL_Rect& part : changed) {
+        painter.LimitTo(&part);
+        r.drawer.Draw(scene, box, painter);
+    }
+    painter.LimitTo(nullptr);
+    if (throughCanvas) {
+        SDL_SetRenderTarget(target, nullptr);
+        painter.CopyWhole(canvas);
+    }
+    r.region.Keep();
+    ++r.drawn;
+    if (r.window) StartCheck(target);
+    r.counts.Record(painter.drawCalls(), painter.drawBatches());
+    r.fresh = true;
+    r.unshown = true;
+    return true;
 }
 
 void Renderer::Invalidate() {
@@ -222,6 +351,7 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& path) {
 
 void Renderer::Shutdown() {
     RenderState& r = R();
+    DropCanvas();
     r.painter.reset();
     DropOffscreen();
     r.window = nullptr;
@@ -238,8 +368,21 @@ const DrawCounts& Renderer::drawCounts() {
     return R().counts;
 }
 
-FrameLayer::Plan Renderer::lastLayerPlan() {
-    return R().lastPlan;
+long Renderer::lastDrawnPixels() {
+    return R().lastPixels;
+}
+
+size_t Renderer::lastDrawnRects() {
+    return R().lastRects;
+}
+
+bool Renderer::windowKeepsItsPicture() {
+    return R().back == BackBuffer::Kept;
+}
+
+void Renderer::DrawOffscreenAs(Parts parts) {
+    R().offscreenParts = parts;
+    R().region.Forget();
 }
 
 uint64_t Renderer::framesDrawn() {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "platform/render/DrawCounts.h"
-#include "platform/render/FrameLayer.h"
 
 struct SDL_Renderer;
 
@@ -39,7 +38,17 @@ public:
     static void DrawFrame(Scene& scene);
     // What the draw system does: draws the scene only when the frame would look different from the
     // last one drawn (its fingerprint changed: anything moved, faded, changed text or colour, or the
-    // target changed size), so a still screen costs no drawing. True when it drew.
+    // target changed size), so a still screen costs no drawing, and then only the parts of the target
+    // that changed (DirtyRegion), each under a clip of its own. True when it drew.
+    //
+    // In a window, those parts are drawn straight into the back buffer when it keeps its pixels from
+    // one frame to the next, which is checked (a pixel set one
+    // frame and read back the next, once early on and then now and then). Where it does not (a
+    // browser's canvas clears after each frame, a GPU may flip between buffers), the frame is kept in
+    // a texture of the target's size, the changed parts drawn into it, and the whole copied to the
+    // window before each present. The off-screen picture is drawn whole: SDL's software renderer
+    // samples a scaled picture cut by a clip a little differently from the whole one, and headless
+    // runs draw single frames anyway.
     static bool DrawFrameIfChanged(Scene& scene);
     // The next DrawFrameIfChanged draws whatever the fingerprint says (the window was uncovered,
     // resized or its renderer reset, so what is on screen can no longer be trusted).
@@ -68,8 +77,17 @@ public:
     static uint64_t framesDrawn();
     // The draw calls and batches of every frame the draw system drew since start (see DrawCounts).
     static const DrawCounts& drawCounts();
-    // How the draw system's last frame used the kept still layer (see FrameLayer).
-    static FrameLayer::Plan lastLayerPlan();
+    // The pixels and rectangles the draw system's last drawn frame drew again.
+    static long lastDrawnPixels();
+    static size_t lastDrawnRects();
+    // Whether the window's back buffer was found to keep its pixels between presents (see
+    // DrawFrameIfChanged); false until the check has passed twice.
+    static bool windowKeepsItsPicture();
+    // How the off-screen picture is drawn by the draw system (tests): whole (the default), by its
+    // changed parts straight into it, or by its changed parts into a kept texture copied onto it, as a
+    // window that does not keep its picture is drawn.
+    enum class Parts { Whole, Direct, ThroughTexture };
+    static void DrawOffscreenAs(Parts parts);
     // The caches of the current target, for tests and tools; nullptr before anything is drawn.
     static Painter* painter();
 };

@@ -256,49 +256,65 @@ TEST_F(RenderTest, UnderAPopupsShadeOnlyThePopupAsksForARedraw) {
     EXPECT_TRUE(Renderer::DrawFrameIfChanged(scene));
 }
 
-TEST_F(RenderTest, AFrameDrawnOverItsKeptStillBottomLooksExactlyAsOneDrawnWhole) {
-    Engine::RegisterScene("Layered", [](Scene& s) {
+// Each frame, a changed score and a box moved across others: drawn by its changed parts (straight into
+// the target, and through a kept texture as a window that loses its picture is), every frame looks
+// exactly as one drawn whole, and only a small part of the target is drawn again. (The boxes are small
+// and the text drawn 1:1: the software renderer samples a scaled picture cut by a clip differently.)
+TEST_F(RenderTest, AFrameDrawnByItsChangedPartsLooksExactlyAsOneDrawnWhole) {
+    Engine::RegisterScene("Parts", [](Scene& s) {
         s.CreateObject("Main Camera").AddComponent<Camera>().background = Color::Hex(0x8fd3ff);
-        for (int i = 0; i < 12; ++i) {
-            auto& tile = s.CreateObject("Tile");
-            tile.localPosition = {-3 + 0.5f * i, -2 + 0.3f * i, 0};
-            auto& r = tile.AddComponent<SpriteRenderer>();
-            r.sprite = i % 3 ? Sprite::Box(Color::Hex(0x8a5a3b), 0.2f) : Sprite::Disc(Color::Hex(0xffe27a));
-            r.color.a = 0.8f;  // blended onto what is below
-            r.sortingOrder = i;
-        }
         auto& canvas = s.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
+        for (int i = 0; i < 12; ++i) {
+            auto& box = s.CreateObject("Box" + std::to_string(i), &canvas);
+            box.localPosition = {200 + 30.f * i, 600 + 20.f * i, 0};
+            auto& image = box.AddComponent<Image>();
+            image.size = {32, 32};
+            image.sprite =
+                i % 3 ? Sprite::Box(Color::Hex(0x8a5a3b), 0.2f) : Sprite::Disc(Color::Hex(0xffe27a));
+            image.color.a = 0.8f;  // blended onto what is below
+        }
         auto& score = s.CreateObject("Score", &canvas);
         score.localPosition = {360, 200, 0};
         auto& label = score.AddComponent<Label>();
         label.size = {600, 100};
-        label.outlineWidth = 3;
     });
-    Engine::LoadScene("Layered");
-    Engine::Tick();
-    Scene& scene = *Engine::ActiveScene();
-    Label& score = *scene.Find("Score")->GetComponent<Label>();
-    const auto text = [](int frame) { return "Score " + std::to_string(100 * frame); };
-    std::vector<std::vector<uint8_t>> layered;
-    std::vector<FrameLayer::Mode> modes;
-    int w = 0, h = 0;
-    for (int frame = 0; frame < 4; ++frame) {
-        score.SetText(text(frame));
-        ASSERT_TRUE(Renderer::DrawFrameIfChanged(scene));
-        modes.push_back(Renderer::lastLayerPlan().mode);
-        ASSERT_TRUE(Renderer::CaptureRgb(layered.emplace_back(), w, h));
+    using P = Renderer::Parts;
+    for (const P parts : {P::Direct, P::ThroughTexture}) {
+        Renderer::DrawOffscreenAs(parts);
+        Engine::LoadScene("Parts");
+        Engine::Tick();
+        Scene& scene = *Engine::ActiveScene();
+        Label& score = *scene.Find("Score")->GetComponent<Label>();
+        SceneObject& mover = *scene.Find("Box5");
+        const auto show = [&](int frame) {
+            score.SetText("Score " + std::to_string(100 * frame));
+            mover.localPosition.x = 300 + 23.f * static_cast<float>(frame);
+        };
+        std::vector<std::vector<uint8_t>> drawn;
+        int w = 0, h = 0;
+        for (int frame = 0; frame < 5; ++frame) {
+            show(frame);
+            ASSERT_TRUE(Renderer::DrawFrameIfChanged(scene)) << frame;
+            if (frame > 0) {
+                EXPECT_LT(Renderer::lastDrawnPixels(), w * h / 10) << "frame " << frame;
+                EXPECT_GE(Renderer::lastDrawnRects(), 1u);
+            }
+            ASSERT_TRUE(Renderer::CaptureRgb(drawn.emplace_back(), w, h));
+        }
+        // A move far below a pixel changes nothing drawn, so nothing is drawn.
+        mover.localPosition.x += 0.01f;
+        EXPECT_FALSE(Renderer::DrawFrameIfChanged(scene));
+        for (int frame = 0; frame < 5; ++frame) {
+            show(frame);
+            Renderer::DrawFrame(scene);
+            std::vector<uint8_t> whole;
+            ASSERT_TRUE(Renderer::CaptureRgb(whole, w, h));
+            EXPECT_TRUE(drawn[frame] == whole)
+                << "frame " << frame << ", through a texture " << (parts == P::ThroughTexture);
+        }
     }
-    using M = FrameLayer::Mode;
-    EXPECT_EQ(modes, (std::vector<M>{M::None, M::Build, M::Use, M::Use}));
-    EXPECT_GE(Renderer::lastLayerPlan().commands, 12u);
-    for (int frame = 0; frame < 4; ++frame) {
-        score.SetText(text(frame));
-        Renderer::DrawFrame(scene);
-        std::vector<uint8_t> whole;
-        ASSERT_TRUE(Renderer::CaptureRgb(whole, w, h));
-        EXPECT_TRUE(layered[frame] == whole) << "frame " << frame;
-    }
+    Renderer::DrawOffscreenAs(P::Whole);
 }
 
 TEST_F(RenderTest, EachEmojiIsRenderedIntoTheAtlasOnce) {
