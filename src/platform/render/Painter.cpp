@@ -147,6 +147,7 @@ bool Painter::BeginCommand() {
         if (clipped_) Fold(clip_);
         return false;
     }
+    if (command_ < from_ || command_ >= to_) return true;
     if (!limited_ || command_ >= commands_.size()) return false;
     const SDL_Rect& box = commands_[command_].box;
     return box.w <= 0 || box.h <= 0 || !SDL_HasIntersection(&box, &limit_);
@@ -161,6 +162,12 @@ void Painter::EndCommand() {
 void Painter::LimitTo(const SDL_Rect* rect) {
     limited_ = rect != nullptr;
     if (rect) limit_ = *rect;
+}
+
+void Painter::DrawCommands(size_t from, size_t to, SDL_Texture* under) {
+    from_ = from;
+    to_ = to;
+    under_ = under;
 }
 
 void Painter::StartCounting() {
@@ -188,6 +195,15 @@ void Painter::StartFrame(Color background) {
     clipped_ = false;
     clipEmpty_ = false;
     SDL_SetRenderDrawColor(renderer_, bg[0], bg[1], bg[2], 255);
+    if (under_) {
+        // The commands below are in `under`: its pixels, copied as they are.
+        const SDL_Rect* part = limited_ ? &limit_ : nullptr;
+        SDL_RenderSetClipRect(renderer_, part);
+        SDL_RenderCopy(renderer_, under_, part, part);
+        CountCall(under_);
+        batchTexture_ = nullptr;
+        return;
+    }
     if (limited_) {
         // Only the limit's pixels are drawn again: filled as a clear would, opaque.
         SDL_RenderSetClipRect(renderer_, &limit_);

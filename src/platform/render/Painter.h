@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <type_traits>
@@ -87,6 +88,10 @@ public:
     // of the last hashed frame whose pixels lie outside it is skipped. The frame drawn must be the one
     // just hashed.
     void LimitTo(const SDL_Rect* rect);
+    // Draws only the commands numbered [from, to) of the last hashed frame from the next StartFrame on,
+    // starting each part from `under` (a picture of the target's size holding the commands before
+    // `from`, copied opaque) instead of the background; (0, SIZE_MAX, nullptr) draws every command.
+    void DrawCommands(size_t from, size_t to, SDL_Texture* under);
     // Starts counting the draw calls of a frame (see drawCalls); a frame may be drawn in several parts.
     void StartCounting();
     // Copies `texture`, of the target's size, over the whole target as an opaque picture (a frame kept
@@ -169,6 +174,8 @@ private:
     bool clipEmpty_ = false;                // the clip, narrowed to the limit, holds no pixel
     SDL_Rect limit_{};
     bool limited_ = false;
+    size_t from_ = 0, to_ = SIZE_MAX;  // the commands drawn
+    SDL_Texture* under_ = nullptr;     // what the drawing starts from instead of the background
     int drawCalls_ = 0, drawBatches_ = 0;
     SDL_Texture* batchTexture_ = nullptr;  // the texture of the batch being counted; none after a clip
 };

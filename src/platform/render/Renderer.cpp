@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "platform/render/Painter.h"
 #include "platform/render/PngEncoder.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/StillLayer.h"
 
 namespace engine {
 namespace {
@@ -39,8 +41,14 @@ struct RenderState {
     DirtyRegion region;
     long lastPixels = 0;
     size_t lastRects = 0;
+    size_t lastStill = 0;
     // The frame kept in a texture, where the target does not keep it (see DrawFrameIfChanged).
     SDL_Texture* canvas = nullptr;
+    // The frame's still bottom in a picture of its own (see StillLayer), with its own region.
+    SDL_Texture* layer = nullptr;
+    StillLayer still;
+    DirtyRegion layerRegion;
+    std::vector<uint64_t> lastCommands;  // the command hashes of the last frame drawn
     Renderer::Parts offscreenParts = Renderer::Parts::Whole;
     bool lastThroughCanvas = false;
     // The window's back buffer check: a pixel set just before a present, read back before the next draw.
@@ -86,27 +94,83 @@ SDL_Renderer* Target() {
     return r.software;
 }
 
+void DropTexture(SDL_Texture*& texture) {
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+}
+
 void DropCanvas() {
     RenderState& r = R();
-    if (r.canvas) SDL_DestroyTexture(r.canvas);
-    r.canvas = nullptr;
+    DropTexture(r.canvas);
+    DropTexture(r.layer);
+    r.still.Reset();
+}
+
+// A picture of the target's size in `texture`, made when missing or of another size (then `fresh`
+// is set: it holds nothing yet); nullptr when SDL cannot make one.
+SDL_Texture* PictureOf(SDL_Renderer* target, SDL_Texture*& texture, int w, int h, bool& fresh) {
+    int tw = 0, th = 0;
+    if (texture && (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw != w || th != h))
+        DropTexture(texture);
+    fresh = !texture;
+    if (!texture) {
+        texture = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!texture) return nullptr;
+        // Copied 1:1 as an opaque picture: what it holds was already blended onto the background.
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    }
+    return texture;
 }
 
 // The texture the frame is kept in, of the target's size; nullptr when SDL cannot make one.
 SDL_Texture* CanvasOf(SDL_Renderer* target, int w, int h) {
     RenderState& r = R();
-    int cw = 0, ch = 0;
-    if (r.canvas && (SDL_QueryTexture(r.canvas, nullptr, nullptr, &cw, &ch) != 0 || cw != w || ch != h))
-        DropCanvas();
-    if (!r.canvas) {
-        r.canvas = SDL_CreateTexture(target, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-        if (!r.canvas) return nullptr;
-        // Copied 1:1 as an opaque picture: what it holds was already blended onto the background.
-        SDL_SetTextureBlendMode(r.canvas, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(r.canvas, SDL_ScaleModeNearest);
-        r.region.Forget();  // it holds nothing yet
+    bool fresh = false;
+    SDL_Texture* canvas = PictureOf(target, r.canvas, w, h, fresh);
+    if (fresh) r.region.Forget();
+    return canvas;
+}
+
+// Brings the still layer up to date for this frame (see StillLayer) and says how many commands it
+// holds (0: none, or it could not be made). Draws into the layer, leaving no render target set.
+size_t UpdateLayer(Scene& scene, SDL_Renderer* target, const Letterbox& box, Painter& painter, int w, int h) {
+    RenderState& r = R();
+    const auto& commands = painter.commands();
+    size_t still = 0;
+    while (still < commands.size() && still < r.lastCommands.size() &&
+           commands[still].hash == r.lastCommands[still])
+        ++still;
+    r.lastCommands.resize(commands.size());
+    for (size_t i = 0; i < commands.size(); ++i) r.lastCommands[i] = commands[i].hash;
+    const StillLayer::Plan plan = r.still.Next(still, commands.size());
+    if (plan.commands == 0) {
+        DropTexture(r.layer);
+        return 0;
     }
-    return r.canvas;
+    bool fresh = false;
+    SDL_Texture* layer = PictureOf(target, r.layer, w, h, fresh);
+    if (!layer) {
+        r.still.Reset();
+        return 0;
+    }
+    r.layerRegion.Begin(w, h);
+    r.layerRegion.Add(painter.backgroundPrint(), SDL_Rect{0, 0, w, h});
+    for (size_t i = 0; i < plan.commands; ++i) r.layerRegion.Add(commands[i].hash, commands[i].box);
+    if (fresh || plan.afresh) r.layerRegion.Forget();
+    const std::vector<SDL_Rect>& changed = r.layerRegion.Changed();
+    if (!changed.empty()) {
+        SDL_SetRenderTarget(target, layer);
+        painter.DrawCommands(0, plan.commands, nullptr);
+        for (const SDL_Rect& part : changed) {
+            painter.LimitTo(&part);
+            r.drawer.Draw(scene, box, painter);
+        }
+        painter.LimitTo(nullptr);
+        SDL_SetRenderTarget(target, nullptr);
+    }
+    r.layerRegion.Keep();
+    return plan.commands;
 }
 
 constexpr SDL_Rect CheckPixel{0, 0, 1, 1};
@@ -231,6 +295,7 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.region.Add(painter.backgroundPrint(), SDL_Rect{0, 0, w, h});
     for (const Painter::CommandPrint& command : painter.commands()) r.region.Add(command.hash, command.box);
     if (!r.trusted || (!r.window && r.offscreenParts == Parts::Whole)) r.region.Forget();
+    if (!r.trusted) r.layerRegion.Forget();  // a reset renderer loses what its textures held
     if (r.window) FinishCheck(target);
     bool throughCanvas = r.window ? r.back != BackBuffer::Kept : r.offscreenParts == Parts::ThroughTexture;
     SDL_Texture* canvas = throughCanvas ? CanvasOf(target, w, h) : nullptr;
@@ -238,7 +303,7 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
         throughCanvas = false;  // drawn whole into the target instead
         r.region.Forget();
     }
-    if (!throughCanvas) DropCanvas();
+    if (!throughCanvas) DropTexture(r.canvas);
     if (throughCanvas != r.lastThroughCanvas) r.region.Forget();  // the other holds another frame
     r.lastThroughCanvas = throughCanvas;
     r.shown = print;
@@ -252,12 +317,16 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     }
 
     painter.StartCounting();
+    const size_t under = UpdateLayer(scene, target, box, painter, w, h);
+    r.lastStill = under;
     if (throughCanvas) SDL_SetRenderTarget(target, canvas);
+    painter.DrawCommands(under, SIZE_MAX, under > 0 ? r.layer : nullptr);
     for (const SDL_Rect& part : changed) {
         painter.LimitTo(&part);
         r.drawer.Draw(scene, box, painter);
     }
     painter.LimitTo(nullptr);
+    painter.DrawCommands(0, SIZE_MAX, nullptr);
     if (throughCanvas) {
         SDL_SetRenderTarget(target, nullptr);
         painter.CopyWhole(canvas);
@@ -374,6 +443,10 @@ long Renderer::lastDrawnPixels() {
 
 size_t Renderer::lastDrawnRects() {
     return R().lastRects;
+}
+
+size_t Renderer::lastStillCommands() {
+    return R().lastStill;
 }
 
 bool Renderer::windowKeepsItsPicture() {

@@ -77,9 +77,11 @@ public:
     static uint64_t framesDrawn();
     // The draw calls and batches of every frame the draw system drew since start (see DrawCounts).
     static const DrawCounts& drawCounts();
-    // The pixels and rectangles the draw system's last drawn frame drew again.
+    // The pixels and rectangles the draw system's last drawn frame drew again, and how many of its
+    // first commands came from the still layer under them (see StillLayer).
     static long lastDrawnPixels();
     static size_t lastDrawnRects();
+    static size_t lastStillCommands();
     // Whether the window's back buffer was found to keep its pixels between presents (see
     // DrawFrameIfChanged); false until the check has passed twice.
     static bool windowKeepsItsPicture();

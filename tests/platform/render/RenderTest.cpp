@@ -257,17 +257,18 @@ TEST_F(RenderTest, UnderAPopupsShadeOnlyThePopupAsksForARedraw) {
 }
 
 // Each frame, a changed score and a box moved across others: drawn by its changed parts (straight into
-// the target, and through a kept texture as a window that loses its picture is), every frame looks
-// exactly as one drawn whole, and only a small part of the target is drawn again. (The boxes are small
-// and the text drawn 1:1: the software renderer samples a scaled picture cut by a clip differently.)
+// the target, and through a kept texture as a window that loses its picture is), soon over a still
+// layer of the boxes below it, every frame looks exactly as one drawn whole, and only a small part of
+// the target is drawn again. (The boxes are small and the text drawn 1:1: the software renderer
+// samples a scaled picture cut by a clip differently.)
 TEST_F(RenderTest, AFrameDrawnByItsChangedPartsLooksExactlyAsOneDrawnWhole) {
     Engine::RegisterScene("Parts", [](Scene& s) {
         s.CreateObject("Main Camera").AddComponent<Camera>().background = Color::Hex(0x8fd3ff);
         auto& canvas = s.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
-        for (int i = 0; i < 12; ++i) {
+        for (int i = 0; i < 24; ++i) {
             auto& box = s.CreateObject("Box" + std::to_string(i), &canvas);
-            box.localPosition = {200 + 30.f * i, 600 + 20.f * i, 0};
+            box.localPosition = {100 + 22.f * i, 500 + 15.f * i, 0};
             auto& image = box.AddComponent<Image>();
             image.size = {32, 32};
             image.sprite =
@@ -286,26 +287,32 @@ TEST_F(RenderTest, AFrameDrawnByItsChangedPartsLooksExactlyAsOneDrawnWhole) {
         Engine::Tick();
         Scene& scene = *Engine::ActiveScene();
         Label& score = *scene.Find("Score")->GetComponent<Label>();
-        SceneObject& mover = *scene.Find("Box5");
+        SceneObject& mover = *scene.Find("Box16");
+        SceneObject& fader = *scene.Find("Box3");  // below the still layer's top, now and then
         const auto show = [&](int frame) {
             score.SetText("Score " + std::to_string(100 * frame));
-            mover.localPosition.x = 300 + 23.f * static_cast<float>(frame);
+            mover.localPosition.x = 100 + 7.f * static_cast<float>(frame);
+            fader.GetComponent<Image>()->color.a = frame % 20 == 19 ? 0.3f : 0.8f;
         };
+        constexpr int Frames = 50;
         std::vector<std::vector<uint8_t>> drawn;
+        size_t still = 0;
         int w = 0, h = 0;
-        for (int frame = 0; frame < 5; ++frame) {
+        for (int frame = 0; frame < Frames; ++frame) {
             show(frame);
             ASSERT_TRUE(Renderer::DrawFrameIfChanged(scene)) << frame;
             if (frame > 0) {
                 EXPECT_LT(Renderer::lastDrawnPixels(), w * h / 10) << "frame " << frame;
                 EXPECT_GE(Renderer::lastDrawnRects(), 1u);
             }
+            still = std::max(still, Renderer::lastStillCommands());
             ASSERT_TRUE(Renderer::CaptureRgb(drawn.emplace_back(), w, h));
         }
+        EXPECT_GE(still, 16u) << "the boxes below the moving one were kept as a still layer";
         // A move far below a pixel changes nothing drawn, so nothing is drawn.
         mover.localPosition.x += 0.01f;
         EXPECT_FALSE(Renderer::DrawFrameIfChanged(scene));
-        for (int frame = 0; frame < 5; ++frame) {
+        for (int frame = 0; frame < Frames; ++frame) {
             show(frame);
             Renderer::DrawFrame(scene);
             std::vector<uint8_t> whole;
