@@ -131,15 +131,19 @@ TEST_P(ControlNames, EveryControlIsNamedByTheConstantsAndEveryConstantNamesSomet
             << screen.name << "'s constants give \"" << name << "\", which it does not build";
 }
 
-// The browser test (JavaScript, which cannot include the headers) asks the page for controls by name:
-// each must be one that some screen's constants give.
+// The browser test and the page's driver it shares with the web measurements (JavaScript, which cannot
+// include the headers) ask the page for controls by name: each must be one that some screen's constants
+// give.
 TEST(ControlNamesOfThePage, TheBrowserTestAsksOnlyForNamedControls) {
     // The tests' folder is the one the test data folder is named in.
-    std::ifstream file(std::filesystem::path(TUMBLETON_TEST_DATA).parent_path() / "web" /
-                       "play-in-browser.mjs");
-    ASSERT_TRUE(file) << "tests/web/play-in-browser.mjs";
+    const std::filesystem::path tests = std::filesystem::path(TUMBLETON_TEST_DATA).parent_path();
     std::stringstream text;
-    text << file.rdbuf();
+    for (const std::filesystem::path& script :
+         {tests / "web" / "play-in-browser.mjs", tests.parent_path() / "web" / "drive.mjs"}) {
+        std::ifstream file(script);
+        ASSERT_TRUE(file) << script;
+        text << file.rdbuf();
+    }
     const std::string source = text.str();
     std::set<std::string_view> named;
     for (const Screen& screen : Screens) named.insert(screen.constants.begin(), screen.constants.end());
