@@ -46,6 +46,7 @@ void Attributes::EnsureLoaded() {
 
 void Attributes::ForgetLoadedState() {
     loaded = false;
+    tipsUnsaved = false;
 }
 
 std::span<const Attributes::StoredField> Attributes::KeyTable() {
@@ -104,8 +105,19 @@ bool Attributes::TipSeen(int tip) {
 }
 
 void Attributes::SetTipSeen(int tip) {
+    MarkTipSeen(tip);
+    SaveTipsSeen();
+}
+
+void Attributes::MarkTipSeen(int tip) {
     if (TipSeen(tip)) return;
     tipsSeen = static_cast<int>(tipsSeen) | tip;
+    tipsUnsaved = true;
+}
+
+void Attributes::SaveTipsSeen() {
+    if (!tipsUnsaved) return;
+    tipsUnsaved = false;
     Data().AddInt(Strings::DATA_TIPS_SEEN, tipsSeen);
 }
 
@@ -264,6 +276,7 @@ Attributes::RoundSettlement Attributes::SettleRound(int score, int gold, int exp
     }
     roundsPlayed = Saturate(std::int64_t{roundsPlayed} + 1);
     Data().AddInt(Strings::DATA_ROUNDS_PLAYED, roundsPlayed);
+    SaveTipsSeen();  // the tips the round showed
     batch.Commit();
     return settled;
 }

@@ -122,6 +122,11 @@ public:
     // The first visit's guidance and tips, each shown once per profile: `tip` is a bit (1 << n).
     static bool TipSeen(int tip);
     static void SetTipSeen(int tip);
+    // The same in memory only, for a tip shown in a round, which must not write a save while it is
+    // played: SaveTipsSeen writes the marks, and the round's settlement does (SettleRound), as does
+    // pausing the round and leaving it.
+    static void MarkTipSeen(int tip);
+    static void SaveTipsSeen();
 
     // Loads the fields unless they are loaded; every field and operation calls it first.
     static void EnsureLoaded();
@@ -131,6 +136,7 @@ public:
 private:
     static void ReadAll();
     static inline bool loaded = false;
+    static inline bool tipsUnsaved = false;  // MarkTipSeen's marks not yet written
 };
 
 }  // namespace tumbleton

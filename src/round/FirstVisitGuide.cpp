@@ -74,6 +74,10 @@ void FirstVisitGuide::HoldClock(bool hold) {
     if (clockLine) clockLine->SetActive(hold);
 }
 
+void FirstVisitGuide::OnDestroy() {
+    Attributes::SaveTipsSeen();
+}
+
 void FirstVisitGuide::Update() {
     if (RoundOver()) {
         if (finger) finger->SetActive(false);
@@ -188,7 +192,7 @@ void FirstVisitGuide::EndLesson(bool wellDone) {
     lessoning_ = false;
     demo_.clear();
     HoldClock(false);
-    Attributes::SetTipSeen(LessonTip);
+    Attributes::MarkTipSeen(LessonTip);  // written when the round is settled, paused or left
     if (finger) finger->SetActive(false);
     if (skip) skip->SetActive(false);
     if (!wellDone) {
@@ -247,7 +251,7 @@ void FirstVisitGuide::StepTips() {
     if (tips_.empty() || (lesson && lesson->activeSelf())) return;
     const Tip next = tips_.front();
     tips_.pop_front();
-    Attributes::SetTipSeen(next.bit);
+    Attributes::MarkTipSeen(next.bit);
     if (tipText) tipText->SetText(RoundArt::WrapWords(next.text, TipLineLength));
     if (tipPicture) tipPicture->sprite = ScreenArt::PictureSprite(next.picture);
     tipLeft_ = TipSeconds;

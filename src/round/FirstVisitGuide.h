@@ -65,6 +65,7 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;  // the round left: the tips it showed are written
 
 private:
     struct Tip {

@@ -93,6 +93,7 @@ bool GameManager::RoundIsLive() const {
 void GameManager::PauseRound(PauseCause cause) {
     if (resumeState_ || gameState == GameState::RESULT) return;
     resumeState_ = gameState;
+    Attributes::SaveTipsSeen();  // a paused page or window may be closed: the tips shown are kept
     advertOnPause_ = cause == PauseCause::BackKey;
     Enter(GameState::PAUSE);
     advertOnPause_ = true;

@@ -2,6 +2,9 @@
 
 #include <SDL_ttf.h>
 
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -19,6 +22,11 @@ namespace {
 struct FontState {
     bool ttfTried = false, ttfReady = false;
     std::filesystem::path emojiOverride;
+#ifdef __EMSCRIPTEN__
+    // A page's fonts, read once (FontFiles::Open) and found once (the page's files do not move).
+    std::map<std::filesystem::path, std::vector<char>> files;
+    std::optional<std::filesystem::path> text[2];
+#endif
 };
 
 FontState& S() {
@@ -106,8 +114,15 @@ bool FontFiles::StartTtf() {
 }
 
 std::optional<std::filesystem::path> FontFiles::Text(bool bold) {
+#ifdef __EMSCRIPTEN__
+    std::optional<std::filesystem::path>& known = S().text[bold];
+    if (known) return known;
+    if ((known = Locate(Quicksand[bold]))) return known;
+    if ((known = Locate(DejaVu[bold]))) return known;
+#else
     if (auto found = Locate(Quicksand[bold])) return found;
     if (auto found = Locate(DejaVu[bold])) return found;
+#endif
     Log::Problem("text font",
                  "no text font found (Quicksand or DejaVu Sans; Debian: fonts-quicksand, fonts-dejavu-core): "
                  "the game shows no text");
@@ -128,6 +143,24 @@ std::optional<std::filesystem::path> FontFiles::Emoji() {
         "emoji font not found (Noto Color Emoji; Debian: fonts-noto-color-emoji): tiles are drawn as "
         "coloured shapes with letters");
     return std::nullopt;
+}
+
+TTF_Font* FontFiles::Open(const std::filesystem::path& file, int pointSize) {
+#ifdef __EMSCRIPTEN__
+    std::vector<char>& bytes = S().files[file];
+    if (bytes.empty()) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    if (bytes.empty()) {
+        TTF_SetError("cannot read %s", file.c_str());
+        return nullptr;
+    }
+    SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return memory ? TTF_OpenFontRW(memory, 1, pointSize) : nullptr;
+#else
+    return TTF_OpenFont(file.c_str(), pointSize);
+#endif
 }
 
 void FontFiles::SetEmojiPath(const std::filesystem::path& path) {

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <optional>
 
+typedef struct _TTF_Font TTF_Font;  // SDL_ttf's
+
 namespace engine {
 
 class FontFiles final {
@@ -19,6 +21,11 @@ public:
     static std::optional<std::filesystem::path> Text(bool bold);
     // The colour emoji font's file, or nullopt (a problem, said once).
     static std::optional<std::filesystem::path> Emoji();
+
+    // Opens the font of `file` at `pointSize`: TTF_OpenFont, nullptr with TTF_GetError's reason. In a
+    // browser the file is read once into memory and its fonts are opened from there, because FreeType
+    // reads a file's font as it lays out each glyph, and a page's round must not touch its file system.
+    static TTF_Font* Open(const std::filesystem::path& file, int pointSize);
 
     // Points the emoji font at another file (a test shows the fallback with a path that does not exist);
     // an empty path goes back to the usual places.

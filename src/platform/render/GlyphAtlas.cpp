@@ -90,7 +90,7 @@ bool GlyphAtlas::Open() {
     if (!FontFiles::StartTtf()) return false;
     const auto path = FontFiles::Emoji();
     if (!path) return false;
-    font_ = TTF_OpenFont(path->c_str(), FontFiles::EmojiPointSize);
+    font_ = FontFiles::Open(*path, FontFiles::EmojiPointSize);
     if (!font_) {
         Log::Error("cannot open the emoji font " + path->string() + ": " + TTF_GetError() +
                    " (tiles are drawn as coloured shapes with letters)");

@@ -173,7 +173,7 @@ TTF_Font* TextCache::FontFor(int pixelSize, bool bold, uint64_t frame) {
     if (!FontFiles::StartTtf()) return nullptr;
     const auto path = FontFiles::Text(bold);
     if (!path) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path->c_str(), pixelSize);
+    TTF_Font* font = FontFiles::Open(*path, pixelSize);
     if (!font) {
         Log::Error("cannot open the font " + path->string() + ": " + TTF_GetError());
         return nullptr;
