@@ -230,7 +230,10 @@ void SdlWindow::ShowIcon() {
     WindowState& w = W();
     if (!w.window || w.iconSet) return;
     w.iconSet = true;
-    if (!w.identity.icon) return;
+    // A page's icons are its favicon and its manifest's; SDL has no window icon there, and drawing one
+    // cost the page's second frame some 70 ms at a phone's speed.
+    const bool page = SDL_strcmp(SDL_GetPlatform(), "Emscripten") == 0;
+    if (page || !w.identity.icon) return;
     SDL_Surface* icon = w.identity.icon(64);
     if (!icon) {
         Log::Error("Window: the icon could not be drawn");
