@@ -93,7 +93,7 @@ const std::vector<SDL_Rect>& DirtyRegion::Changed() {
 
 void DirtyRegion::Join() {
     // Many scattered runs: their bounding rectangle, rather than many walks of the frame.
-    constexpr size_t ManyRuns = 64;
+    constexpr size_t ManyRuns = 192;
     if (runs_.size() > ManyRuns) {
         CellRect all = runs_.front();
         for (const CellRect& r : runs_)
@@ -106,8 +106,11 @@ void DirtyRegion::Join() {
     while (runs_.size() > 1) {
         size_t bestA = 0, bestB = 1;
         long bestExtra = -1;
+        // Runs come in the order of their first rows, so near ones are near in the list: each is tried
+        // with the next few only, which keeps a frame of many small changes cheap to join.
+        constexpr size_t Near = 12;
         for (size_t a = 0; a < runs_.size(); ++a)
-            for (size_t b = a + 1; b < runs_.size(); ++b) {
+            for (size_t b = a + 1; b < runs_.size() && b <= a + Near; ++b) {
                 const CellRect& p = runs_[a];
                 const CellRect& q = runs_[b];
                 const CellRect u{std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1),

@@ -21,10 +21,11 @@ namespace engine {
 class DirtyRegion final {
 public:
     static constexpr int Cell = 16;
-    // At most this many rectangles a frame: each one draws every command under it again, and a draw
-    // call costs about as much as this many pixels drawn (MergePixels), so nearby rectangles are joined.
-    static constexpr size_t MaxRects = 6;
-    static constexpr long MergePixels = 16 * 1024;
+    // At most this many rectangles a frame: each one starts with a copy of the still layer and draws
+    // every command above it that reaches into it, and a draw call costs about as much as drawing this
+    // many pixels (MergePixels), so nearby rectangles are joined.
+    static constexpr size_t MaxRects = 32;
+    static constexpr long MergePixels = 2 * 1024;
     // When the changed rectangles cover more than this share of the target, the whole is drawn.
     static constexpr float WholeShare = 0.6f;
 
