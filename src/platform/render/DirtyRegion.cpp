@@ -41,7 +41,7 @@ void DirtyRegion::Add(uint64_t hash, const SDL_Rect& box) {
     }
 }
 
-const std::vector<SDL_Rect>& DirtyRegion::Changed() {
+const std::vector<SDL_Rect>& DirtyRegion::Changed(size_t most) {
     changed_.clear();
     changedPixels_ = 0;
     if (width_ == 0 || height_ == 0) return changed_;
@@ -77,7 +77,7 @@ const std::vector<SDL_Rect>& DirtyRegion::Changed() {
         return changed_;
     }
     if (runs_.empty()) return changed_;
-    Join();
+    Join(std::max<size_t>(most, 1));
     for (const CellRect& r : runs_) {
         const SDL_Rect px{r.x0 * Cell, r.y0 * Cell, std::min(r.x1 * Cell, width_) - r.x0 * Cell,
                           std::min(r.y1 * Cell, height_) - r.y0 * Cell};
@@ -91,7 +91,7 @@ const std::vector<SDL_Rect>& DirtyRegion::Changed() {
     return changed_;
 }
 
-void DirtyRegion::Join() {
+void DirtyRegion::Join(size_t most) {
     // Many scattered runs: their bounding rectangle, rather than many walks of the frame.
     constexpr size_t ManyRuns = 192;
     if (runs_.size() > ManyRuns) {
@@ -122,7 +122,7 @@ void DirtyRegion::Join() {
                     bestB = b;
                 }
             }
-        if (runs_.size() <= MaxRects && bestExtra > slack) break;
+        if (runs_.size() <= most && bestExtra > slack) break;
         CellRect& p = runs_[bestA];
         const CellRect q = runs_[bestB];
         p = {std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};

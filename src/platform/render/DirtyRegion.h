@@ -25,6 +25,9 @@ public:
     // every command above it that reaches into it, and a draw call costs about as much as drawing this
     // many pixels (MergePixels), so nearby rectangles are joined.
     static constexpr size_t MaxRects = 32;
+    // Where the frame is copied whole to the screen anyway (a GPU's way: see Renderer), fewer and
+    // larger parts: there a draw call costs more than the pixels it saves.
+    static constexpr size_t FewRects = 6;
     static constexpr long MergePixels = 2 * 1024;
     // When the changed rectangles cover more than this share of the target, the whole is drawn.
     static constexpr float WholeShare = 0.6f;
@@ -34,8 +37,8 @@ public:
     // One command: its own hash and the pixels it may touch (clamped to the target; empty adds nothing).
     void Add(uint64_t hash, const SDL_Rect& box);
     // The rectangles of the target whose cells differ from the frame kept; the whole target when none is
-    // kept. Empty when the frame looks exactly as the one kept.
-    const std::vector<SDL_Rect>& Changed();
+    // kept. Empty when the frame looks exactly as the one kept. At most `most` rectangles.
+    const std::vector<SDL_Rect>& Changed(size_t most = MaxRects);
     // The frame begun is now what the target holds.
     void Keep();
     // The target holds no frame that can be trusted (a lost screen, another target): the next is whole.
@@ -51,7 +54,7 @@ private:
         int x0, y0, x1, y1;  // cells, half-open
         long Area() const { return static_cast<long>(x1 - x0) * (y1 - y0); }
     };
-    void Join();
+    void Join(size_t most);
 
     int width_ = 0, height_ = 0, columns_ = 0, rows_ = 0;
     std::vector<uint64_t> cells_;  // this frame's folds

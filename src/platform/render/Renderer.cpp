@@ -308,7 +308,9 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.lastThroughCanvas = throughCanvas;
     r.shown = print;
     r.trusted = true;
-    const std::vector<SDL_Rect>& changed = r.region.Changed();
+    // Copied whole to the window anyway, the frame is drawn in a few larger parts (see DirtyRegion).
+    const std::vector<SDL_Rect>& changed =
+        r.region.Changed(throughCanvas ? DirtyRegion::FewRects : DirtyRegion::MaxRects);
     r.lastRects = changed.size();
     r.lastPixels = r.region.changedPixels();
     if (changed.empty()) {

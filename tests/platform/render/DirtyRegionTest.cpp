@@ -79,6 +79,14 @@ TEST(DirtyRegionTest, ManyScatteredChangesAreJoinedIntoAFewRectangles) {
     EXPECT_LE(parts.size(), DirtyRegion::MaxRects);
     for (const Command& c : after) EXPECT_TRUE(Covers(parts, c.box));
     EXPECT_LT(region.changedPixels(), 540 * 960 / 2) << "the board, not the screen";
+    region.Forget();
+    Frame(region, before);
+    region.Keep();
+    region.Begin(540, 960);
+    for (const Command& c : after) region.Add(c.hash, c.box);
+    const std::vector<SDL_Rect>& few = region.Changed(DirtyRegion::FewRects);
+    EXPECT_LE(few.size(), DirtyRegion::FewRects);
+    for (const Command& c : after) EXPECT_TRUE(Covers(few, c.box));
 }
 
 }  // namespace
