@@ -1,8 +1,11 @@
-// A frame of a round in a real window: the tick, the draw and the present, with the board's tiles
-// breathing (so every frame is drawn, over the kept still bottom of the frame). Real time, because the
-// renderer's own threads and the wait for them in the present are the frame's cost; the present's wait
-// for the display's refresh is not, so vsync is off here. Needs a display (run it under xvfb-run);
-// without one it is skipped with an error.
+// One tick of a round in play in a real window, as the window's loop does it: the tick, then the draw of
+// what changed and the present when anything did. A tick whose picture did not change (the board's
+// breath below a pixel) draws and presents nothing, as in the game, so the share of ticks that were
+// presented is reported beside the time (presented), and no present at all is an error. Every timed tick
+// is in play: a round whose clock ran out is started again untimed. Real time, because the renderer's
+// own threads and the wait for them in the present are the frame's cost; the present's wait for the
+// display's refresh is not, so vsync is off here. Needs a display (run it under xvfb-run); without one
+// it is skipped with an error.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -18,7 +21,7 @@ using namespace tumbleton;
 
 namespace {
 
-void BM_WindowFrameWithBoard(benchmark::State& state) {
+void BM_WindowTickInPlay(benchmark::State& state) {
     std::string why;
     if (!engine::SdlLoop::DisplayAvailable(why)) {
         state.SkipWithError(why.c_str());
@@ -30,20 +33,23 @@ void BM_WindowFrameWithBoard(benchmark::State& state) {
         state.SkipWithError(why.c_str());
         return;
     }
-    bench::StartRound(game);
+    bench::RoundInPlay round(game, state);
     SDL_RenderSetVSync(SDL_GetRenderer(engine::SdlWindow::get()), 0);
     engine::Engine::SetDrawing(true);
     long presented = 0;
     for (auto _ : state) {
+        round.Keep();
         engine::Engine::Tick();
         presented += engine::Renderer::Present() ? 1 : 0;
     }
     engine::Engine::SetDrawing(false);
     state.counters["presented"] =
         benchmark::Counter(static_cast<double>(presented), benchmark::Counter::kAvgIterations);
+    round.Report();
+    if (presented == 0) state.SkipWithError("no frame was presented");
     engine::Engine::Shutdown();
     engine::SdlLoop::Close();
 }
-BENCHMARK(BM_WindowFrameWithBoard)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowTickInPlay)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
