@@ -72,10 +72,12 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
     SDL_FRect dst{quad.cx - quad.w / 2, quad.cy - quad.h / 2, quad.w * fill, quad.h};
     const bool turned = quad.angle != 0;
     if (!turned) {
-        // Whole pixels, as the software renderer takes them (it drops the fractions): the picture is the
-        // same on every renderer, and a move or a breath smaller than a pixel changes nothing drawn.
-        dst = {static_cast<float>(static_cast<int>(dst.x)), static_cast<float>(static_cast<int>(dst.y)),
-               static_cast<float>(static_cast<int>(dst.w)), static_cast<float>(static_cast<int>(dst.h))};
+        // Whole pixels (the fractions dropped): the picture is the same on every renderer, and a move or
+        // a breath smaller than a pixel changes nothing drawn. The edges are dropped to whole pixels, not
+        // the place and the size each on its own, so that boxes laid edge to edge (the sky's bands) keep
+        // meeting with no row between them.
+        const float left = std::trunc(dst.x), top = std::trunc(dst.y);
+        dst = {left, top, std::trunc(dst.x + dst.w) - left, std::trunc(dst.y + dst.h) - top};
         if (dst.w <= 0 || dst.h <= 0) return;
     }
     const int flip = (quad.flipX ? SDL_FLIP_HORIZONTAL : 0) | (quad.flipY ? SDL_FLIP_VERTICAL : 0);

@@ -289,6 +289,10 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     painter.ExactPrints(r.window || r.offscreenParts != Parts::Whole);
     const uint64_t print = r.drawer.Fingerprint(scene, box, painter);
     if (r.trusted && print == r.shown) return false;
+    // Nothing on screen can be trusted (the first frame, or after a reset): the frame is drawn whole,
+    // and a whole frame is right in the window's back buffer whether or not it keeps its picture, so it
+    // goes there straight. The first frame then costs no window-sized texture and no copy of it.
+    const bool whole = !r.trusted;
 
     // Which parts of the target show something else now.
     r.region.Begin(w, h);
@@ -297,13 +301,15 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     if (!r.trusted || (!r.window && r.offscreenParts == Parts::Whole)) r.region.Forget();
     if (!r.trusted) r.layerRegion.Forget();  // a reset renderer loses what its textures held
     if (r.window) FinishCheck(target);
-    bool throughCanvas = r.window ? r.back != BackBuffer::Kept : r.offscreenParts == Parts::ThroughTexture;
+    bool throughCanvas =
+        r.window ? r.back != BackBuffer::Kept && !whole : r.offscreenParts == Parts::ThroughTexture;
     SDL_Texture* canvas = throughCanvas ? CanvasOf(target, w, h) : nullptr;
     if (throughCanvas && !canvas) {
         throughCanvas = false;  // drawn whole into the target instead
         r.region.Forget();
     }
-    if (!throughCanvas) DropTexture(r.canvas);
+    // A canvas passed by for one whole frame is kept: the next frame by parts fills it again whole.
+    if (!throughCanvas && (!r.window || r.back == BackBuffer::Kept || !whole)) DropTexture(r.canvas);
     if (throughCanvas != r.lastThroughCanvas) r.region.Forget();  // the other holds another frame
     r.lastThroughCanvas = throughCanvas;
     r.shown = print;
@@ -324,7 +330,10 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     if (throughCanvas) SDL_SetRenderTarget(target, canvas);
     painter.DrawCommands(under, SIZE_MAX, under > 0 ? r.layer : nullptr);
     for (const SDL_Rect& part : changed) {
-        painter.LimitTo(&part);
+        // A part that is the whole target is drawn with no limit: a clear instead of an opaque fill and
+        // no clip on every draw, the same pixels at the cost of a whole frame drawn the plain way.
+        const bool all = part.x <= 0 && part.y <= 0 && part.x + part.w >= w && part.y + part.h >= h;
+        painter.LimitTo(all ? nullptr : &part);
         r.drawer.Draw(scene, box, painter);
     }
     painter.LimitTo(nullptr);
