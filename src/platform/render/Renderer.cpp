@@ -132,6 +132,14 @@ SDL_Texture* CanvasOf(SDL_Renderer* target, int w, int h) {
     return canvas;
 }
 
+// Limits the painter to one changed part of a w x h target. A part that is the whole target is drawn
+// with no limit: a clear instead of an opaque fill and no clip on every draw, the same pixels drawn the
+// plain way (a fill and a clip on each draw make a GL driver build shaders a plain frame never needs).
+void LimitToPart(Painter& painter, const SDL_Rect& part, int w, int h) {
+    const bool all = part.x <= 0 && part.y <= 0 && part.x + part.w >= w && part.y + part.h >= h;
+    painter.LimitTo(all ? nullptr : &part);
+}
+
 // Brings the still layer up to date for this frame (see StillLayer) and says how many commands it
 // holds (0: none, or it could not be made). Draws into the layer, leaving no render target set.
 size_t UpdateLayer(Scene& scene, SDL_Renderer* target, const Letterbox& box, Painter& painter, int w, int h) {
@@ -163,7 +171,7 @@ size_t UpdateLayer(Scene& scene, SDL_Renderer* target, const Letterbox& box, Pai
         SDL_SetRenderTarget(target, layer);
         painter.DrawCommands(0, plan.commands, nullptr);
         for (const SDL_Rect& part : changed) {
-            painter.LimitTo(&part);
+            LimitToPart(painter, part, w, h);
             r.drawer.Draw(scene, box, painter);
         }
         painter.LimitTo(nullptr);
@@ -298,9 +306,12 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.region.Begin(w, h);
     r.region.Add(painter.backgroundPrint(), SDL_Rect{0, 0, w, h});
     for (const Painter::CommandPrint& command : painter.commands()) r.region.Add(command.hash, command.box);
-    if (!r.trusted || (!r.window && r.offscreenParts == Parts::Whole)) r.region.Forget();
-    if (!r.trusted) r.layerRegion.Forget();  // a reset renderer loses what its textures held
+    if (whole || (!r.window && r.offscreenParts == Parts::Whole)) r.region.Forget();
+    if (whole) r.layerRegion.Forget();  // a reset renderer loses what its textures held
     if (r.window) FinishCheck(target);
+    // A window frame drawn whole passes the canvas by; it is kept, and the next frame by parts fills it
+    // again whole (see lastThroughCanvas below).
+    const bool passesCanvasBy = r.window && whole && r.back != BackBuffer::Kept;
     bool throughCanvas =
         r.window ? r.back != BackBuffer::Kept && !whole : r.offscreenParts == Parts::ThroughTexture;
     SDL_Texture* canvas = throughCanvas ? CanvasOf(target, w, h) : nullptr;
@@ -308,8 +319,7 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
         throughCanvas = false;  // drawn whole into the target instead
         r.region.Forget();
     }
-    // A canvas passed by for one whole frame is kept: the next frame by parts fills it again whole.
-    if (!throughCanvas && (!r.window || r.back == BackBuffer::Kept || !whole)) DropTexture(r.canvas);
+    if (!throughCanvas && !passesCanvasBy) DropTexture(r.canvas);
     if (throughCanvas != r.lastThroughCanvas) r.region.Forget();  // the other holds another frame
     r.lastThroughCanvas = throughCanvas;
     r.shown = print;
@@ -330,10 +340,7 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     if (throughCanvas) SDL_SetRenderTarget(target, canvas);
     painter.DrawCommands(under, SIZE_MAX, under > 0 ? r.layer : nullptr);
     for (const SDL_Rect& part : changed) {
-        // A part that is the whole target is drawn with no limit: a clear instead of an opaque fill and
-        // no clip on every draw, the same pixels at the cost of a whole frame drawn the plain way.
-        const bool all = part.x <= 0 && part.y <= 0 && part.x + part.w >= w && part.y + part.h >= h;
-        painter.LimitTo(all ? nullptr : &part);
+        LimitToPart(painter, part, w, h);
         r.drawer.Draw(scene, box, painter);
     }
     painter.LimitTo(nullptr);
