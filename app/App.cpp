@@ -387,12 +387,17 @@ void ReportFrameTimings(RunSummary& summary) {
     summary.Set("presentMaxMs", t.presents().maxMs());
     summary.Set("presentsOver16Ms", static_cast<int64_t>(t.presents().over()));
     summary.Set("catchUpTicks", static_cast<int64_t>(engine::SdlLoop::catchUpTicks()));
-    // What each drawn frame asked of the GPU: draw calls, and the batches SDL can send as one draw.
+    // What each drawn frame asked of the GPU: draw calls, the batches SDL sends as one draw, the changes
+    // of clip and the copies over the whole window.
     const engine::DrawCounts& draws = engine::Renderer::drawCounts();
     summary.Set("drawCallsP50", static_cast<int64_t>(draws.CallsPercentile(50)));
     summary.Set("drawCallsMax", static_cast<int64_t>(draws.callsMax()));
     summary.Set("drawBatchesP50", static_cast<int64_t>(draws.BatchesPercentile(50)));
     summary.Set("drawBatchesMax", static_cast<int64_t>(draws.batchesMax()));
+    summary.Set("drawClipsP50", static_cast<int64_t>(draws.ClipsPercentile(50)));
+    summary.Set("drawClipsMax", static_cast<int64_t>(draws.clipsMax()));
+    summary.Set("drawWholeCopiesP50", static_cast<int64_t>(draws.WholeCopiesPercentile(50)));
+    summary.Set("drawWholeCopiesMax", static_cast<int64_t>(draws.wholeCopiesMax()));
 }
 
 void PrintSummary(const CommandLine& o, long frames, uint64_t seed, std::ostream& out) {

@@ -5,9 +5,11 @@
 
 namespace engine {
 
-void DrawCounts::Record(int calls, int batches) {
+void DrawCounts::Record(int calls, int batches, int clips, int wholeCopies) {
     calls_.Record(calls);
     batches_.Record(batches);
+    clips_.Record(clips);
+    wholeCopies_.Record(wholeCopies);
 }
 
 void DrawCounts::Histogram::Record(int count) {

@@ -106,13 +106,142 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
             SDL_UnionRect(&box_, &touched, &box_);
         return;
     }
-    SDL_SetTextureColorMod(texture, r, g, b);
-    SDL_SetTextureAlphaMod(texture, a);
     // Turned about the whole rectangle's centre, also when only its left part is drawn.
-    const SDL_FPoint centre{quad.w / 2, quad.h / 2};
-    SDL_RenderCopyExF(renderer_, texture, &cut, &dst, quad.angle, turned ? &centre : nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
-    CountCall(texture);
+    Call call{texture, cut, dst, quad.angle, SDL_FPoint{quad.w / 2, quad.h / 2}, flip, {r, g, b, a}};
+    // The pixels it covers: an unturned copy on whole pixels covers exactly its rectangle.
+    SDL_Rect exact{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                   static_cast<int>(dst.h)};
+    if (turned) {
+        const float reach = 0.5f * std::hypot(quad.w, quad.h) + 1;
+        exact = {static_cast<int>(std::floor(quad.cx - reach)), static_cast<int>(std::floor(quad.cy - reach)),
+                 static_cast<int>(std::ceil(2 * reach)) + 1, static_cast<int>(std::ceil(2 * reach)) + 1};
+    }
+    Issue(call, exact);
+}
+
+void Painter::Issue(Call& call, const SDL_Rect& exact) {
+    call.next = -1;
+    call.clipped = false;
+    // What of it shows: inside the drawer's clip, and only in the parts being drawn again.
+    SDL_Rect shown = exact;
+    if (clipped_ && !SDL_IntersectRect(&exact, &clip_, &shown)) return;
+    const bool cut = clipped_ && !SDL_RectEquals(&shown, &exact);  // the drawer's clip cuts it
+    long inParts = 0;
+    if (limited_) {
+        if (!SDL_HasIntersection(&shown, &limit_)) return;
+        for (const SDL_Rect& part : parts_) {
+            SDL_Rect in{};
+            if (SDL_IntersectRect(&shown, &part, &in)) inParts += static_cast<long>(in.w) * in.h;
+        }
+        if (inParts == 0) return;
+    }
+    // Wholly inside the parts (which do not overlap), it is drawn once, and needs a clip only where
+    // the drawer's cuts it; so the parts of a frame share their runs.
+    if (!limited_ || inParts == static_cast<long>(shown.w) * shown.h) {
+        call.clipped = cut;
+        call.clip = clip_;
+        call.reach = shown;
+        Place(call);
+        return;
+    }
+    // Across the edge of the parts: once in each part it reaches into, under that part's clip.
+    for (const SDL_Rect& part : parts_) {
+        SDL_Rect in{};
+        if (!SDL_IntersectRect(&shown, &part, &in)) continue;
+        call.clipped = true;
+        if (!clipped_ || !SDL_IntersectRect(&clip_, &part, &call.clip)) call.clip = part;
+        call.reach = in;
+        Place(call);
+    }
+}
+
+void Painter::Place(const Call& call) {
+    if (batching_)
+        Hold(call);
+    else
+        Send(call);
+}
+
+void Painter::Hold(const Call& call) {
+    // The latest run it can join: one of its texture and clip with nothing after it that the call's
+    // pixels touch. Looking back a bounded way keeps a frame of many calls cheap.
+    constexpr int LookBack = 48;
+    const int index = static_cast<int>(held_.size());
+    int join = -1;
+    for (int r = static_cast<int>(runs_.size()) - 1, seen = 0; r >= 0 && seen < LookBack; --r, ++seen) {
+        const Run& run = runs_[static_cast<size_t>(r)];
+        if (run.texture == call.texture && run.clipped == call.clipped &&
+            (!call.clipped || SDL_RectEquals(&run.clip, &call.clip))) {
+            join = r;
+            break;
+        }
+        if (!SDL_HasIntersection(&run.bounds, &call.reach)) continue;
+        bool touches = false;
+        for (int c = run.first; c >= 0 && !touches; c = held_[static_cast<size_t>(c)].next)
+            touches = SDL_HasIntersection(&held_[static_cast<size_t>(c)].reach, &call.reach);
+        if (touches) break;
+    }
+    held_.push_back(call);
+    if (join < 0) {
+        runs_.push_back(Run{call.texture, call.clipped, call.clip, call.reach, index, index});
+        return;
+    }
+    Run& run = runs_[static_cast<size_t>(join)];
+    held_[static_cast<size_t>(run.last)].next = index;
+    run.last = index;
+    SDL_UnionRect(&run.bounds, &call.reach, &run.bounds);
+}
+
+void Painter::Send(const Call& call) {
+    UseClip(call.clipped, call.clip);
+    if (call.texture) {
+        SDL_SetTextureColorMod(call.texture, call.rgba[0], call.rgba[1], call.rgba[2]);
+        SDL_SetTextureAlphaMod(call.texture, call.rgba[3]);
+        SDL_RenderCopyExF(renderer_, call.texture, &call.src, &call.dst, call.angle,
+                          call.angle != 0 ? &call.centre : nullptr, static_cast<SDL_RendererFlip>(call.flip));
+    } else {
+        // Filled as a clear would, opaque.
+        const SDL_Rect rect{static_cast<int>(call.dst.x), static_cast<int>(call.dst.y),
+                            static_cast<int>(call.dst.w), static_cast<int>(call.dst.h)};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, call.rgba[0], call.rgba[1], call.rgba[2], call.rgba[3]);
+        SDL_RenderFillRect(renderer_, &rect);
+    }
+    CountCall(call.texture);
+}
+
+void Painter::UseClip(bool clipped, const SDL_Rect& clip) {
+    if (sdlClipKnown_ && clipped == sdlClipped_ && (!clipped || SDL_RectEquals(&clip, &sdlClip_))) return;
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    ++clipChanges_;
+    sdlClipKnown_ = true;
+    sdlClipped_ = clipped;
+    sdlClip_ = clip;
+    batchTexture_ = nullptr;  // a new clip ends SDL's batch
+}
+
+void Painter::BeginBatch() {
+    // Held back only where no texture is made between the draws (see BeginHash): a texture made or
+    // dropped while calls that use it are held would be drawn after it is gone.
+    batching_ = !software_ || exact_;
+    batchStarted_ = false;
+    sdlClipKnown_ = false;  // the target may have changed since the last batch
+    held_.clear();
+    runs_.clear();
+}
+
+void Painter::SubmitBatch() {
+    SendHeld();
+    batching_ = false;
+    batchStarted_ = false;
+}
+
+void Painter::SendHeld() {
+    for (const Run& run : runs_)
+        for (int c = run.first; c >= 0; c = held_[static_cast<size_t>(c)].next)
+            Send(held_[static_cast<size_t>(c)]);
+    held_.clear();
+    runs_.clear();
 }
 
 void Painter::CountCall(SDL_Texture* texture) {
@@ -152,7 +281,10 @@ bool Painter::BeginCommand() {
     if (command_ < from_ || command_ >= to_) return true;
     if (!limited_ || command_ >= commands_.size()) return false;
     const SDL_Rect& box = commands_[command_].box;
-    return box.w <= 0 || box.h <= 0 || !SDL_HasIntersection(&box, &limit_);
+    if (box.w <= 0 || box.h <= 0 || !SDL_HasIntersection(&box, &limit_)) return true;
+    for (const SDL_Rect& part : parts_)
+        if (SDL_HasIntersection(&box, &part)) return false;
+    return true;
 }
 
 void Painter::EndCommand() {
@@ -163,7 +295,18 @@ void Painter::EndCommand() {
 
 void Painter::LimitTo(const SDL_Rect* rect) {
     limited_ = rect != nullptr;
-    if (rect) limit_ = *rect;
+    parts_.clear();
+    if (!rect) return;
+    limit_ = *rect;
+    parts_.push_back(*rect);
+}
+
+void Painter::LimitToParts(const std::vector<SDL_Rect>& parts) {
+    parts_.assign(parts.begin(), parts.end());
+    limited_ = !parts_.empty();
+    if (!limited_) return;
+    limit_ = parts_.front();
+    for (const SDL_Rect& part : parts_) SDL_UnionRect(&limit_, &part, &limit_);
 }
 
 void Painter::DrawCommands(size_t from, size_t to, SDL_Texture* under) {
@@ -173,14 +316,17 @@ void Painter::DrawCommands(size_t from, size_t to, SDL_Texture* under) {
 }
 
 void Painter::StartCounting() {
-    drawCalls_ = drawBatches_ = 0;
+    drawCalls_ = drawBatches_ = clipChanges_ = wholeCopies_ = 0;
     batchTexture_ = nullptr;
 }
 
 void Painter::CopyWhole(SDL_Texture* texture) {
+    SendHeld();
     SDL_RenderSetClipRect(renderer_, nullptr);
+    sdlClipKnown_ = false;
     SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
     CountCall(texture);
+    ++wholeCopies_;
     batchTexture_ = nullptr;
 }
 
@@ -192,29 +338,36 @@ void Painter::StartFrame(Color background) {
         background_ = hash_;
         return;
     }
-    BeginFrame();
+    // A batch of several parts is one frame for the caches: what any part drew stays theirs until sent.
+    if (!batching_ || !batchStarted_) BeginFrame();
+    batchStarted_ = true;
+    if (!batching_) sdlClipKnown_ = false;  // the target may have changed since the last frame
     command_ = 0;
     clipped_ = false;
     clipEmpty_ = false;
-    SDL_SetRenderDrawColor(renderer_, bg[0], bg[1], bg[2], 255);
-    if (under_) {
-        // The commands below are in `under`: its pixels, copied as they are.
-        const SDL_Rect* part = limited_ ? &limit_ : nullptr;
-        SDL_RenderSetClipRect(renderer_, part);
-        SDL_RenderCopy(renderer_, under_, part, part);
-        CountCall(under_);
-        batchTexture_ = nullptr;
+    if (under_ || limited_) {
+        // The commands below are in `under`: its pixels, copied as they are. Without it only the
+        // parts' pixels are drawn again, filled as a clear would, opaque.
+        int w = 0, h = 0;
+        if (under_) SDL_QueryTexture(under_, nullptr, nullptr, &w, &h);
+        const SDL_Rect whole{0, 0, w, h};
+        for (size_t i = 0; i < (limited_ ? parts_.size() : 1); ++i) {
+            const SDL_Rect& part = limited_ ? parts_[i] : whole;
+            const SDL_FRect to{static_cast<float>(part.x), static_cast<float>(part.y),
+                               static_cast<float>(part.w), static_cast<float>(part.h)};
+            Call call{under_, part, to, 0, SDL_FPoint{}, 0, {255, 255, 255, 255}};
+            if (!under_) call.rgba[0] = bg[0], call.rgba[1] = bg[1], call.rgba[2] = bg[2];
+            if (!limited_) ++wholeCopies_;
+            Issue(call, part);
+        }
         return;
     }
-    if (limited_) {
-        // Only the limit's pixels are drawn again: filled as a clear would, opaque.
-        SDL_RenderSetClipRect(renderer_, &limit_);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(renderer_, &limit_);
-    } else {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
-    }
+    SendHeld();  // a clear comes after everything held
+    SDL_SetRenderDrawColor(renderer_, bg[0], bg[1], bg[2], 255);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    sdlClipKnown_ = true;
+    sdlClipped_ = false;
+    SDL_RenderClear(renderer_);
     CountCall(nullptr);
 }
 
@@ -229,11 +382,9 @@ void Painter::SetClip(const SDL_Rect& clip) {
 }
 
 void Painter::ApplyClip() {
-    SDL_Rect want = clip_;
-    clipEmpty_ = want.w <= 0 || want.h <= 0 || (limited_ && !SDL_IntersectRect(&clip_, &limit_, &want));
-    // SDL takes an empty clip for none at all: nothing is drawn under it instead.
-    if (!clipEmpty_) SDL_RenderSetClipRect(renderer_, &want);
-    batchTexture_ = nullptr;  // a new clip ends SDL's batch
+    // Handed to SDL with the calls that need it (see Issue). SDL takes an empty clip for none at all:
+    // nothing is drawn under it instead.
+    clipEmpty_ = clip_.w <= 0 || clip_.h <= 0 || (limited_ && !SDL_HasIntersection(&clip_, &limit_));
 }
 
 void Painter::EndFrame() {

@@ -88,6 +88,10 @@ public:
     // of the last hashed frame whose pixels lie outside it is skipped. The frame drawn must be the one
     // just hashed.
     void LimitTo(const SDL_Rect* rect);
+    // The same for several parts of the target, which must not overlap: the scene is walked once, each
+    // part starts from the background (or `under`), and a command reaching into any of them is drawn,
+    // once where it lies wholly inside them (no clip), else under each part's clip it reaches into.
+    void LimitToParts(const std::vector<SDL_Rect>& parts);
     // Draws only the commands numbered [from, to) of the last hashed frame from the next StartFrame on,
     // starting each part from `under` (a picture of the target's size holding the commands before
     // `from`, copied opaque) instead of the background; (0, SIZE_MAX, nullptr) draws every command.
@@ -97,6 +101,18 @@ public:
     // Copies `texture`, of the target's size, over the whole target as an opaque picture (a frame kept
     // in a texture shown), counted as a draw call.
     void CopyWhole(SDL_Texture* texture);
+
+    // Batching: from BeginBatch to SubmitBatch the copies and fills of every frame or part drawn are
+    // held back and then handed to SDL in an order that lets its GL renderers send long runs of them as
+    // one draw: SDL merges consecutive copies of one texture and blending with no change of clip. A copy
+    // moves ahead of the ones before it only past those whose pixels it does not touch, so the picture
+    // is the same pixel for pixel; one that lies inside its clip needs no clip at all, so the parts of a
+    // frame (each under a clip of its own when drawn one by one) share their runs. SubmitBatch must come
+    // before the render target changes. Only where every texture the frame needs was made before it is
+    // drawn (a GPU renderer, or exact prints: see BeginHash); elsewhere each call goes to SDL at once.
+    void BeginBatch();
+    void SubmitBatch();
+    bool batching() const { return batching_; }
 
     // The frame's start: the whole target cleared to `background` (or the limit's rectangle filled with
     // it), with no clip. Then SetClip limits the draws that follow; EndFrame ends the frame.
@@ -115,10 +131,13 @@ public:
     static Color Greyed(Color c);
     static Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-    // What the last drawn frame handed to SDL_Renderer (see DrawCounts): its draw calls, and the runs
-    // of them with one texture and blending and no change of clip, which SDL can send as one draw.
+    // What the last drawn frame handed to SDL_Renderer (see DrawCounts): its draw calls, the runs of
+    // them with one texture and blending and no change of clip, which SDL sends as one draw, the
+    // changes of clip, and the copies over the whole target.
     int drawCalls() const { return drawCalls_; }
     int drawBatches() const { return drawBatches_; }
+    int clipChanges() const { return clipChanges_; }
+    int wholeCopies() const { return wholeCopies_; }
 
     ShapeCache& shapes() { return shapes_; }
     TextCache& texts() { return texts_; }
@@ -145,6 +164,39 @@ private:
     void DrawShape(const Sprite& sprite, Color color, const Quad& quad);
     void DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad);
     void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
+    // One copy or opaque fill for SDL, with what it needs: the clip (none when it lies inside it) and
+    // the pixels it may touch.
+    struct Call {
+        SDL_Texture* texture;  // nullptr: an opaque fill of `dst` in the colour
+        SDL_Rect src;
+        SDL_FRect dst;
+        float angle;
+        SDL_FPoint centre;
+        int flip;
+        Uint8 rgba[4];
+        bool clipped;
+        SDL_Rect clip;
+        SDL_Rect reach;
+        int next;  // the next call of its run (see Run), -1 at the end
+    };
+    // A run of held-back calls that SDL can send as one draw: one texture (or fill), one clip.
+    struct Run {
+        SDL_Texture* texture;
+        bool clipped;
+        SDL_Rect clip;
+        SDL_Rect bounds;  // every call's reach
+        int first, last;
+    };
+    // Hands `call` to SDL now (not batching), or holds it back in the run it can join.
+    // `exact`: the pixels it may touch.
+    void Issue(Call& call, const SDL_Rect& exact);
+    void Place(const Call& call);
+    // Hands SDL every call held so far, in its runs.
+    void SendHeld();
+    void Hold(const Call& call);
+    void Send(const Call& call);
+    // Sets SDL's clip for the next call when it differs from the one set.
+    void UseClip(bool clipped, const SDL_Rect& clip);
     // Counts one call handed to SDL: `texture` (nullptr for a fill or clear) continues the batch when
     // it is the one the last call drew with.
     void CountCall(SDL_Texture* texture);
@@ -172,12 +224,20 @@ private:
     SDL_Rect clip_{};                       // the drawer's clip
     bool clipped_ = false;                  // a clip is set (else the whole target)
     bool clipEmpty_ = false;                // the clip, narrowed to the limit, holds no pixel
-    SDL_Rect limit_{};
+    std::vector<SDL_Rect> parts_;           // the parts drawn again (see LimitToParts), reused
+    SDL_Rect limit_{};                      // their bounds
     bool limited_ = false;
     size_t from_ = 0, to_ = SIZE_MAX;  // the commands drawn
     SDL_Texture* under_ = nullptr;     // what the drawing starts from instead of the background
-    int drawCalls_ = 0, drawBatches_ = 0;
+    int drawCalls_ = 0, drawBatches_ = 0, clipChanges_ = 0, wholeCopies_ = 0;
     SDL_Texture* batchTexture_ = nullptr;  // the texture of the batch being counted; none after a clip
+    bool batching_ = false;
+    bool batchStarted_ = false;  // a frame of the batch has begun (the caches' frame counts once)
+    std::vector<Call> held_;     // reused, so a steady frame allocates nothing
+    std::vector<Run> runs_;
+    // The clip last handed to SDL; unknown at a frame's start (a change of target moves SDL's clip).
+    bool sdlClipKnown_ = false, sdlClipped_ = false;
+    SDL_Rect sdlClip_{};
 };
 
 }  // namespace engine

@@ -48,7 +48,8 @@ struct RenderState {
     SDL_Texture* layer = nullptr;
     StillLayer still;
     DirtyRegion layerRegion;
-    std::vector<uint64_t> lastCommands;  // the command hashes of the last frame drawn
+    std::vector<uint64_t> lastCommands;        // the command hashes of the last frame drawn
+    std::vector<SDL_Rect> apart, pieces, cut;  // the changed parts made not to overlap (reused)
     Renderer::Parts offscreenParts = Renderer::Parts::Whole;
     bool lastThroughCanvas = false;
     // The window's back buffer check: a pixel set just before a present, read back before the next draw.
@@ -132,12 +133,45 @@ SDL_Texture* CanvasOf(SDL_Renderer* target, int w, int h) {
     return canvas;
 }
 
-// Limits the painter to one changed part of a w x h target. A part that is the whole target is drawn
-// with no limit: a clear instead of an opaque fill and no clip on every draw, the same pixels drawn the
-// plain way (a fill and a clip on each draw make a GL driver build shaders a plain frame never needs).
-void LimitToPart(Painter& painter, const SDL_Rect& part, int w, int h) {
-    const bool all = part.x <= 0 && part.y <= 0 && part.x + part.w >= w && part.y + part.h >= h;
-    painter.LimitTo(all ? nullptr : &part);
+// `a` less `b`, as up to four rectangles added to `out`: the bands above and below `b`, and the pieces
+// left and right of it between them.
+void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) {
+    SDL_Rect both{};
+    if (!SDL_IntersectRect(&a, &b, &both)) {
+        out.push_back(a);
+        return;
+    }
+    const int right = a.x + a.w, bottom = a.y + a.h;
+    if (both.y > a.y) out.push_back({a.x, a.y, a.w, both.y - a.y});
+    if (both.y + both.h < bottom) out.push_back({a.x, both.y + both.h, a.w, bottom - both.y - both.h});
+    if (both.x > a.x) out.push_back({a.x, both.y, both.x - a.x, both.h});
+    if (both.x + both.w < right) out.push_back({both.x + both.w, both.y, right - both.x - both.w, both.h});
+}
+
+// Limits the painter to the changed parts of a w x h target, made not to overlap (joined rectangles may),
+// so that the scene is walked once for all of them. Parts that are the whole target are drawn with no
+// limit: a clear instead of an opaque fill and no clip on every draw, the same pixels drawn the plain
+// way (a fill and a clip on each draw make a GL driver build shaders a plain frame never needs).
+void LimitToParts(Painter& painter, const std::vector<SDL_Rect>& parts, int w, int h) {
+    RenderState& r = R();
+    std::vector<SDL_Rect>& apart = r.apart;
+    apart.clear();
+    for (const SDL_Rect& part : parts) {
+        if (part.x <= 0 && part.y <= 0 && part.x + part.w >= w && part.y + part.h >= h) {
+            painter.LimitTo(nullptr);
+            return;
+        }
+        // What of it no part before it holds.
+        std::vector<SDL_Rect>& pieces = r.pieces;
+        pieces.assign(1, part);
+        for (size_t i = 0, before = apart.size(); i < before && !pieces.empty(); ++i) {
+            r.cut.clear();
+            for (const SDL_Rect& piece : pieces) Subtract(piece, apart[i], r.cut);
+            pieces.swap(r.cut);
+        }
+        apart.insert(apart.end(), pieces.begin(), pieces.end());
+    }
+    painter.LimitToParts(apart);
 }
 
 // Brings the still layer up to date for this frame (see StillLayer) and says how many commands it
@@ -170,10 +204,10 @@ size_t UpdateLayer(Scene& scene, SDL_Renderer* target, const Letterbox& box, Pai
     if (!changed.empty()) {
         SDL_SetRenderTarget(target, layer);
         painter.DrawCommands(0, plan.commands, nullptr);
-        for (const SDL_Rect& part : changed) {
-            LimitToPart(painter, part, w, h);
-            r.drawer.Draw(scene, box, painter);
-        }
+        painter.BeginBatch();
+        LimitToParts(painter, changed, w, h);
+        r.drawer.Draw(scene, box, painter);
+        painter.SubmitBatch();
         painter.LimitTo(nullptr);
         SDL_SetRenderTarget(target, nullptr);
     }
@@ -279,7 +313,10 @@ void Renderer::DrawFrame(Scene& scene) {
     if (!target) return;
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(target, &w, &h) != 0) return;
-    R().drawer.Draw(scene, Letterbox::Fit(w, h), PainterFor(target));
+    Painter& painter = PainterFor(target);
+    painter.BeginBatch();
+    R().drawer.Draw(scene, Letterbox::Fit(w, h), painter);
+    painter.SubmitBatch();
     R().fresh = true;
     R().unshown = true;
     R().trusted = false;  // drawn outside the draw system (a capture): its fingerprint is not known
@@ -339,10 +376,10 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.lastStill = under;
     if (throughCanvas) SDL_SetRenderTarget(target, canvas);
     painter.DrawCommands(under, SIZE_MAX, under > 0 ? r.layer : nullptr);
-    for (const SDL_Rect& part : changed) {
-        LimitToPart(painter, part, w, h);
-        r.drawer.Draw(scene, box, painter);
-    }
+    painter.BeginBatch();
+    LimitToParts(painter, changed, w, h);
+    r.drawer.Draw(scene, box, painter);
+    painter.SubmitBatch();
     painter.LimitTo(nullptr);
     painter.DrawCommands(0, SIZE_MAX, nullptr);
     if (throughCanvas) {
@@ -352,7 +389,7 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.region.Keep();
     ++r.drawn;
     if (r.window) StartCheck(target);
-    r.counts.Record(painter.drawCalls(), painter.drawBatches());
+    r.counts.Record(painter.drawCalls(), painter.drawBatches(), painter.clipChanges(), painter.wholeCopies());
     r.fresh = true;
     r.unshown = true;
     return true;
