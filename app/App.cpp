@@ -195,8 +195,8 @@ bool OpenWindow(const std::string& scene, std::ostream& err) {
         NoWindow(why, err);
         return false;
     }
-    // Only a sound card plays the clips' samples; it gets them made beside the first frames.
-    if (engine::AudioDevice::Current().name() == "mixer") SoundBank::WarmUp();
+    // Only a sound card plays the clips' samples; it gets them made once the first frame is shown.
+    if (engine::AudioDevice::Current().name() == "mixer") engine::SdlLoop::AfterFirstFrame(SoundBank::WarmUp);
     engine::Engine::LoadScene(scene);
     return true;
 }

@@ -21,6 +21,38 @@ namespace tumbleton {
 
 namespace {
 
+// Clips at least this long are streamed: made a piece at a time as they play, never held whole. That is
+// the music and the two long effects (the combo shout and the last seconds' ticking), 4.3 MB of samples
+// held for the whole day's music otherwise; the short effects are held, 2 MB in all.
+constexpr float StreamFromSeconds = 3.0f;
+// The preparation of a streamed clip finds the peak of its whole sound in pieces of this many samples.
+constexpr int LevelPiece = 65536;
+
+// A streamed cue's sound: a window of its recipe's render, at the level of the whole sound. The level
+// is found once, by rendering the whole sound in pieces; every piece then comes out sample for sample as
+// the same samples of the whole render.
+template <typename Cue>
+SoundBank::ClipPtr Streamed(Cue cue, float peakDbfs, size_t samples, std::string name) {
+    auto gain = std::make_shared<float>(1.0f);  // set by the preparation, before any piece is made
+    auto prepare = [cue, peakDbfs, gain, samples] {
+        float peak = 0.0f;
+        for (size_t from = 0; from < samples; from += LevelPiece) {
+            synth::Signal::Window window(static_cast<int>(from), LevelPiece);
+            peak = std::max(peak, cues::Render(cue).Peak());
+        }
+        synth::Signal::ReleaseScratch();
+        *gain = synth::Signal::GainFor(peak, peakDbfs);
+    };
+    auto piece = [cue, gain](size_t from, size_t count, int16_t* out) {
+        synth::Signal::Window window(static_cast<int>(from), static_cast<int>(count));
+        synth::Signal signal = cues::Render(cue);
+        signal.Scale(*gain);
+        signal.ToPcm(out);
+        synth::Signal::ReleaseScratch();
+    };
+    return engine::AudioClip::Streamed(std::move(name), samples, std::move(prepare), std::move(piece));
+}
+
 // A cue's clip: its length from a dry run of the recipe now, its sound when first asked for.
 template <typename Cue>
 SoundBank::ClipPtr Make(Cue cue, float peakDbfs) {
@@ -30,9 +62,12 @@ SoundBank::ClipPtr Make(Cue cue, float peakDbfs) {
         samples = static_cast<size_t>(cues::Render(cue).size());
     }
     std::string name = std::string(CueInfo<Cue>::table) + "_" + std::string(CueName(cue));
+    if (static_cast<float>(samples) >= StreamFromSeconds * synth::Signal::Rate)
+        return Streamed(cue, peakDbfs, samples, std::move(name));
     return engine::AudioClip::Deferred(std::move(name), samples, [cue, peakDbfs] {
         synth::Signal signal = cues::Render(cue);
         signal.NormaliseTo(peakDbfs);
+        synth::Signal::ReleaseScratch();
         return signal.ToPcm();
     });
 }
@@ -117,28 +152,34 @@ void SoundBank::WarmUp() {
     std::lock_guard<std::mutex> hold(work.lock);
     if (!work.workers.empty()) return;
     const SoundBank& bank = Get();
-    // The music of the other half of the day is left to be made if the hour turns while a track starts
-    // (a track plays the hour's music when it starts): 2 MB that most runs never play.
+    // The music of the other half of the day is left to be prepared if the hour turns while a track starts
+    // (a track plays the hour's music when it starts).
     const bool day = engine::LocalClock::IsDay();
+    const BGM menu = day ? BGM::MENU_DAY : BGM::MENU_NIGHT;
+    std::vector<ClipPtr> later;
     for (BGM cue : CueInfo<BGM>::all) {
         const bool dayOnly = cue == BGM::GAME_DAY || cue == BGM::MENU_DAY;
         const bool nightOnly = cue == BGM::GAME_NIGHT || cue == BGM::MENU_NIGHT;
-        if ((day && nightOnly) || (!day && dayOnly)) continue;
-        work.clips.push_back(bank.Clip(cue));
+        if ((day && nightOnly) || (!day && dayOnly) || cue == menu) continue;
+        later.push_back(bank.Clip(cue));
     }
-    work.clips.insert(work.clips.end(), bank.sfxs_.begin(), bank.sfxs_.end());
-    work.clips.insert(work.clips.end(), bank.startOvers_.begin(), bank.startOvers_.end());
-    work.clips.insert(work.clips.end(), bank.blocks_.begin(), bank.blocks_.end());
-    // The short ones first: the first screens' effects are ready soonest, and the longest music, whose
-    // floating-point render is the most held at once, is made last, after the first frames.
-    std::stable_sort(work.clips.begin(), work.clips.end(),
+    std::vector<ClipPtr> effects(bank.sfxs_.begin(), bank.sfxs_.end());
+    effects.insert(effects.end(), bank.startOvers_.begin(), bank.startOvers_.end());
+    effects.insert(effects.end(), bank.blocks_.begin(), bank.blocks_.end());
+    // The short ones first: the first screens' effects are ready soonest.
+    std::stable_sort(effects.begin(), effects.end(),
                      [](const ClipPtr& a, const ClipPtr& b) { return a->length() < b->length(); });
+    // The menu's music first (the menu starts it at once), then the held effects, then what a round
+    // plays first: the streamed clips' preparations cost a piece's memory, the held ones their samples.
+    work.clips.push_back(bank.Clip(menu));
+    for (const ClipPtr& clip : effects) (clip->streamed() ? later : work.clips).push_back(clip);
+    work.clips.insert(work.clips.end(), later.begin(), later.end());
     // One worker: a clip is synthesised in floats before it becomes 16-bit samples, and several workers
     // would hold several of those at once, each in a heap of its own that keeps what was freed. The
     // whole bank takes it well under a second, far ahead of the first round's music.
     work.workers.emplace_back([&work] {
         for (size_t i = work.next++; i < work.clips.size() && !work.stop; i = work.next++)
-            work.clips[i]->samples();
+            work.clips[i]->Prepare();
         ReturnFreedMemory();
     });
 }

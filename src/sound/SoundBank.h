@@ -1,11 +1,14 @@
 #pragma once
-// Every cue of the four tables, synthesised into memory. The bank is made once per process and shared by
-// every scene's sound manager; no sound file is ever read. Making the bank only works out how long each
-// cue is (a dry run of its recipe); a cue's sound is synthesised the first time its samples are asked
-// for — by the sound card when it first plays it. The silent device of headless runs and of a machine
-// without a sound card only needs the lengths, so there nothing is ever synthesised. With a sound card,
-// WarmUp synthesises the bank on a worker thread, the shortest clips first (and of the music, only this
-// half of the day's), so a first play does not wait.
+// Every cue of the four tables, synthesised into memory as it is needed. The bank is made once per process
+// and shared by every scene's sound manager; no sound file is ever read. Making the bank only works out
+// how long each cue is (a dry run of its recipe). The short cues (the effects and voices, under 3 s) are
+// held clips, synthesised the first time their samples are asked for. The long ones (the music loops,
+// the combo shout, the last seconds' ticking) are streamed clips: the sound card has them made a piece
+// at a time as they play, at the level of the whole sound, which is found once (their preparation). The
+// silent device of headless runs and of a machine without a sound card only needs the lengths, so there
+// nothing is ever synthesised. With a sound card, WarmUp (called once the first frame is on the screen)
+// makes the held clips and prepares the streamed ones on a worker thread, the menu's music first (and of
+// the music, only this half of the day's), so a first play does not wait.
 //
 //   auto clip = SoundBank::Get().Clip(SFX::EAT_1);   // never null for a value of the enumeration
 //   clip->length();                                  // known at once
@@ -24,8 +27,8 @@ public:
 
     // Main thread only. Logs one line the first time.
     static const SoundBank& Get();
-    // Starts synthesising every clip not made yet on a worker thread (once); FinishWarmUp stops the work
-    // not yet started and waits for what is under way (call it before exit).
+    // Starts making every clip not made yet (and preparing the streamed ones) on a worker thread (once);
+    // FinishWarmUp stops the work not yet started and waits for what is under way (call it before exit).
     static void WarmUp();
     static void FinishWarmUp();
 

@@ -18,7 +18,8 @@ struct Cue {
     std::string name;
     SoundBank::ClipPtr clip;
     bool music;
-    bool loops;  // repeated by its source: music, and the combo shout on the loop source
+    bool loops;                    // repeated by its source: music, and the combo shout on the loop source
+    std::vector<int16_t> samples;  // the whole sound, a streamed clip's made for the test
 };
 
 template <typename Kind>
@@ -32,7 +33,8 @@ template <typename Kind>
 void Collect(std::vector<Cue>& out) {
     for (Kind cue : CueInfo<Kind>::all) {
         out.push_back({std::string(CueInfo<Kind>::table) + "_" + std::string(CueName(cue)),
-                       SoundBank::Get().Clip(cue), std::is_same_v<Kind, BGM>, Loops(cue)});
+                       SoundBank::Get().Clip(cue), std::is_same_v<Kind, BGM>, Loops(cue),
+                       SoundBank::Get().Clip(cue)->Whole()});
     }
 }
 
@@ -45,9 +47,9 @@ std::vector<Cue> AllCues() {
     return all;
 }
 
-float PeakDbfs(const engine::AudioClip& clip) {
+float PeakDbfs(const std::vector<int16_t>& samples) {
     int peak = 1;
-    for (int16_t s : clip.samples()) peak = std::max(peak, std::abs(static_cast<int>(s)));
+    for (int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
     return 20.0f * std::log10(static_cast<float>(peak) / 32767.0f);
 }
 
@@ -61,13 +63,12 @@ TEST(SoundBank, EveryCueHasItsOwnNamedClipAndNoTwoSoundTheSame) {
     }
     for (size_t a = 0; a < all.size(); ++a)
         for (size_t b = a + 1; b < all.size(); ++b)
-            EXPECT_NE(all[a].clip->samples(), all[b].clip->samples())
-                << all[a].name << " and " << all[b].name;
+            EXPECT_NE(all[a].samples, all[b].samples) << all[a].name << " and " << all[b].name;
 }
 
 TEST(SoundBank, NothingClipsAndMusicSitsWellUnderTheEffects) {
     for (const Cue& cue : AllCues()) {
-        const float peak = PeakDbfs(*cue.clip);
+        const float peak = PeakDbfs(cue.samples);
         if (cue.music) {
             EXPECT_NEAR(peak, SoundBank::MusicPeakDbfs, 0.2f) << cue.name;
         } else {
@@ -91,7 +92,7 @@ int LargestStepAround(const std::vector<int16_t>& s, size_t at) {
 
 TEST(SoundBank, LoopsRepeatWithoutAClickAndOneShotsStartAndEndInSilence) {
     for (const Cue& cue : AllCues()) {
-        const auto& s = cue.clip->samples();
+        const auto& s = cue.samples;
         if (cue.loops) {
             const int seam = std::abs(s.front() - s.back());
             // The steps just before and just after the seam, not across it.
@@ -114,7 +115,7 @@ void ExpectDryRunsAsLongAsTheSound() {
             dry = cues::Render(cue).size();
         }
         EXPECT_EQ(dry, cues::Render(cue).size()) << CueInfo<Kind>::table << "_" << CueName(cue);
-        EXPECT_EQ(static_cast<size_t>(dry), SoundBank::Get().Clip(cue)->samples().size()) << CueName(cue);
+        EXPECT_EQ(static_cast<size_t>(dry), SoundBank::Get().Clip(cue)->Whole().size()) << CueName(cue);
     }
 }
 
@@ -123,6 +124,46 @@ TEST(SoundBank, EveryClipIsAsLongAsItsLengthPromisedBeforeItWasMade) {
     ExpectDryRunsAsLongAsTheSound<SFX>();
     ExpectDryRunsAsLongAsTheSound<STARTOVER>();
     ExpectDryRunsAsLongAsTheSound<BLOCKSOUND>();
+}
+
+// A streamed clip is made a piece at a time as it plays. Whatever the pieces, they must join into exactly
+// the samples of the whole render at the whole sound's level: a seam that differed by a sample could
+// click, and a level found per piece would pump.
+template <typename Kind>
+void ExpectPiecesJoinIntoTheWholeRender(float peakDbfs, int& streamed) {
+    for (Kind cue : CueInfo<Kind>::all) {
+        const SoundBank::ClipPtr clip = SoundBank::Get().Clip(cue);
+        if (!clip->streamed()) continue;
+        ++streamed;
+        synth::Signal whole = cues::Render(cue);
+        whole.NormaliseTo(peakDbfs);
+        const std::vector<int16_t> expected = whole.ToPcm();
+        ASSERT_EQ(expected.size(), clip->sampleCount()) << CueName(cue);
+        EXPECT_TRUE(clip->samples().empty()) << CueName(cue) << ": a streamed clip holds no samples";
+        // The sound card's piece, an odd size that leaves a short last piece, and one that starts
+        // mid-note near the loop's end.
+        for (size_t piece : {size_t{32768}, size_t{7919}}) {
+            std::vector<int16_t> joined(expected.size());
+            for (size_t from = 0; from < joined.size(); from += piece)
+                EXPECT_EQ(clip->Read(from, piece, joined.data() + from),
+                          std::min(piece, joined.size() - from));
+            EXPECT_TRUE(joined == expected) << CueName(cue) << " in pieces of " << piece;
+        }
+        std::vector<int16_t> tail(5000);
+        const size_t from = expected.size() - 3000;
+        EXPECT_EQ(clip->Read(from, tail.size(), tail.data()), 3000u) << "cut short at the clip's end";
+        EXPECT_TRUE(std::equal(tail.begin(), tail.begin() + 3000, expected.begin() + from)) << CueName(cue);
+    }
+}
+
+TEST(SoundBank, StreamedClipsComeOutInPiecesAsTheWholeRender) {
+    int streamed = 0;
+    ExpectPiecesJoinIntoTheWholeRender<BGM>(SoundBank::MusicPeakDbfs, streamed);
+    ExpectPiecesJoinIntoTheWholeRender<SFX>(SoundBank::EffectPeakDbfs, streamed);
+    ExpectPiecesJoinIntoTheWholeRender<STARTOVER>(SoundBank::EffectPeakDbfs, streamed);
+    ExpectPiecesJoinIntoTheWholeRender<BLOCKSOUND>(SoundBank::EffectPeakDbfs, streamed);
+    EXPECT_EQ(streamed, 6 + 2) << "every music loop, the combo shout and the last seconds' ticking";
+    for (BGM track : CueInfo<BGM>::all) EXPECT_TRUE(SoundBank::Get().Clip(track)->streamed());
 }
 
 TEST(SoundBank, MusicLoopsAreShortAndTheLastSecondsWarningLastsSevenSeconds) {

@@ -141,8 +141,15 @@ void MixerAudioDevice::Mix(void* self, Uint8* stream, int bytes) {
                 }
                 voice.at = 0;
             }
+            if (voice.at < voice.base || voice.at >= voice.base + voice.have) {
+                NextPiece(voice);
+                if (voice.have == 0) {
+                    voice.sounding = false;
+                    break;
+                }
+            }
             // Each voice is added and the sum clipped, one voice after the other.
-            const int sample = voice.samples[voice.at++] * voice.volume / MaxVolume;
+            const int sample = voice.samples[voice.at++ - voice.base] * voice.volume / MaxVolume;
             for (int c = 0; c < OutputChannels; ++c) {
                 int16_t& o = out[f * OutputChannels + c];
                 o = static_cast<int16_t>(std::clamp(o + sample, -32768, 32767));
@@ -155,6 +162,12 @@ void MixerAudioDevice::Mix(void* self, Uint8* stream, int bytes) {
         return;
     }
     mixer.limiter_.Process(out, frames);
+}
+
+void MixerAudioDevice::NextPiece(Playing& voice) {
+    voice.base = voice.at;
+    voice.have = voice.clip->Read(voice.at, voice.piece.size(), voice.piece.data());
+    voice.samples = voice.piece.data();
 }
 
 AudioDevice::Voice MixerAudioDevice::OpenVoice() {
@@ -174,21 +187,29 @@ void MixerAudioDevice::CloseVoice(Voice voice) {
 
 void MixerAudioDevice::Play(Voice voice, std::shared_ptr<const AudioClip> clip, bool loop, float volume) {
     if (closed_ || !slots_.Valid(voice) || !clip) return;
-    // Made (synthesised) outside the lock, so the audio thread never waits for it.
-    const std::vector<int16_t>& samples = clip->samples();
+    // Made (synthesised) outside the lock, so the audio thread never waits for it: a held clip's
+    // samples, or a streamed clip's preparation and first piece.
+    clip->Prepare();
     Playing playing;
-    playing.samples = samples.data();
-    playing.count = samples.size();
+    playing.count = clip->sampleCount();
+    if (clip->streamed()) {
+        playing.piece.resize(std::min(PieceFrames, playing.count));
+        playing.have = clip->Read(0, playing.piece.size(), playing.piece.data());
+        playing.samples = playing.piece.data();
+    } else {
+        playing.samples = clip->samples().data();
+        playing.have = playing.count;
+    }
     playing.clip = std::move(clip);
     playing.volume = static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * Headroom * MaxVolume + 0.5f);
     playing.loop = loop;
     playing.sounding = true;
     // A sound asked for while everything holds still waits with the rest.
     playing.held = AudioDevice::paused();
-    std::shared_ptr<const AudioClip> before;  // let go of outside the lock
+    Playing before;  // let go of outside the lock
     {
         const Locked locked(device_);
-        before = std::move(voices_[static_cast<size_t>(voice)].clip);
+        before = std::move(voices_[static_cast<size_t>(voice)]);
         voices_[static_cast<size_t>(voice)] = std::move(playing);
     }
 }
@@ -205,12 +226,11 @@ void MixerAudioDevice::OnMutedChanged(bool muted) {
 
 void MixerAudioDevice::Stop(Voice voice) {
     if (closed_ || !slots_.Valid(voice)) return;
-    std::shared_ptr<const AudioClip> before;
+    Playing before;  // let go of outside the lock
     {
         const Locked locked(device_);
-        Playing& playing = voices_[static_cast<size_t>(voice)];
-        before = std::move(playing.clip);
-        playing = {};
+        before = std::move(voices_[static_cast<size_t>(voice)]);
+        voices_[static_cast<size_t>(voice)] = {};
     }
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The sound card through SDL's audio device, mixed by us: one voice per source, each reading its clip's
 // own samples in place (mono, 16-bit, 44.1 kHz: SDL converts the mix to whatever the card runs at), so
-// a clip costs no second copy in the device's format however often it plays. Voices are mixed with
-// headroom and the sum goes through a Limiter, so the mix never clips; muting silences the sum, pausing
-// holds every voice.
+// a clip costs no second copy in the device's format however often it plays. A streamed clip (the
+// music) is made a piece at a time in the mix itself: its voice holds one piece, and the next is made
+// when the voice reaches its end. Voices are mixed with headroom and the sum goes through a Limiter, so
+// the mix never clips; muting silences the sum, pausing holds every voice.
 
 #include <SDL.h>
 
@@ -42,12 +43,17 @@ public:
     static constexpr int OutputChannels = 2;
 
 private:
+    // A streamed clip's piece: about 0.74 s, made in one or two milliseconds.
+    static constexpr size_t PieceFrames = 32768;
+
     // What the audio thread reads of a voice, changed by the main thread only with the device locked.
     struct Playing {
         std::shared_ptr<const AudioClip> clip;  // keeps the samples alive while they are read
-        const int16_t* samples = nullptr;
+        const int16_t* samples = nullptr;       // the clip's samples [base, base + have)
         size_t count = 0, at = 0;
-        int volume = 0;  // 0..MaxVolume, headroom included
+        size_t base = 0, have = 0;
+        std::vector<int16_t> piece;  // a streamed clip's piece being played; `samples` points into it
+        int volume = 0;              // 0..MaxVolume, headroom included
         bool loop = false, sounding = false, held = false;
     };
     static constexpr int MaxVolume = 128;
@@ -57,6 +63,8 @@ private:
     void OnMutedChanged(bool muted) override;
     // Runs on SDL's audio thread, with the device locked: mixes every sounding voice into `stream`.
     static void Mix(void* self, Uint8* stream, int bytes);
+    // Makes the streamed clip's piece that starts at the voice's place (on the audio thread).
+    static void NextPiece(Playing& voice);
 
     SDL_AudioDeviceID device_ = 0;
     bool closed_ = false;

@@ -24,7 +24,8 @@ void PutTag(std::vector<uint8_t>& out, const char (&tag)[5]) {
 std::vector<uint8_t> WavFile::Encode(const AudioClip& clip) {
     constexpr uint16_t bitsPerSample = 16;
     constexpr uint16_t blockAlign = AudioClip::Channels * bitsPerSample / 8;
-    const auto dataBytes = static_cast<uint32_t>(clip.samples().size() * sizeof(int16_t));
+    const std::vector<int16_t> samples = clip.Whole();
+    const auto dataBytes = static_cast<uint32_t>(samples.size() * sizeof(int16_t));
 
     std::vector<uint8_t> out;
     out.reserve(44 + dataBytes);
@@ -41,7 +42,7 @@ std::vector<uint8_t> WavFile::Encode(const AudioClip& clip) {
     Put16(out, bitsPerSample);
     PutTag(out, "data");
     Put32(out, dataBytes);
-    for (int16_t s : clip.samples()) Put16(out, static_cast<uint16_t>(s));
+    for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
     return out;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// A clip as the bytes of a RIFF/WAVE file (PCM, 16-bit, the clip's rate and channels). The sound tool
-// writes these to disk; the mixer device hands them to SDL_mixer, which converts them to the device's
-// own format.
+// A clip as the bytes of a RIFF/WAVE file (PCM, 16-bit, the clip's rate and channels), a streamed clip
+// made whole for it. The sound tool writes these to disk, to be listened to and measured.
 
 #include <cstdint>
 #include <vector>

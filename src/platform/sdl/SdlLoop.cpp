@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
@@ -34,6 +35,7 @@ struct Shown {
     bool rest = false;
 };
 Shown shown;
+std::function<void()> afterFirstFrame;
 
 // The run in progress, one pass of the loop at a time.
 struct LoopRun {
@@ -90,6 +92,7 @@ void StartTheRest() {
     shown.rest = true;
     SdlWindow::ShowIcon();
     SdlGamepad::Open();
+    if (auto work = std::exchange(afterFirstFrame, nullptr)) work();
 }
 
 // A frame reached the screen.
@@ -204,6 +207,10 @@ bool SdlLoop::Open(std::string& why) {
     // The sound card comes before the first tick: a source keeps the device it first played on.
     AudioDevice::UseMixer();
     return true;
+}
+
+void SdlLoop::AfterFirstFrame(std::function<void()> work) {
+    afterFirstFrame = std::move(work);
 }
 
 long SdlLoop::Run(long maxFrames) {

@@ -164,10 +164,12 @@ void RenderDrum(Signal& s, char drum, uint32_t seed) {
 }
 
 // A loop repeats the same notes and drum hits many times; each distinct one is rendered once and mixed in
-// wherever it recurs, which makes the music several times cheaper to synthesise.
+// wherever it recurs, which makes the music several times cheaper to synthesise. Into a window of the
+// song (a piece made as it plays), only the notes that reach the window are rendered: a dry run of a note
+// tells how far it rings without making it.
 class NoteCache final {
 public:
-    explicit NoteCache(Signal& song) : song_(song), scratch_(LongestNote, false) {}
+    explicit NoteCache(Signal& song) : song_(song) {}
 
     void Note(Instrument instrument, float at, float seconds, float note, float gain) {
         const Key key{static_cast<int>(instrument), static_cast<int>(note), Signal::ToSamples(seconds)};
@@ -185,18 +187,27 @@ private:
 
     template <typename Render>
     void Play(const Key& key, float at, float gain, Render render) {
+        if (song_.dry()) return;
+        const int start = Signal::ToSamples(at);
         auto found = parts_.find(key);
         if (found == parts_.end()) {
-            render(scratch_);
-            const int length = scratch_.written();
-            found = parts_.emplace(key, scratch_.Head(length)).first;
-            scratch_.ClearHead(length);
+            int length = 0;
+            {
+                Signal::Measuring dry;
+                Signal reach(LongestNote, false);
+                render(reach);
+                length = reach.written();
+            }
+            if (!song_.Touches(start, length)) return;
+            // Exactly as long as the note sounds: nothing it makes falls past the part's end.
+            Signal part = Signal::OfSamples(length, false);
+            render(part);
+            found = parts_.emplace(key, std::move(part)).first;
         }
-        song_.Mix(found->second, Signal::ToSamples(at), gain);
+        song_.Mix(found->second, start, gain);
     }
 
     Signal& song_;
-    Signal scratch_;
     std::map<Key, Signal> parts_;
 };
 

@@ -12,7 +12,9 @@ namespace tumbleton {
 namespace synth {
 
 void AddPluck(Signal& signal, const Pluck& pluck) {
-    if (signal.dry()) return;  // measuring the length only
+    const int length = Signal::ToSamples(pluck.ring);
+    const int start = Signal::ToSamples(pluck.start);
+    if (!signal.Wants(start, length)) return;  // measuring the length only, or outside the window
     // The two-point average in the loop delays by half a sample, so the line is read that much sooner.
     const float delay = std::max(2.0f, Signal::Rate / pluck.freq - 0.5f);
     const int size = static_cast<int>(delay) + 2;
@@ -26,7 +28,6 @@ void AddPluck(Signal& signal, const Pluck& pluck) {
         v = smooth;
     }
 
-    const int length = Signal::ToSamples(pluck.ring);
     float* out = Signal::Scratch(length);
     const int fadeFrom = length - Signal::ToSamples(0.01f);  // the last tail is faded so nothing clicks
     float previous = 0.0f;
@@ -47,7 +48,7 @@ void AddPluck(Signal& signal, const Pluck& pluck) {
     for (int i = 0; i < rise; ++i) out[i] *= static_cast<float>(i) / static_cast<float>(rise);
     for (int i = std::max(fadeFrom, 0); i < length; ++i)
         out[i] *= static_cast<float>(length - i) / static_cast<float>(length - fadeFrom);
-    signal.Mix(out, length, Signal::ToSamples(pluck.start), pluck.gain);
+    signal.Mix(out, length, start, pluck.gain);
 }
 
 }  // namespace synth

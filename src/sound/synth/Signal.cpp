@@ -1,6 +1,7 @@
 #include "sound/synth/Signal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace tumbleton {
@@ -9,6 +10,19 @@ namespace synth {
 
 namespace {
 thread_local bool measuring = false;
+
+struct PendingWindow {
+    bool armed = false;
+    int from = 0;
+    int count = 0;
+};
+thread_local PendingWindow pendingWindow;
+
+int16_t ToSample(float v) {
+    const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
+    return static_cast<int16_t>(std::lround(scaled));
+}
+
 }  // namespace
 
 Signal::Measuring::Measuring() : outer_(measuring) {
@@ -19,22 +33,44 @@ Signal::Measuring::~Measuring() {
     measuring = outer_;
 }
 
-Signal::Signal(float seconds, bool loops) : loops_(loops), dry_(measuring) {
-    const int length = std::max(1, ToSamples(seconds));
-    if (dry_)
-        dryLength_ = length;
-    else
-        samples_.assign(static_cast<size_t>(length), 0.0f);
+Signal::Window::Window(int from, int count) {
+    assert(!pendingWindow.armed && "one window at a time on a thread");
+    pendingWindow = {true, from, count};
+}
+
+Signal::Window::~Window() {
+    pendingWindow = {};
+}
+
+Signal::Signal(float seconds, bool loops) : Signal(ToSamples(seconds), loops) {}
+
+Signal Signal::OfSamples(int samples, bool loops) {
+    return Signal(samples, loops);
+}
+
+Signal::Signal(int samples, bool loops) : length_(std::max(1, samples)), loops_(loops), dry_(measuring) {
+    if (dry_) return;
+    if (pendingWindow.armed) {
+        windowed_ = true;
+        from_ = std::clamp(pendingWindow.from, 0, length_);
+        samples_.assign(static_cast<size_t>(std::clamp(pendingWindow.count, 0, length_ - from_)), 0.0f);
+        pendingWindow = {};
+        return;
+    }
+    samples_.assign(static_cast<size_t>(length_), 0.0f);
 }
 
 void Signal::Mix(const Signal& part, int at, float gain) {
     if (dry_ || part.dry_) return;
+    assert(!part.windowed_ && "a part is mixed whole");
     Mix(part.samples_.data(), part.size(), at, gain);
 }
 
 void Signal::Mix(const float* part, int count, int at, float gain) {
     if (dry_) return;
     // In runs between the seams, so the inner loop is a plain multiply-add the compiler can vectorise.
+    // Of each run only what lands on a held sample is added, in the same order for every window.
+    const int heldEnd = from_ + windowSize();
     int from = 0;
     int to = at;
     while (from < count) {
@@ -43,37 +79,56 @@ void Signal::Mix(const float* part, int count, int at, float gain) {
             to %= size();
         }
         const int run = std::min(count - from, size() - to);
-        float* __restrict out = samples_.data() + to;
-        const float* __restrict in = part + from;
-        for (int i = 0; i < run; ++i) out[i] += gain * in[i];
+        const int lo = std::max(to, from_);
+        const int hi = std::min(to + run, heldEnd);
+        if (lo < hi) {
+            float* __restrict out = samples_.data() + (lo - from_);
+            const float* __restrict in = part + from + (lo - to);
+            for (int i = 0; i < hi - lo; ++i) out[i] += gain * in[i];
+        }
         written_ = std::max(written_, to + run);
         from += run;
         to += run;
     }
 }
 
-float* Signal::Scratch(int samples) {
-    thread_local std::vector<float> buffer;
-    buffer.assign(static_cast<size_t>(std::max(samples, 1)), 0.0f);
-    return buffer.data();
-}
-
-Signal Signal::Head(int samples) const {
-    Signal head(0.0f, false);
-    if (dry_) {
-        head.dry_ = true;
-        head.dryLength_ = std::clamp(samples, 1, size());
-        return head;
+bool Signal::Touches(int at, int count) const {
+    if (dry_) return false;
+    const int heldEnd = from_ + windowSize();
+    int left = count;
+    int to = at;
+    while (left > 0) {
+        if (to >= size()) {
+            if (!loops_) return false;
+            to %= size();
+        }
+        const int run = std::min(left, size() - to);
+        if (std::max(to, from_) < std::min(to + run, heldEnd)) return true;
+        left -= run;
+        to += run;
     }
-    head.samples_.assign(samples_.begin(), samples_.begin() + std::clamp(samples, 1, size()));
-    head.written_ = head.size();
-    return head;
+    return false;
 }
 
-void Signal::ClearHead(int samples) {
-    if (dry_) return;
-    std::fill(samples_.begin(), samples_.begin() + std::clamp(samples, 0, size()), 0.0f);
-    written_ = 0;
+bool Signal::Wants(int at, int count) {
+    if (dry_) {
+        written_ = std::max(written_, std::min(at + count, size()));
+        return false;
+    }
+    return !windowed_ || Touches(at, count);
+}
+
+namespace {
+thread_local std::vector<float> scratch;
+}  // namespace
+
+float* Signal::Scratch(int samples) {
+    scratch.assign(static_cast<size_t>(std::max(samples, 1)), 0.0f);
+    return scratch.data();
+}
+
+void Signal::ReleaseScratch() {
+    std::vector<float>().swap(scratch);
 }
 
 float Signal::Peak() const {
@@ -82,20 +137,29 @@ float Signal::Peak() const {
     return peak;
 }
 
+float Signal::GainFor(float peak, float peakDbfs) {
+    if (peak <= 0.0f) return 1.0f;
+    return std::pow(10.0f, peakDbfs / 20.0f) / peak;
+}
+
+void Signal::Scale(float gain) {
+    for (float& v : samples_) v *= gain;
+}
+
 void Signal::NormaliseTo(float peakDbfs) {
     const float peak = Peak();
     if (peak <= 0.0f) return;
-    const float scale = std::pow(10.0f, peakDbfs / 20.0f) / peak;
-    for (float& v : samples_) v *= scale;
+    Scale(GainFor(peak, peakDbfs));
 }
 
 std::vector<int16_t> Signal::ToPcm() const {
     std::vector<int16_t> pcm(samples_.size());
-    std::transform(samples_.begin(), samples_.end(), pcm.begin(), [](float v) {
-        const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
-        return static_cast<int16_t>(std::lround(scaled));
-    });
+    ToPcm(pcm.data());
     return pcm;
+}
+
+void Signal::ToPcm(int16_t* out) const {
+    std::transform(samples_.begin(), samples_.end(), out, ToSample);
 }
 
 }  // namespace synth

@@ -96,9 +96,10 @@ void Oscillate(const Tone& tone, float* out, int length) {
 }  // namespace
 
 void AddTone(Signal& signal, const Tone& tone) {
-    if (signal.dry()) return;  // measuring the length only
     const Envelope env(tone.env);
     const int length = env.length();
+    const int start = Signal::ToSamples(tone.start);
+    if (!signal.Wants(start, length)) return;  // measuring the length only, or outside the window
     float* out = Signal::Scratch(length);
     Oscillate(tone, out, length);
     Filter(tone.filter, length).Apply(out, length);
@@ -108,7 +109,7 @@ void AddTone(Signal& signal, const Tone& tone) {
         for (int i = 0; i < length; ++i) out[i] *= middle - tremolo.Next();
     }
     env.Apply(out, length);
-    signal.Mix(out, length, Signal::ToSamples(tone.start), tone.gain);
+    signal.Mix(out, length, start, tone.gain);
 }
 
 }  // namespace synth

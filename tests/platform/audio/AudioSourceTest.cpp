@@ -243,4 +243,45 @@ TEST_F(MixerDeviceTest, ASoundCardOpenedAgainAfterTheMuteWasLiftedIsHeard) {
         << "the clip is heard";
 }
 
+// What the sound card got of one looping clip: captured by the disk driver from the card's opening until
+// `frames` stereo frames after the first sound, then cut to exactly those frames.
+std::vector<int16_t> CapturedLoop(const std::filesystem::path& file, std::shared_ptr<const AudioClip> clip,
+                                  size_t frames) {
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    if (!AudioDevice::UseMixer()) return {};
+    auto& speaker = Engine::ActiveScene()->CreateObject("Capture").AddComponent<AudioSource>();
+    speaker.clip = std::move(clip);
+    speaker.loop = true;
+    speaker.Play();
+    std::vector<int16_t> all = CapturedSamples(file, 2 * (frames + 4 * 44100 / 10));
+    speaker.Stop();
+    Engine::ActiveScene()->Destroy(speaker.gameObject());
+    harness::TestCore::Step(1);
+    AudioDevice::CloseMixer();
+    const auto first = std::find_if(all.begin(), all.end(), [](int16_t s) { return s != 0; });
+    if (static_cast<size_t>(all.end() - first) < 2 * frames) return {};
+    return {first, first + static_cast<std::ptrdiff_t>(2 * frames)};
+}
+
+// A streamed clip is made a piece at a time on the audio thread; what the card gets must be exactly what
+// it gets of the same samples held whole: across each piece's seam and across the loop's.
+TEST_F(MixerDeviceTest, AStreamedClipSoundsExactlyAsTheSameSamplesHeld) {
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    std::vector<int16_t> samples(45000);  // one piece and a part: a seam, then the loop's seam
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<int16_t>(1000 + static_cast<int>((i * 7919) % 20000) - 10000);
+    auto streamed = AudioClip::Streamed(
+        "streamed", samples.size(), {}, [&samples](size_t from, size_t count, int16_t* out) {
+            std::copy_n(samples.begin() + static_cast<std::ptrdiff_t>(from), count, out);
+        });
+    const size_t frames = 2 * samples.size() + 1000;
+    const auto held = CapturedLoop(core.folder.File("held.raw"), AudioClip::Make("held", samples), frames);
+    if (held.empty()) GTEST_SKIP() << "this SDL has no disk audio driver";
+    const auto made = CapturedLoop(core.folder.File("streamed.raw"), streamed, frames);
+    ASSERT_EQ(made.size(), held.size());
+    const auto differ = std::mismatch(made.begin(), made.end(), held.begin());
+    EXPECT_TRUE(differ.first == made.end())
+        << "first difference at stereo frame " << (differ.first - made.begin()) / 2;
+}
+
 }  // namespace
