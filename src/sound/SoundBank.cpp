@@ -21,10 +21,19 @@ namespace tumbleton {
 
 namespace {
 
+// A browser build without threads has no warm-up: each clip is made when it is first played.
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+constexpr bool kThreads = false;
+#else
+constexpr bool kThreads = true;
+#endif
+
 // Clips at least this long are streamed: made a piece at a time as they play, never held whole. That is
-// the music and the two long effects (the combo shout and the last seconds' ticking), 4.3 MB of samples
-// held for the whole day's music otherwise; the short effects are held, 2 MB in all.
-constexpr float StreamFromSeconds = 3.0f;
+// the music and the two long effects (the combo shout and the last seconds' ticking): 3.6 MB held for
+// this half of the day's music and those two otherwise; the short effects are held, 2 MB in all. A
+// browser build without threads mixes on the page's own thread, where a piece made in the mix would
+// lengthen a frame on a slow phone: there every clip is held, as before.
+constexpr float StreamFromSeconds = kThreads ? 3.0f : 1e9f;
 // The preparation of a streamed clip finds the peak of its whole sound in pieces of this many samples.
 constexpr int LevelPiece = 65536;
 
@@ -92,13 +101,6 @@ struct WarmUpWork {
     std::atomic<size_t> next{0};
     std::atomic<bool> stop{false};
 };
-
-// A browser build without threads has no warm-up: each clip is made when it is first played.
-#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
-constexpr bool kThreads = false;
-#else
-constexpr bool kThreads = true;
-#endif
 
 // What the synthesis freed goes back to the system at once instead of staying with the process.
 void ReturnFreedMemory() {

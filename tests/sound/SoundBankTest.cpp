@@ -162,8 +162,12 @@ TEST(SoundBank, StreamedClipsComeOutInPiecesAsTheWholeRender) {
     ExpectPiecesJoinIntoTheWholeRender<SFX>(SoundBank::EffectPeakDbfs, streamed);
     ExpectPiecesJoinIntoTheWholeRender<STARTOVER>(SoundBank::EffectPeakDbfs, streamed);
     ExpectPiecesJoinIntoTheWholeRender<BLOCKSOUND>(SoundBank::EffectPeakDbfs, streamed);
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    EXPECT_EQ(streamed, 0) << "a page without threads mixes on its own thread and holds every clip";
+#else
     EXPECT_EQ(streamed, 6 + 2) << "every music loop, the combo shout and the last seconds' ticking";
     for (BGM track : CueInfo<BGM>::all) EXPECT_TRUE(SoundBank::Get().Clip(track)->streamed());
+#endif
 }
 
 TEST(SoundBank, MusicLoopsAreShortAndTheLastSecondsWarningLastsSevenSeconds) {
