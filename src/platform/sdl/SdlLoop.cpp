@@ -151,6 +151,18 @@ void NameTheWindowClass(const std::string& desktopId) {
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", desktopId.c_str(), 0);
 }
 
+// On a display with no GPU, Mesa draws with llvmpipe, which starts a rasteriser thread per core and
+// wakes every one of them for each batch of draws the frame hands it. A phone-shaped window is a few
+// hundred of its 64-pixel tiles, which four threads share as well as fifteen: measured on a 15-core
+// machine, a bot round cost 36 % of a core with one thread a core and 27 % with four, most of the
+// difference the waking and sleeping, and its presents were no slower (p99 4.5 ms against 7.2). A
+// value the player set in the environment wins; a GPU's driver never reads it.
+void FewerSoftwareRasterThreads() {
+    constexpr int MostThreads = 4;
+    const int threads = std::clamp(SDL_GetCPUCount(), 1, MostThreads);
+    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+}
+
 // SDL falls back to drawing off screen when DISPLAY or WAYLAND_DISPLAY names a display it cannot
 // reach: a game that runs and cannot be seen. Only a driver the player chose may be one of those.
 bool ReachedADisplay(std::string& why) {
@@ -187,6 +199,7 @@ bool SdlLoop::Open(std::string& why) {
     SdlInput::Configure();
     QuietenWayland();
     NameTheWindowClass(SdlWindow::identity().desktopId);
+    FewerSoftwareRasterThreads();  // before SDL loads the GL driver
     SDL_SetHint(SDL_HINT_APP_NAME, SdlWindow::identity().title.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         why = std::string("no display to open the game window on (") + SDL_GetError() + ")";
