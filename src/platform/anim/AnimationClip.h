@@ -65,6 +65,11 @@ struct AnimationClip {
     std::vector<AnimTrack> tracks;
     std::vector<SpriteTrack> spriteTracks;
     std::vector<AnimEvent> events;
+    // Above 0: the decorative tracks take a new pose only this many times a second, on the engine's
+    // ticks (every clip of one rate moves on the same ticks), and hold it between. A loop that every
+    // tile of a board plays at once then changes the picture on half the ticks at 30, not on every
+    // one. 0: a new pose every tick. The clip's timing, events and other tracks are as ever.
+    int posesPerSecond = 0;
 
     AnimationClip& Track(std::string path, AnimProperty property, std::vector<Keyframe> keys) {
         tracks.push_back({std::move(path), property, std::move(keys)});

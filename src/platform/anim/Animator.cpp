@@ -136,7 +136,7 @@ void Animator::Enter(const AnimatorController::State& state) {
     Bind();
     time_ = (clip_ && clip_->loop) ? std::fmod(std::max(0.f, timeOffset), std::max(clip_->length, 1e-3f)) : 0;
     entered_ = true;
-    ApplyPose();
+    ApplyPose(true);
     // An event at time 0 belongs to entering the state.
     if (clip_)
         for (const auto& e : clip_->events)
@@ -231,12 +231,18 @@ void Animator::MakeWrites() {
     }
 }
 
-void Animator::ApplyPose() {
+void Animator::ApplyPose(bool entering) {
     if (!clip_) return;
     if (!writesComplete_ || writesAt_ != Object::Deaths()) MakeWrites();
     const bool reduced = Accessibility::reducedMotion();
+    const long ticksAPose =
+        clip_->posesPerSecond > 0
+            ? std::max(1l, std::lround(1 / (Time::TickSeconds * static_cast<float>(clip_->posesPerSecond))))
+            : 1;
+    const bool holdPose = !entering && ticksAPose > 1 && Time::frameCount % ticksAPose != 0;
     for (const Write& write : writes_) {
         const AnimTrack& track = *write.track;
+        if (holdPose && track.decorative) continue;
         const float value = reduced && track.decorative && !track.keys.empty() ? track.keys.back().value
                                                                                : Sample(track.keys, time_);
         for (int f = 0; f < write.count; ++f) *write.fields[f] = value;

@@ -93,7 +93,9 @@ private:
     // The clip's tracks as the fields they write, made again whenever an object has been destroyed
     // since (Object::Deaths), or while a target is missing.
     void MakeWrites();
-    void ApplyPose();
+    // Writes the clip's pose at time_; `entering` a clip, its decorative tracks are written whatever
+    // its rate of poses (see AnimationClip::posesPerSecond).
+    void ApplyPose(bool entering = false);
     void FireEvents(float from, float to);
     // Index tables of the controller's transitions, made again when the controller changes.
     void Index();

@@ -64,6 +64,9 @@ std::shared_ptr<const engine::AnimatorController> MakeTileController(bool outlin
     excited->name = "Excited";
     excited->length = 0.6f;
     excited->loop = true;
+    // Every face on the board hops at once, so the board is drawn again with each new pose: 30 of
+    // them a second, as a hand-drawn hop is, instead of 60 (half the drawing, and the hop as lively).
+    excited->posesPerSecond = 30;
     excited->Decorative("Face", AnimProperty::PositionY, {{0, 0}, {0.18f, 0.14f}, {0.36f, 0}, {0.6f, 0}});
     excited->Decorative("Face", AnimProperty::ScaleX, {{0, 1}, {0.36f, 1}, {0.42f, 1.1f}, {0.6f, 1}});
     excited->Decorative("Face", AnimProperty::ScaleY,
