@@ -79,6 +79,40 @@ TEST_F(AnimatorTest, WithReducedMotionADecorativeTrackRestsInItsLastPoseAndTheCl
     Accessibility::Reset();
 }
 
+TEST_F(AnimatorTest, AClipOfThirtyPosesASecondMovesItsDecorativeTracksOnEveryOtherTickAllOnTheSameTicks) {
+    auto clip = std::make_shared<AnimationClip>();
+    clip->length = 1.0f;
+    clip->loop = true;
+    clip->posesPerSecond = 30;
+    clip->Decorative("", AnimProperty::ScaleXY, {{0, 1}, {1, 2}});
+    clip->Track("", AnimProperty::PositionY, {{0, 0}, {1, 1}});
+    auto ctl = std::make_shared<AnimatorController>();
+    ctl->AddState("Hop", clip);
+    // Two objects whose clips start a tick apart, at different points of the loop.
+    auto& first = scene().CreateObject("first");
+    first.AddComponent<Animator>().controller = ctl;
+    Engine::Tick();
+    auto& second = scene().CreateObject("second");
+    auto& late = second.AddComponent<Animator>();
+    late.controller = ctl;
+    late.timeOffset = 0.25f;
+    Engine::Tick();
+    EXPECT_NEAR(second.localScale.x, 1.25f, 0.02f) << "a clip entered shows its pose at once";
+    int moves = 0;
+    for (int tick = 0; tick < 20; ++tick) {
+        const float wasFirst = first.localScale.x, wasSecond = second.localScale.x;
+        const float wasHeight = first.localPosition.y;
+        Engine::Tick();
+        const bool firstMoved = first.localScale.x != wasFirst,
+                   secondMoved = second.localScale.x != wasSecond;
+        EXPECT_EQ(firstMoved, secondMoved) << "tick " << tick << ": both move on the same ticks";
+        EXPECT_GT(first.localPosition.y, wasHeight) << "what is not decorative moves every tick";
+        moves += firstMoved ? 1 : 0;
+    }
+    EXPECT_EQ(moves, 10);
+    EXPECT_NEAR(second.localScale.x, 1.25f + 21 / 60.f, 0.02f) << "the held poses keep the clip's timing";
+}
+
 TEST_F(AnimatorTest, ColourAlphaPositionAndSpriteKeysReachAChildByItsPath) {
     auto clip = std::make_shared<AnimationClip>();
     clip->length = 1.0f;
