@@ -190,25 +190,35 @@ private:
         if (song_.dry()) return;
         const int start = Signal::ToSamples(at);
         auto found = parts_.find(key);
-        if (found == parts_.end()) {
-            int length = 0;
-            {
-                Signal::Measuring dry;
-                Signal reach(LongestNote, false);
-                render(reach);
-                length = reach.written();
-            }
-            if (!song_.Touches(start, length)) return;
-            // Exactly as long as the note sounds: nothing it makes falls past the part's end.
-            Signal part = Signal::OfSamples(length, false);
-            render(part);
-            found = parts_.emplace(key, std::move(part)).first;
+        const int length = found != parts_.end() ? found->second.length : LengthOf(render);
+        const int needed = song_.Reach(start, length);
+        if (needed == 0) return;
+        // A part made for an earlier place in a window may hold too little of the note for this one.
+        if (found == parts_.end() || found->second.sound.size() < needed) {
+            // Nothing the note makes falls past the part's end that the song would keep.
+            Signal sound = Signal::OfSamples(needed, false);
+            render(sound);
+            found = parts_.insert_or_assign(key, Part{std::move(sound), length}).first;
         }
-        song_.Mix(found->second, start, gain);
+        song_.Mix(found->second.sound, start, gain);
     }
 
+    // How far a note rings, from a dry run of it.
+    template <typename Render>
+    static int LengthOf(Render render) {
+        Signal::Measuring dry;
+        Signal reach(LongestNote, false);
+        render(reach);
+        return reach.written();
+    }
+
+    struct Part {
+        Signal sound;  // the note's first samples, as many as the song has held so far
+        int length;    // samples until the whole note has sounded out
+    };
+
     Signal& song_;
-    std::map<Key, Signal> parts_;
+    std::map<Key, Part> parts_;
 };
 
 // Notes from a token line: each note lasts until the next token that is not "-".

@@ -10,13 +10,15 @@ void AddNoise(Signal& signal, const NoiseBurst& burst) {
     const Envelope env(burst.env);
     const int length = env.length();
     const int start = Signal::ToSamples(burst.start);
-    if (!signal.Wants(start, length)) return;  // measuring the length only, or outside the window
-    float* out = Signal::Scratch(length);
+    // Measuring the length only, outside the window, or only the start of the burst is held.
+    const int needed = signal.Needed(start, length);
+    if (needed == 0) return;
+    float* out = Signal::Scratch(needed);
     Rng rng(burst.seed);
-    for (int i = 0; i < length; ++i) out[i] = rng.Next();
-    Filter(burst.filter, length).Apply(out, length);
-    env.Apply(out, length);
-    signal.Mix(out, length, start, burst.gain);
+    for (int i = 0; i < needed; ++i) out[i] = rng.Next();
+    Filter(burst.filter, length).Apply(out, needed);
+    env.Apply(out, needed);
+    signal.Mix(out, needed, start, burst.gain);
 }
 
 }  // namespace synth

@@ -14,7 +14,9 @@ namespace synth {
 void AddPluck(Signal& signal, const Pluck& pluck) {
     const int length = Signal::ToSamples(pluck.ring);
     const int start = Signal::ToSamples(pluck.start);
-    if (!signal.Wants(start, length)) return;  // measuring the length only, or outside the window
+    // Measuring the length only, outside the window, or only the start of the string is held.
+    const int needed = signal.Needed(start, length);
+    if (needed == 0) return;
     // The two-point average in the loop delays by half a sample, so the line is read that much sooner.
     const float delay = std::max(2.0f, Signal::Rate / pluck.freq - 0.5f);
     const int size = static_cast<int>(delay) + 2;
@@ -28,11 +30,11 @@ void AddPluck(Signal& signal, const Pluck& pluck) {
         v = smooth;
     }
 
-    float* out = Signal::Scratch(length);
+    float* out = Signal::Scratch(needed);
     const int fadeFrom = length - Signal::ToSamples(0.01f);  // the last tail is faded so nothing clicks
     float previous = 0.0f;
     int write = 0;
-    for (int i = 0; i < length; ++i) {
+    for (int i = 0; i < needed; ++i) {
         float readAt = static_cast<float>(write) - delay;
         if (readAt < 0.0f) readAt += static_cast<float>(size);
         const int a = static_cast<int>(readAt);
@@ -45,10 +47,11 @@ void AddPluck(Signal& signal, const Pluck& pluck) {
     }
     // A pick still takes a moment to bite: without a short rise the first sample is a click.
     const int rise = std::min(Signal::ToSamples(0.0015f), length);
-    for (int i = 0; i < rise; ++i) out[i] *= static_cast<float>(i) / static_cast<float>(rise);
-    for (int i = std::max(fadeFrom, 0); i < length; ++i)
+    for (int i = 0; i < std::min(rise, needed); ++i)
+        out[i] *= static_cast<float>(i) / static_cast<float>(rise);
+    for (int i = std::max(fadeFrom, 0); i < needed; ++i)
         out[i] *= static_cast<float>(length - i) / static_cast<float>(length - fadeFrom);
-    signal.Mix(out, length, start, pluck.gain);
+    signal.Mix(out, needed, start, pluck.gain);
 }
 
 }  // namespace synth

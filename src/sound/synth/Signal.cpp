@@ -92,30 +92,33 @@ void Signal::Mix(const float* part, int count, int at, float gain) {
     }
 }
 
-bool Signal::Touches(int at, int count) const {
-    if (dry_) return false;
+int Signal::Reach(int at, int count) const {
+    if (dry_) return 0;
+    // The same runs as Mix: the last sample of the note that lands on a held one, plus one.
     const int heldEnd = from_ + windowSize();
-    int left = count;
+    int reach = 0;
+    int done = 0;
     int to = at;
-    while (left > 0) {
+    while (done < count) {
         if (to >= size()) {
-            if (!loops_) return false;
+            if (!loops_) break;
             to %= size();
         }
-        const int run = std::min(left, size() - to);
-        if (std::max(to, from_) < std::min(to + run, heldEnd)) return true;
-        left -= run;
+        const int run = std::min(count - done, size() - to);
+        const int hi = std::min(to + run, heldEnd);
+        if (std::max(to, from_) < hi) reach = done + (hi - to);
+        done += run;
         to += run;
     }
-    return false;
+    return reach;
 }
 
-bool Signal::Wants(int at, int count) {
+int Signal::Needed(int at, int count) {
     if (dry_) {
         written_ = std::max(written_, std::min(at + count, size()));
-        return false;
+        return 0;
     }
-    return !windowed_ || Touches(at, count);
+    return Reach(at, count);
 }
 
 namespace {

@@ -67,11 +67,12 @@ public:
     // start; in a one-shot it is dropped.
     void Mix(const Signal& part, int at, float gain);
     void Mix(const float* part, int count, int at, float gain);
-    // Whether `count` samples added at `at` would land on a held sample. A synthesiser asks before it
-    // makes a note (false for a dry signal, which then only notes how far the sound reaches), so a
-    // window makes only the notes it holds.
-    bool Wants(int at, int count);
-    bool Touches(int at, int count) const;
+    // How many of the first of `count` samples added at `at` land on a held sample (0: none). A
+    // synthesiser asks before it makes a note and makes only that many (0 for a dry signal, which then
+    // only notes how far the sound reaches): every sample a note makes depends only on those before it,
+    // so a window, or the end of a one-shot, costs only what it holds.
+    int Needed(int at, int count);
+    int Reach(int at, int count) const;  // the same, for any signal, without noting anything
 
     // A per-thread working buffer of `samples` zeros, where one note is rendered before it is mixed in.
     // Valid until the next call on the same thread.

@@ -99,17 +99,19 @@ void AddTone(Signal& signal, const Tone& tone) {
     const Envelope env(tone.env);
     const int length = env.length();
     const int start = Signal::ToSamples(tone.start);
-    if (!signal.Wants(start, length)) return;  // measuring the length only, or outside the window
-    float* out = Signal::Scratch(length);
-    Oscillate(tone, out, length);
-    Filter(tone.filter, length).Apply(out, length);
+    // Measuring the length only, outside the window, or only the start of the note is held.
+    const int needed = signal.Needed(start, length);
+    if (needed == 0) return;
+    float* out = Signal::Scratch(needed);
+    Oscillate(tone, out, needed);
+    Filter(tone.filter, length).Apply(out, needed);  // swept over the whole note, made as far as needed
     if (tone.tremoloDepth > 0.0f) {
         Lfo tremolo(tone.tremoloHz, tone.tremoloDepth * 0.5f);
         const float middle = 1.0f - tone.tremoloDepth * 0.5f;
-        for (int i = 0; i < length; ++i) out[i] *= middle - tremolo.Next();
+        for (int i = 0; i < needed; ++i) out[i] *= middle - tremolo.Next();
     }
-    env.Apply(out, length);
-    signal.Mix(out, length, start, tone.gain);
+    env.Apply(out, needed);
+    signal.Mix(out, needed, start, tone.gain);
 }
 
 }  // namespace synth
