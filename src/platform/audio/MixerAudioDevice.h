@@ -43,7 +43,8 @@ public:
     static constexpr int OutputChannels = 2;
 
 private:
-    // A streamed clip's piece: about 0.74 s, made in one or two milliseconds.
+    // A streamed clip's piece: about 0.74 s of sound, made in about a millisecond (0.3 to 1.4 ms for the
+    // music), on the audio thread while the device is locked.
     static constexpr size_t PieceFrames = 32768;
 
     // What the audio thread reads of a voice, changed by the main thread only with the device locked.

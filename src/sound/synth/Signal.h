@@ -55,8 +55,6 @@ public:
         Window(const Window&) = delete;
         Window& operator=(const Window&) = delete;
     };
-    bool windowed() const { return windowed_; }
-    int windowFrom() const { return from_; }
     int windowSize() const { return static_cast<int>(samples_.size()); }
 
     int size() const { return length_; }
@@ -67,8 +65,8 @@ public:
     // start; in a one-shot it is dropped.
     void Mix(const Signal& part, int at, float gain);
     void Mix(const float* part, int count, int at, float gain);
-    // How many of the first of `count` samples added at `at` land on a held sample (0: none). A
-    // synthesiser asks before it makes a note and makes only that many (0 for a dry signal, which then
+    // Of `count` samples added at `at`, how many from the first are needed: one past the last that lands
+    // on a held sample (0: none). A synthesiser asks before it makes a note and makes only that many (0 for a dry signal, which then
     // only notes how far the sound reaches): every sample a note makes depends only on those before it,
     // so a window, or the end of a one-shot, costs only what it holds.
     int Needed(int at, int count);
