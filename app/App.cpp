@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <limits>
@@ -51,6 +52,14 @@
 #include "social/SocialConfig.h"
 #include "sound/SoundBank.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TUMBLETON_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TUMBLETON_LEAK_CHECKED 1
+#endif
+#endif
+
 namespace tumbleton {
 
 #ifndef TUMBLETON_VERSION
@@ -69,6 +78,8 @@ constexpr int Done = 0;
 constexpr int CouldNotRun = 1;
 constexpr int BadUsage = 2;
 constexpr const char* StartScene = Scenes::STORY;
+// The process ends after this run (RunAppAndExit), so the window's teardown is left to its exit.
+bool processEndsAfterRun = false;
 
 std::string ScenesInBuild() {
     std::string names;
@@ -340,7 +351,7 @@ void TearDown(const CommandLine& o) {
     engine::Engine::Shutdown();
     engine::Engine::SetDrawing(false);
     engine::Device::ClearQuit();
-    if (!o.headless) engine::SdlLoop::Close();
+    if (!o.headless) processEndsAfterRun ? engine::SdlLoop::Leave() : engine::SdlLoop::Close();
     engine::Renderer::Shutdown();
     engine::DataFolder::Release();
 }
@@ -558,6 +569,22 @@ int RunApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
 
 int RunApp(int argc, char** argv) {
     return RunApp(argc, argv, std::cout, std::cerr);
+}
+
+void RunAppAndExit(int argc, char** argv) {
+#ifdef TUMBLETON_LEAK_CHECKED
+    // LeakSanitizer looks at what is left at a normal exit: a build that checks for leaks tears all down
+    // and exits as before, so that no leak hides behind the fast way out.
+    std::exit(RunApp(argc, argv));
+#endif
+    processEndsAfterRun = true;
+    const int code = RunApp(argc, argv);
+    // The summary and the log are out, the profile written through (each save is durable when made)
+    // and the data folder's lock let go; what is left is memory, which the system frees at once.
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
 }
 
 }  // namespace tumbleton

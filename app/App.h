@@ -10,5 +10,9 @@ namespace tumbleton {
 int RunApp(int argc, char** argv);
 // The same with the output streams given (tests).
 int RunApp(int argc, char** argv, std::ostream& out, std::ostream& err);
+// The executable's run: RunApp, then the process ends with its exit code. Every save is written and
+// every output flushed before; what only a later run in this process would need (the window's renderer
+// and SDL's video, the program's static destructors) is left to the system's exit.
+[[noreturn]] void RunAppAndExit(int argc, char** argv);
 
 }  // namespace tumbleton

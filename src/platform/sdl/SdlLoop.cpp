@@ -339,4 +339,14 @@ void SdlLoop::Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+void SdlLoop::Leave() {
+    // The sound card's thread must not outlive what it reads, so it stops here as in Close.
+    AudioDevice::ShutDownMixer();
+    SdlGamepad::Close();
+    Renderer::Shutdown();
+    SdlWindow::Leave();
+    renderer = nullptr;
+    window = nullptr;
+}
+
 }  // namespace engine

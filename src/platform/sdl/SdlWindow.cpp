@@ -244,6 +244,12 @@ void SdlWindow::ShowIcon() {
 }
 
 void SdlWindow::Close() {
+    SDL_Window* window = W().window;
+    Leave();
+    if (window) SDL_DestroyWindow(window);
+}
+
+void SdlWindow::Leave() {
     WindowState& w = W();
     if (!w.window) return;
     // Only a size the player chose is kept; a run that never touched the window writes nothing.
@@ -253,7 +259,6 @@ void SdlWindow::Close() {
     }
     if ((SettingsStore::GetInt(FullscreenKey, 0) == 1) != w.fullscreen)
         SettingsStore::SetInt(FullscreenKey, w.fullscreen ? 1 : 0);
-    SDL_DestroyWindow(w.window);
     w.window = nullptr;
     if (!w.looking) {
         w.looking = true;

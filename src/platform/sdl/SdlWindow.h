@@ -69,6 +69,9 @@ public:
 
     // Remembers the size and fullscreen, and destroys the window. Safe without a window.
     static void Close();
+    // Remembers the size and fullscreen and forgets the window without destroying it: the process is
+    // about to end, and the display server drops a window whose client has gone.
+    static void Leave();
 };
 
 }  // namespace engine
