@@ -60,6 +60,23 @@ void SolidSpan(ShapeCache::Outline outline, int w, int h, int y, float radius, f
     last = std::min(w - 1, static_cast<int>(std::floor(hx + half - 0.5f)));
 }
 
+// The columns [first, last] of row y of an ellipse outside which no pixel is covered at all; first > last
+// when none of the row is. Outside this span the pixels need no distance worked out either, which is most
+// of the cost of a large disc (a hill, the sun): its corners are a fifth of its texture.
+void CoveredSpan(int w, int h, int y, int& first, int& last) {
+    const float hx = w / 2.f, hy = h / 2.f;
+    const float ny = (y + 0.5f - hy) / hy;
+    // A pixel is uncovered once it lies half a pixel outside the outline (see Coverage), so beyond
+    // this scale of the ellipse; a pixel more is spared for rounding.
+    const float k = 1 + 1.5f / std::min(hx, hy);
+    first = 0;
+    last = -1;
+    if (ny * ny >= k * k) return;
+    const float half = hx * std::sqrt(k * k - ny * ny) + 1;
+    first = std::max(0, static_cast<int>(std::floor(hx - half - 0.5f)));
+    last = std::min(w - 1, static_cast<int>(std::ceil(hx + half - 0.5f)));
+}
+
 SDL_Texture* Generate(SDL_Renderer* renderer, ShapeCache::Outline outline, int w, int h, float radius,
                       float softness) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -82,11 +99,22 @@ uint32_t ShapeCache::PixelAt(Outline outline, int w, int h, float radius, float 
 
 void ShapeCache::Rasterise(Outline outline, int w, int h, float radius, float softness, uint32_t* pixels,
                            int pitch) {
+    constexpr uint32_t Uncovered = 0x00ffffffu;  // white, alpha 0: what PixelAt gives outside the shape
     for (int y = 0; y < h; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
+        int from = 0, to = w - 1;
+        if (outline == Outline::Ellipse) {
+            CoveredSpan(w, h, y, from, to);
+            if (from > to) {
+                std::fill(row, row + w, Uncovered);
+                continue;
+            }
+            std::fill(row, row + from, Uncovered);
+            std::fill(row + to + 1, row + w, Uncovered);
+        }
         int first = 0, last = -1;
         SolidSpan(outline, w, h, y, radius, softness, first, last);
-        for (int x = 0; x < w; ++x) {
+        for (int x = from; x <= to; ++x) {
             if (x == first && first <= last) {
                 std::fill(row + first, row + last + 1, 0xffffffffu);
                 x = last;

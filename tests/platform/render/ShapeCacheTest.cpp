@@ -9,7 +9,8 @@ namespace {
 
 using namespace engine;
 
-// The fast fill of a shape's solid middle must leave every pixel as the exact coverage has it.
+// The fast fills of a shape's solid middle and of an ellipse's empty corners must leave every pixel as
+// the exact coverage has it.
 TEST(ShapeCacheTest, RasterisedShapesMatchTheirCoveragePixelForPixel) {
     struct Case {
         ShapeCache::Outline outline;
@@ -27,6 +28,7 @@ TEST(ShapeCacheTest, RasterisedShapesMatchTheirCoveragePixelForPixel) {
         {O::Ellipse, 300, 300, 0, 0},         // a disc
         {O::Ellipse, 301, 120, 0, 6},         // a soft, wide ellipse
         {O::Ellipse, 5, 9, 0, 0},
+        {O::Ellipse, 61, 433, 0, 0.5f},  // tall and narrow: its corners are left uncovered quickly
     };
     for (const Case& c : cases) {
         std::vector<uint32_t> pixels(static_cast<size_t>(c.w) * c.h, 0);
