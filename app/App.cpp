@@ -197,8 +197,6 @@ long FrameLimit(const CommandLine& o, const Run& run) {
 // Runs the game on the chosen backend; returns the frames run, or -1 when it could not start.
 // The window, its sound and the first scene; false (with the message) when no window can open.
 bool OpenWindow(const std::string& scene, std::ostream& err) {
-    // The text's library loads on a worker thread while SDL reaches the display.
-    LateLibraries::Preload();
     engine::SdlWindow::SetIdentity({"Tumbleton", TUMBLETON_APP_ID, AppIcon::Surface});
     std::string why;
     if (!engine::SdlLoop::Open(why)) {
@@ -206,6 +204,11 @@ bool OpenWindow(const std::string& scene, std::ostream& err) {
         NoWindow(why, err);
         return false;
     }
+    // The text's library loads on a worker thread while the first scene is built and its shapes drawn,
+    // and is there by its first text. Not sooner: the dynamic loader loads one library at a time, and
+    // SDL loads the display's and the GL driver's own as it opens the window, which a load beside it
+    // held up by about 5 ms.
+    LateLibraries::Preload();
     // Only a sound card plays the clips' samples; it gets them made once the first frame is shown.
     if (engine::AudioDevice::Current().name() == "mixer") engine::SdlLoop::AfterFirstFrame(SoundBank::WarmUp);
     engine::Engine::LoadScene(scene);

@@ -7,7 +7,7 @@
 // that finds the real one here; it links none of these libraries (the test programs link them as
 // usual, so there the forwarders are not built and these lookups find the copy already loaded).
 //
-//   LateLibraries::Preload();   // a windowed run, before the window opens: SDL_ttf on a thread
+//   LateLibraries::Preload();   // a windowed run, once the window is open: SDL_ttf on a thread
 //   auto real = reinterpret_cast<int (*)(void)>(LateLibraries::Symbol(LateLibraries::Text, "TTF_Init"));
 //
 // A library that cannot be loaded is said once in the debug log; Symbol then answers nullptr with the
@@ -25,7 +25,7 @@ public:
     // why) when the library or the function cannot be had. Safe from any thread.
     static void* Symbol(Library library, const char* name);
     // Starts loading the library a window's first frame needs (the text's) on a worker thread, beside
-    // the window's own start; later calls do nothing. Symbol waits for it where needed.
+    // the first scene's build; later calls do nothing. Symbol waits for it where needed.
     static void Preload();
 };
 
