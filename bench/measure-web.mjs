@@ -4,19 +4,25 @@
 // pixels at a device scale of 3, touch) with the CPU throttled (4x and 6x by default):
 //
 //   node bench/measure-web.mjs [--build build-web] [--runs 5] [--rounds 10] [--throttles 4,6]
-//                              [--json FILE] [--cpu-profile FILE]
+//                              [--json FILE] [--cpu-profile FILE] [--first-profile FILE]
 //
 // For each throttle:
 // - first frame: the time from the navigation's start to the page's first presented frame (the
 //   "tumbleton-first-frame" mark both pages set), a first visit each time (storage cleared, no HTTP
 //   cache, no service worker), the game and the probe in turn, --runs of each; medians and their ratio;
+//   and the game's own marks on the way (the .wasm fetched and compiled, main begun, the loop started:
+//   "tumbleton-*" marks on the page's clock), each a median;
 // - the probe's frame intervals over 10 s of clearing and presenting on every animation frame;
 // - the game played by touch through --rounds rounds (the first throttle; one round at the others): the
 //   wasm memory after the first round and after the last; while in play the intervals between the
 //   animation frames (p50, p99, the longest, and how many took over 33 ms), the game's own work in each
 //   frame, the WebGL draw calls of each drawn frame (counted by wrapping the context's draw functions),
+//   the calls that wait for the GPU process (checkFramebufferStatus, readPixels, getError, finish),
 //   the time from a touch to the display of the first frame drawn after it (the animation frame after
 //   the one that drew), and every file system call made in play (there should be none).
+// --rounds 0 measures the first frames only.
+// --first-profile FILE keeps the CPU profile of one more first visit of the game at the last throttle,
+// and prints what its time before the first frame was spent in.
 // --cpu-profile FILE keeps the CPU profile of the last round (with `scripts/web --profile`'s build the
 // wasm functions have their names) and prints what the frames over 33 ms spent their time in.
 // The figures are printed as a table, and as JSON to --json. A measurement, not a test: it asserts
@@ -28,12 +34,13 @@ import { serve } from "../web/serve.mjs";
 import { Page, closeResult, countCalls, fileSystemCalls, launchChromium, playRound, scene, sleep, toMainMenu, until,
   watchFileSystem } from "../web/drive.mjs";
 
-const options = { build: "build-web", runs: 5, rounds: 10, throttles: "4,6", json: "", "cpu-profile": "", shots: "" };
+const options = { build: "build-web", runs: 5, rounds: 10, throttles: "4,6", json: "", "cpu-profile": "", "first-profile": "",
+  shots: "" };
 for (let i = 2; i < process.argv.length; ++i) {
   const name = process.argv[i].replace(/^--/, "");
   if (name === "help" || name === "h" || !(name in options) || i + 1 >= process.argv.length) {
     console.log("usage: node bench/measure-web.mjs [--build DIR] [--runs N] [--rounds N] [--throttles 4,6] " +
-      "[--json FILE] [--cpu-profile FILE]");
+      "[--json FILE] [--cpu-profile FILE] [--first-profile FILE]");
     process.exit(name === "help" || name === "h" ? 0 : 2);
   }
   options[name] = process.argv[++i];
@@ -47,7 +54,7 @@ const Viewport = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true }
 // WebGL context, the animation frames (when each began, the work in it, the draw calls it made) and the
 // touches, kept only while `recording` is on.
 const Instrument = `(() => {
-  const m = window.tumbletonMeasure = { recording: false, draws: 0, frames: [], touches: [] };
+  const m = window.tumbletonMeasure = { recording: false, draws: 0, waits: 0, frames: [], touches: [] };
   for (const Context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
     if (!Context) continue;
     for (const name of ["drawArrays", "drawElements", "drawArraysInstanced", "drawElementsInstanced", "drawRangeElements"]) {
@@ -55,12 +62,18 @@ const Instrument = `(() => {
       if (typeof draw !== "function") continue;
       Context.prototype[name] = function () { m.draws++; return draw.apply(this, arguments); };
     }
+    // The calls that wait for the GPU process to answer (and so for every draw sent before them).
+    for (const name of ["checkFramebufferStatus", "readPixels", "getError", "finish"]) {
+      const ask = Context.prototype[name];
+      if (typeof ask !== "function") continue;
+      Context.prototype[name] = function () { m.waits++; return ask.apply(this, arguments); };
+    }
   }
   const frame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => frame((time) => {
-    const start = performance.now(), draws = m.draws;
+    const start = performance.now(), draws = m.draws, waits = m.waits;
     try { callback(time); } finally {
-      if (m.recording) m.frames.push([time, start, performance.now(), m.draws - draws]);
+      if (m.recording) m.frames.push([time, start, performance.now(), m.draws - draws, m.waits - waits]);
     }
   });
   for (const type of ["touchstart", "touchmove"])
@@ -80,10 +93,30 @@ async function firstVisit(page, url) {
   await page.send("Page.navigate", { url });
 }
 
-async function firstFrame(page, url) {
+async function firstFrame(page, url, marks) {
   await firstVisit(page, url);
-  return until("the first frame", () => page.evaluate(
+  const first = await until("the first frame", () => page.evaluate(
     `performance.getEntriesByName("tumbleton-first-frame")[0]?.startTime ?? 0`), 120);
+  if (marks) {
+    // The page's marks, and when each of its files had come.
+    const seen = await page.evaluate(`[...performance.getEntriesByType("mark").filter((m) => m.name.startsWith("tumbleton-"))
+      .map((m) => [m.name.slice(10), m.startTime]),
+      ...performance.getEntriesByType("resource").map((r) => [r.name.replace(/^.*\\//, "").replace(/[?].*$/, "") + " in", r.responseEnd]),
+      ["html in", performance.getEntriesByType("navigation")[0]?.responseEnd ?? 0]]`);
+    for (const [name, time] of seen) (marks[name] ||= []).push(time);
+  }
+  return first;
+}
+
+// The profile of a first visit from its navigation to its first frame: by self time and by inclusive.
+async function firstVisitProfile(page, url, file) {
+  await page.send("Profiler.enable");
+  await page.send("Profiler.setSamplingInterval", { interval: 200 });
+  await page.send("Profiler.start");
+  await firstFrame(page, url);
+  const { profile } = await page.send("Profiler.stop");
+  writeFileSync(file, JSON.stringify(profile));
+  return spentIn(profile, () => true);
 }
 
 // --- the frames of a stretch, read from the page ------------------------------------------------------------
@@ -113,6 +146,7 @@ function frameFigures({ frames, touches }) {
     longest: sorted(long).reverse().slice(0, 8).map((v) => Number(v.toFixed(1))),
     workP50: median(work), workP99: at(work, 0.99), workMax: Math.max(0, ...work),
     drawnFrames: drawn.length, drawsP50: median(drawn), drawsMax: Math.max(0, ...drawn),
+    waits: frames.reduce((sum, f) => sum + f[4], 0), waitsMax: Math.max(0, ...frames.map((f) => f[4])),
     touches: touches.length, touchP50: median(latencies), touchP90: at(latencies, 0.9),
   };
 }
@@ -151,7 +185,8 @@ async function playRounds(page, url, count, profileFile) {
     result.rounds.push({ paths, ...figures });
     console.log(`  round ${round}: ${paths} paths, wasm memory ${mib(result.memoryAfterRound.at(-1))} MiB, ` +
       `frames p50 ${ms(figures.intervalP50)} p99 ${ms(figures.intervalP99)} max ${ms(figures.intervalMax)} ms, ` +
-      `${figures.over33} over 33 ms, draws ${figures.drawsP50}/${figures.drawsMax}, touch ${ms(figures.touchP50)} ms, ` +
+      `${figures.over33} over 33 ms, work p50 ${ms(figures.workP50)} p99 ${ms(figures.workP99)} max ${ms(figures.workMax)} ms, draws ${figures.drawsP50}/${figures.drawsMax}, ` +
+      `GPU waits ${figures.waits} (at most ${figures.waitsMax} a frame), touch ${ms(figures.touchP50)} ms, ` +
       `${touched.length} file calls in play`);
   }
   return result;
@@ -160,6 +195,11 @@ async function playRounds(page, url, count, profileFile) {
 // The functions the samples of the profile's long stretches of work were in: the busy runs of samples
 // (no idle, program or GC gap over 2 ms) longer than 33 ms, by self time and by the game's own frames.
 function longFrameFunctions(profile) {
+  return spentIn(profile, (runTime) => runTime > 33);
+}
+
+// The functions of the runs of samples that `counts` takes (given each run's length in ms).
+function spentIn(profile, counts) {
   const nodes = new Map(profile.nodes.map((n) => [n.id, n]));
   const parent = new Map();
   for (const n of profile.nodes) for (const child of n.children || []) parent.set(child, n.id);
@@ -167,7 +207,7 @@ function longFrameFunctions(profile) {
   const self = new Map(), inclusive = new Map();
   let run = [], runTime = 0;
   const finish = () => {
-    if (runTime > 33) {
+    if (counts(runTime)) {
       for (const [id, dt] of run) {
         const leaf = nodes.get(id).callFrame.functionName || "(anonymous)";
         self.set(leaf, (self.get(leaf) || 0) + dt / 1000);
@@ -194,7 +234,7 @@ function longFrameFunctions(profile) {
     runTime += dt / 1000;
   }
   finish();
-  const top = (map) => [...map].sort((a, b) => b[1] - a[1]).slice(0, 15).map(([n, t]) => `${t.toFixed(0)} ms ${n}`);
+  const top = (map) => [...map].sort((a, b) => b[1] - a[1]).slice(0, 20).map(([n, t]) => `${t.toFixed(0)} ms ${n}`);
   return { self: top(self), inclusive: top(inclusive) };
 }
 
@@ -222,14 +262,26 @@ async function main() {
     for (const [index, rate] of throttles.entries()) {
       await page.send("Emulation.setCPUThrottlingRate", { rate });
       console.log(`CPU throttled ${rate}x, ${Viewport.width} x ${Viewport.height} at ${Viewport.deviceScaleFactor}x (load ${loadavg()[0].toFixed(1)})`);
-      const first = { game: [], probe: [] };
+      const first = { game: [], probe: [], marks: {}, probeMarks: {} };
       for (let run = 0; run < runs; ++run) {
-        first.game.push(await firstFrame(page, game));
-        first.probe.push(await firstFrame(page, probe));
+        first.game.push(await firstFrame(page, game, first.marks));
+        first.probe.push(await firstFrame(page, probe, first.probeMarks));
       }
       const ratio = median(first.game) / median(first.probe);
       console.log(`  first frame: game ${first.game.map(ms).join(" ")} ms, probe ${first.probe.map(ms).join(" ")} ms; ` +
         `medians ${ms(median(first.game))} / ${ms(median(first.probe))} = ${ratio.toFixed(2)} x`);
+      const marked = (marks) => Object.entries(marks).sort((a, b) => median(a[1]) - median(b[1]))
+        .map(([name, times]) => `${name} ${ms(median(times))}`).join(", ");
+      console.log(`  on the way (medians, ms): game ${marked(first.marks)}; probe ${marked(first.probeMarks)}`);
+      if (index === throttles.length - 1 && options["first-profile"]) {
+        first.spentIn = await firstVisitProfile(page, game, options["first-profile"]);
+        console.log(`  a first visit at ${rate}x spent its time in:\n    self: ` + first.spentIn.self.join("\n          ") +
+          "\n    inclusive: " + first.spentIn.inclusive.join("\n               "));
+      }
+      if (rounds === 0) {
+        figures.throttles.push({ rate, firstFrame: { ...first, ratio } });
+        continue;
+      }
       // The probe's own frames for ten seconds.
       await firstFrame(page, probe);
       await record(page, true);
@@ -261,7 +313,7 @@ async function main() {
   figures.loadAfter = loadavg().map((l) => Number(l.toFixed(1)));
   if (options.json) writeFileSync(options.json, JSON.stringify(figures, null, 1) + "\n");
   for (const t of figures.throttles)
-    for (const [i, r] of t.rounds.entries())
+    for (const [i, r] of (t.rounds || []).entries())
       if (r.longFramesSpentIn) console.log(`  ${t.rate}x round ${i + 1}, frames over 33 ms spent their time in:\n    self: ` +
         r.longFramesSpentIn.self.join("\n          ") + "\n    inclusive: " + r.longFramesSpentIn.inclusive.join("\n               "));
 }
