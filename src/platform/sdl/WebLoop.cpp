@@ -36,6 +36,8 @@ void Frame() {
 
 void WebLoop::Start(long maxFrames, std::function<void()> ended) {
     runEnded = std::move(ended);
+    // On the page's clock: what the game did before its first frame ends here (bench/measure-web.mjs).
+    EM_ASM({ performance.mark("tumbleton-loop"); });
     SdlLoop::Begin(maxFrames);
     // 0 frames per second: the browser's animation frames, which it also pauses in a hidden tab. The
     // call returns at once (no simulated endless loop), so main ends normally.
