@@ -43,7 +43,7 @@ function(tumbleton_web_page target)
     cmake_path(SET data NORMALIZE "/${TUMBLETON_INSTALLED_ASSETS}")
     target_link_options(${target} PRIVATE
         --shell-file ${page}/shell.html "SHELL:--pre-js ${page}/tab-lock.js" "SHELL:--pre-js ${page}/pre.js"
-        "SHELL:--js-library ${page}/pixel-ratio.js"
+        "SHELL:--js-library ${page}/pixel-ratio.js" "SHELL:--js-library ${page}/framebuffer-checks.js"
         -lidbfs.js -sFORCE_FILESYSTEM=1
         -sMINIFY_HTML=0 -sENVIRONMENT=web -sEXPORTED_RUNTIME_METHODS=[FS,ccall]
         -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page}/library-functions.txt
@@ -52,7 +52,7 @@ function(tumbleton_web_page target)
     # What goes into the page without being compiled: a change to any of it makes the page again.
     file(GLOB_RECURSE packed CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/* ${TUMBLETON_WEB_FONTS}/*.ttf)
     set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${page}/shell.html ${page}/tab-lock.js ${page}/pre.js
-        ${page}/pixel-ratio.js
+        ${page}/pixel-ratio.js ${page}/framebuffer-checks.js
         ${page}/library-functions.txt ${packed})
 endfunction()
 
