@@ -49,7 +49,8 @@ struct RenderState {
     StillLayer still;
     DirtyRegion layerRegion;
     std::vector<uint64_t> lastCommands;        // the command hashes of the last frame drawn
-    std::vector<SDL_Rect> apart, pieces, cut;  // the changed parts made not to overlap (reused)
+    std::vector<SDL_Rect> grown;               // the changed parts grown over what they cut (reused)
+    std::vector<SDL_Rect> apart, pieces, cut;  // those parts made not to overlap (reused)
     Renderer::Parts offscreenParts = Renderer::Parts::Whole;
     bool lastThroughCanvas = false;
     // The window's back buffer check: a pixel set just before a present, read back before the next draw.
@@ -152,14 +153,15 @@ void Subtract(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out) 
 // so that the scene is walked once for all of them. Parts that are the whole target are drawn with no
 // limit: a clear instead of an opaque fill and no clip on every draw, the same pixels drawn the plain
 // way (a fill and a clip on each draw make a GL driver build shaders a plain frame never needs).
-void LimitToParts(Painter& painter, const std::vector<SDL_Rect>& parts, int w, int h) {
+// Returns the pixels the parts hold.
+long LimitToParts(Painter& painter, const std::vector<SDL_Rect>& parts, int w, int h) {
     RenderState& r = R();
     std::vector<SDL_Rect>& apart = r.apart;
     apart.clear();
     for (const SDL_Rect& part : parts) {
         if (part.x <= 0 && part.y <= 0 && part.x + part.w >= w && part.y + part.h >= h) {
             painter.LimitTo(nullptr);
-            return;
+            return static_cast<long>(w) * h;
         }
         // What of it no part before it holds.
         std::vector<SDL_Rect>& pieces = r.pieces;
@@ -172,6 +174,38 @@ void LimitToParts(Painter& painter, const std::vector<SDL_Rect>& parts, int w, i
         apart.insert(apart.end(), pieces.begin(), pieces.end());
     }
     painter.LimitToParts(apart);
+    long pixels = 0;
+    for (const SDL_Rect& part : apart) pixels += static_cast<long>(part.w) * part.h;
+    return pixels;
+}
+
+// Grows the changed parts over the small commands they cut (a tile half in a part), so that each of
+// them is drawn once with no clip instead of once in each part under a clip of its own: on a GPU a draw
+// and a change of clip cost more than the few more pixels. A part grows only over what cuts the part as
+// it was (no chain of overlapping commands pulls in more). Only the commands from `from` on count (those
+// below come from the still layer's copy, which is cut to the parts exactly).
+void GrowOverCut(const std::vector<SDL_Rect>& parts, std::vector<SDL_Rect>& grown,
+                 const std::vector<Painter::CommandPrint>& commands, size_t from, int w, int h) {
+    constexpr long SmallArea = 160 * 160;
+    const SDL_Rect target{0, 0, w, h};
+    grown.assign(parts.begin(), parts.end());
+    for (size_t i = from; i < commands.size(); ++i) {
+        SDL_Rect box{};
+        if (!SDL_IntersectRect(&commands[i].box, &target, &box) ||
+            static_cast<long>(box.w) * box.h > SmallArea)
+            continue;
+        size_t into = parts.size();
+        for (size_t p = 0; p < parts.size(); ++p) {
+            SDL_Rect both{};
+            if (!SDL_IntersectRect(&box, &parts[p], &both)) continue;
+            if (SDL_RectEquals(&both, &box)) {
+                into = parts.size();  // wholly inside one part already
+                break;
+            }
+            if (into == parts.size()) into = p;
+        }
+        if (into < parts.size()) SDL_UnionRect(&grown[into], &box, &grown[into]);
+    }
 }
 
 // Brings the still layer up to date for this frame (see StillLayer) and says how many commands it
@@ -376,8 +410,9 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.lastStill = under;
     if (throughCanvas) SDL_SetRenderTarget(target, canvas);
     painter.DrawCommands(under, SIZE_MAX, under > 0 ? r.layer : nullptr);
+    GrowOverCut(changed, r.grown, painter.commands(), under, w, h);
     painter.BeginBatch();
-    LimitToParts(painter, changed, w, h);
+    r.lastPixels = LimitToParts(painter, r.grown, w, h);
     r.drawer.Draw(scene, box, painter);
     painter.SubmitBatch();
     painter.LimitTo(nullptr);
