@@ -17,7 +17,8 @@
 //   wasm memory after the first round and after the last; while in play the intervals between the
 //   animation frames (p50, p99, the longest, and how many took over 33 ms), the game's own work in each
 //   frame, the WebGL draw calls of each drawn frame (counted by wrapping the context's draw functions),
-//   the calls that wait for the GPU process (checkFramebufferStatus, readPixels, getError, finish),
+//   with its texture binds and scissor changes, the calls that wait for the GPU process
+//   (checkFramebufferStatus, readPixels, getError, finish),
 //   the time from a touch to the display of the first frame drawn after it (the animation frame after
 //   the one that drew), and every file system call made in play (there should be none).
 // --rounds 0 measures the first frames only.
@@ -54,7 +55,7 @@ const Viewport = { width: 390, height: 844, deviceScaleFactor: 3, mobile: true }
 // WebGL context, the animation frames (when each began, the work in it, the draw calls it made) and the
 // touches, kept only while `recording` is on.
 const Instrument = `(() => {
-  const m = window.tumbletonMeasure = { recording: false, draws: 0, waits: 0, frames: [], touches: [] };
+  const m = window.tumbletonMeasure = { recording: false, draws: 0, waits: 0, binds: 0, scissors: 0, frames: [], touches: [] };
   for (const Context of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
     if (!Context) continue;
     for (const name of ["drawArrays", "drawElements", "drawArraysInstanced", "drawElementsInstanced", "drawRangeElements"]) {
@@ -68,12 +69,19 @@ const Instrument = `(() => {
       if (typeof ask !== "function") continue;
       Context.prototype[name] = function () { m.waits++; return ask.apply(this, arguments); };
     }
+    // Texture binds and scissor changes (a rectangle, or the test turned on or off), as the GPU gets them.
+    const { bindTexture, scissor, enable, disable } = Context.prototype;
+    Context.prototype.bindTexture = function (target, texture) { m.binds++; return bindTexture.call(this, target, texture); };
+    Context.prototype.scissor = function () { m.scissors++; return scissor.apply(this, arguments); };
+    Context.prototype.enable = function (cap) { if (cap === this.SCISSOR_TEST) m.scissors++; return enable.call(this, cap); };
+    Context.prototype.disable = function (cap) { if (cap === this.SCISSOR_TEST) m.scissors++; return disable.call(this, cap); };
   }
   const frame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => frame((time) => {
-    const start = performance.now(), draws = m.draws, waits = m.waits;
+    const start = performance.now(), draws = m.draws, waits = m.waits, binds = m.binds, scissors = m.scissors;
     try { callback(time); } finally {
-      if (m.recording) m.frames.push([time, start, performance.now(), m.draws - draws, m.waits - waits]);
+      if (m.recording) m.frames.push([time, start, performance.now(), m.draws - draws, m.waits - waits,
+        m.binds - binds, m.scissors - scissors]);
     }
   });
   for (const type of ["touchstart", "touchmove"])
@@ -130,6 +138,7 @@ function frameFigures({ frames, touches }) {
   for (let i = 1; i < frames.length; ++i) intervals.push(frames[i][0] - frames[i - 1][0]);
   const work = frames.map((f) => f[2] - f[1]);
   const drawn = frames.filter((f) => f[3] > 0).map((f) => f[3]);
+  const binds = frames.filter((f) => f[3] > 0).map((f) => f[5]), scissors = frames.filter((f) => f[3] > 0).map((f) => f[6]);
   // A touch is on screen with the frame after the first frame that drew once it had come.
   const latencies = [];
   let next = 0;
@@ -147,6 +156,7 @@ function frameFigures({ frames, touches }) {
     workP50: median(work), workP99: at(work, 0.99), workMax: Math.max(0, ...work),
     drawnFrames: drawn.length, drawsP50: median(drawn), drawsMax: Math.max(0, ...drawn),
     waits: frames.reduce((sum, f) => sum + f[4], 0), waitsMax: Math.max(0, ...frames.map((f) => f[4])),
+    bindsP50: median(binds), bindsMax: Math.max(0, ...binds), scissorsP50: median(scissors), scissorsMax: Math.max(0, ...scissors),
     touches: touches.length, touchP50: median(latencies), touchP90: at(latencies, 0.9),
   };
 }
@@ -185,8 +195,8 @@ async function playRounds(page, url, count, profileFile) {
     result.rounds.push({ paths, ...figures });
     console.log(`  round ${round}: ${paths} paths, wasm memory ${mib(result.memoryAfterRound.at(-1))} MiB, ` +
       `frames p50 ${ms(figures.intervalP50)} p99 ${ms(figures.intervalP99)} max ${ms(figures.intervalMax)} ms, ` +
-      `${figures.over33} over 33 ms, work p50 ${ms(figures.workP50)} p99 ${ms(figures.workP99)} max ${ms(figures.workMax)} ms, draws ${figures.drawsP50}/${figures.drawsMax}, ` +
-      `GPU waits ${figures.waits} (at most ${figures.waitsMax} a frame), touch ${ms(figures.touchP50)} ms, ` +
+      `${figures.over33} over 33 ms, work p50 ${ms(figures.workP50)} p99 ${ms(figures.workP99)} max ${ms(figures.workMax)} ms, draws ${figures.drawsP50}/${figures.drawsMax} ` +
+      `(binds ${figures.bindsP50}/${figures.bindsMax}, scissor ${figures.scissorsP50}/${figures.scissorsMax}), GPU waits ${figures.waits} (at most ${figures.waitsMax} a frame), touch ${ms(figures.touchP50)} ms, ` +
       `${touched.length} file calls in play`);
   }
   return result;
