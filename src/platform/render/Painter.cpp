@@ -50,6 +50,7 @@ void Painter::BeginFrame() {
 }
 
 void Painter::Clear() {
+    discs_.Clear();
     shapes_.Clear();
     texts_.Clear();
     glyphs_.Clear();
@@ -455,6 +456,17 @@ void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
     const float soft = sprite.softness * shorter;
     if (sprite.kind == Sprite::Kind::Disc) {
         if (FoldedAsAsked(quad, color)) return;
+        // A small hard-edged disc comes from the strip of them: the same pixels as its own texture.
+        const int side = ShapeCache::Bucket(quad.w);
+        const float grow = quad.w > 0 ? static_cast<float>(side) / quad.w : 1;
+        if (side <= DiscStrip::MaxSide && side == ShapeCache::Bucket(quad.h) &&
+            std::lround(soft * grow * 2) == 0) {
+            if (SDL_Texture* strip = discs_.Get(renderer_)) {
+                const SDL_Rect cell = DiscStrip::Cell(side);
+                Copy(strip, &cell, color, quad);
+                return;
+            }
+        }
         Copy(shapes_.Get(renderer_, ShapeCache::Outline::Ellipse, quad.w, quad.h, 0, soft, frame_), nullptr,
              color, quad);
         return;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/render/DiscStrip.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/Sprite.h"
@@ -211,6 +212,7 @@ private:
     ShapeCache shapes_;
     TextCache texts_;
     GlyphAtlas glyphs_;
+    DiscStrip discs_;  // small discs (sparkles) in one texture, so a shower of them is one run
     uint64_t frame_ = 0;
     uint64_t hash_ = 0;
     bool hashing_ = false;

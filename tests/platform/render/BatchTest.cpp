@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -9,10 +10,12 @@
 #include "platform/Systems.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DiscStrip.h"
 #include "platform/render/Letterbox.h"
 #include "platform/render/Painter.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/SceneDrawer.h"
+#include "platform/render/ShapeCache.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -146,3 +149,40 @@ TEST_F(BatchTest, AFrameDrawnByItsChangedPartsInRunsLooksAsOneDrawnWholeCallByCa
 }
 
 }  // namespace
+
+// A small disc copied from the strip of them has the very pixels of one copied from its own texture,
+// at every size it is drawn at, scaled a little, tinted and blended.
+TEST(DiscStripTest, ASmallDiscFromTheStripLooksExactlyAsOneFromItsOwnTexture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        ShapeCache shapes;
+        DiscStrip strip;
+        const auto draw = [&](SDL_Texture* texture, const SDL_Rect* cell, const SDL_FRect& to) {
+            SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
+            SDL_RenderClear(renderer);
+            SDL_SetTextureColorMod(texture, 250, 200, 90);
+            SDL_SetTextureAlphaMod(texture, 190);
+            SDL_RenderCopyF(renderer, texture, cell, &to);
+            SDL_RenderFlush(renderer);
+            const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+            return std::vector<uint8_t>(pixels, pixels + static_cast<size_t>(surface->pitch) * surface->h);
+        };
+        for (int side = 1; side <= DiscStrip::MaxSide; ++side)
+            for (const float drawn : {side - 0.6f, side - 0.2f, static_cast<float>(side)}) {
+                if (drawn <= 0) continue;
+                // Placed on whole pixels as the painter places an unturned copy.
+                const SDL_FRect to{7, 5, std::trunc(7 + drawn) - 7, std::trunc(5 + drawn) - 5};
+                if (to.w <= 0) continue;
+                SDL_Texture* own = shapes.Get(renderer, ShapeCache::Outline::Ellipse, drawn, drawn, 0, 0, 1);
+                ASSERT_NE(own, nullptr);
+                const SDL_Rect cell = DiscStrip::Cell(ShapeCache::Bucket(drawn));
+                EXPECT_TRUE(draw(own, nullptr, to) == draw(strip.Get(renderer), &cell, to))
+                    << "a disc of " << side << " drawn " << drawn << " across";
+            }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
