@@ -156,11 +156,21 @@ void NameTheWindowClass(const std::string& desktopId) {
 // hundred of its 64-pixel tiles, which four threads share as well as fifteen: measured on a 15-core
 // machine, a bot round cost 36 % of a core with one thread a core and 27 % with four, most of the
 // difference the waking and sleeping, and its presents were no slower (p99 4.5 ms against 7.2). A
-// value the player set in the environment wins; a GPU's driver never reads it.
+// value the player set in the environment wins; a GPU's driver never reads it. The driver reads it once,
+// as the window's GL context is made, so it is taken out again then (KeepSoftwareRasterThreadsToUs):
+// a browser or another program the game starts gets the environment the player gave the game.
+bool setRasterThreads = false;
+
 void FewerSoftwareRasterThreads() {
+    if (std::getenv("LP_NUM_THREADS")) return;
     constexpr int MostThreads = 4;
     const int threads = std::clamp(SDL_GetCPUCount(), 1, MostThreads);
-    setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    setRasterThreads = setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0) == 0;
+}
+
+void KeepSoftwareRasterThreadsToUs() {
+    if (setRasterThreads) unsetenv("LP_NUM_THREADS");
+    setRasterThreads = false;
 }
 
 // SDL falls back to drawing off screen when DISPLAY or WAYLAND_DISPLAY names a display it cannot
@@ -207,10 +217,13 @@ bool SdlLoop::Open(std::string& why) {
     }
     Log::Debug(std::string("Video: ") + (SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "?"));
     if (!ReachedADisplay(why)) {
+        KeepSoftwareRasterThreadsToUs();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
-    if (!OpenWindow(why)) {
+    const bool opened = OpenWindow(why);
+    KeepSoftwareRasterThreadsToUs();  // the GL driver has read it by now
+    if (!opened) {
         Close();
         return false;
     }
