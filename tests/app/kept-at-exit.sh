@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The game's process ends at once after its run (RunAppAndExit): the window's renderer, SDL's video and
 # the program's static destructors are left to the system. Nothing a player keeps may be lost by that:
-#   - a first start's one frame marks the intro as seen, in a window as headless;
+#   - a first start's one frame marks the intro as seen, in a window (with a sound card open: SDL's
+#     dummy driver) as headless;
 #   - a bot round's gold, experience and level, as its summary reports them, are in the profile;
 #   - the summary on stdout, the --log file and the --record recording are whole: the recording of a
 #     window's run plays again to the same end.
@@ -29,6 +30,8 @@ modes=(--headless)
 for mode in "${modes[@]}"; do
     flag=()
     [ "$mode" = --headless ] && flag=(--headless)
+    # In the window the sound card is open as on a player's desktop, and left silenced at the exit.
+    [ "$mode" = --window ] && export SDL_AUDIODRIVER=dummy
     dir="$work/${mode#--}"
     mkdir -p "$dir"
 

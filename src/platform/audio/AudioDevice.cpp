@@ -89,6 +89,12 @@ void AudioDevice::CloseMixer() {
     Mixer().reset();
 }
 
+void AudioDevice::SilenceMixerForExit() {
+    if (!Mixer()) return;
+    Mixer()->Silence();
+    CurrentSlot() = &Headless();
+}
+
 void AudioDevice::ShutDownMixer() {
     if (!Mixer()) return;
     Mixer()->Close();

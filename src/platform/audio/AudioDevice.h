@@ -34,6 +34,10 @@ public:
     // device is kept (silent) for those voices; the silent device is current afterwards, and a later
     // UseMixer opens the card afresh.
     static void ShutDownMixer();
+    // For a process that ends right after (no static is destroyed before it goes): the sound card stops
+    // asking for samples at once, so its thread reads nothing from here on, but it is not closed, which
+    // waits for it to play out its buffer (about 50 ms). The silent device is current afterwards.
+    static void SilenceMixerForExit();
 
     virtual std::string_view name() const = 0;
 

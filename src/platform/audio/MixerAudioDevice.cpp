@@ -180,6 +180,13 @@ AudioDevice::Voice MixerAudioDevice::OpenVoice() {
     return voice;
 }
 
+void MixerAudioDevice::Silence() {
+    if (closed_) return;
+    closed_ = true;
+    // Paused under the device's lock: once this returns no call of Mix is running or will start.
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+}
+
 void MixerAudioDevice::CloseVoice(Voice voice) {
     if (!closed_) Stop(voice);
     slots_.Release(voice);

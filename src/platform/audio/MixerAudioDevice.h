@@ -37,6 +37,9 @@ public:
     // Stops every sound and closes the sound card (its thread ends here). Voices still held keep their
     // numbers and do nothing from then on; the destructor closes it too.
     void Close();
+    // Stops the card's calls for samples for good (SDL plays silence from here on) without closing it;
+    // then as closed. For a process about to end: see AudioDevice::SilenceMixerForExit.
+    void Silence();
 
     // The output: 44.1 kHz, signed 16-bit, two channels (the mono voices on both).
     static constexpr int Rate = 44100;

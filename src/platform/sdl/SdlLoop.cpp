@@ -353,8 +353,8 @@ void SdlLoop::Close() {
 }
 
 void SdlLoop::Leave() {
-    // The sound card's thread must not outlive what it reads, so it stops here as in Close.
-    AudioDevice::ShutDownMixer();
+    // The sound card's thread stops reading the voices; closing the card would wait for its buffer.
+    AudioDevice::SilenceMixerForExit();
     SdlGamepad::Close();
     Renderer::Shutdown();
     SdlWindow::Leave();

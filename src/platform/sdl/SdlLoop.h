@@ -64,10 +64,11 @@ public:
     static long catchUpTicks();
     // Closes the window and SDL. Safe to call when Open failed.
     static void Close();
-    // For a process that ends right after: closes the sound card and the game controllers and saves
-    // what the window keeps (its size), but leaves the renderer, the window and SDL's video to the
-    // process's exit. Their teardown (the GL driver's threads and its context, the display connection)
-    // takes 5 to 12 ms that nothing after it needs. Another Open in the same process is not supported.
+    // For a process that ends right after: silences the sound card, closes the game controllers and
+    // saves what the window keeps (its size), but leaves the sound card, the renderer, the window and
+    // SDL's video to the process's exit. Their teardown (the card playing out its buffer, about 50 ms;
+    // the GL driver's threads and its context, the display connection, 5 to 12 ms) is of no use to
+    // anything after it. Another Open in the same process is not supported.
     static void Leave();
 };
 
