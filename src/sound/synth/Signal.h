@@ -66,9 +66,9 @@ public:
     void Mix(const Signal& part, int at, float gain);
     void Mix(const float* part, int count, int at, float gain);
     // Of `count` samples added at `at`, how many from the first are needed: one past the last that lands
-    // on a held sample (0: none). A synthesiser asks before it makes a note and makes only that many (0 for a dry signal, which then
-    // only notes how far the sound reaches): every sample a note makes depends only on those before it,
-    // so a window, or the end of a one-shot, costs only what it holds.
+    // on a held sample (0: none). A synthesiser asks before it makes a note and makes only that many (0 for a
+    // dry signal, which then only notes how far the sound reaches): every sample a note makes depends only on
+    // those before it, so a window, or the end of a one-shot, costs only what it holds.
     int Needed(int at, int count);
     int Reach(int at, int count) const;  // the same, for any signal, without noting anything
 
