@@ -70,14 +70,20 @@ bool Provides(TTF_Font* font, std::string_view utf8) {
 }  // namespace
 
 void GlyphAtlas::Clear() {
-    for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
-    pages_.clear();
+    DropPages();
     glyphs_.clear();
-    freeCells_.clear();
-    nextCell_ = 0;
     if (font_) TTF_CloseFont(font_);
     font_ = nullptr;
     tried_ = usable_ = false;
+}
+
+void GlyphAtlas::DropPages() {
+    for (const Page& page : pages_) SDL_DestroyTexture(page.texture);
+    pages_.clear();
+    // An emoji that cannot be drawn keeps its entry, so that it is not tried (and logged) again.
+    std::erase_if(glyphs_, [](const auto& entry) { return entry.second.page != nullptr; });
+    freeCells_.clear();
+    nextCell_ = 0;
 }
 
 bool GlyphAtlas::available() {

@@ -38,6 +38,9 @@ public:
     // Pages belong to the SDL renderer they were made with: Clear before using another.
     // Drops the pages and closes the font; the next Get opens it again.
     void Clear();
+    // Lets go of every page and the emoji on them, keeping the font open (a screen was left): the next
+    // emoji drawn start a first page again.
+    void DropPages();
 
     // The glyph for a UTF-8 emoji, rendering it on first use; nullptr when the font is unusable (missing,
     // or drawing without colour) or cannot draw this one.

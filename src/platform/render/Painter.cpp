@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+
+#include "platform/core/Log.h"
 
 namespace engine {
 namespace {
@@ -23,8 +26,10 @@ void Painter::Bind(SDL_Renderer* renderer) {
         SDL_RendererInfo info{};
         software_ =
             renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+        shapes_.UseQuarters(!software_);
     }
     renderer_ = renderer;
+    queue_.Bind(renderer);
 }
 
 bool Painter::FoldedAsAsked(const Quad& quad, Color color) {
@@ -49,6 +54,21 @@ void Painter::BeginFrame() {
     glyphs_.Expire(frame_, ExpireAge);
 }
 
+void Painter::LetGo() {
+    char line[160];
+    const auto mib = [](size_t bytes) { return static_cast<double>(bytes) / (1 << 20); };
+    std::snprintf(
+        line, sizeof line,
+        "A scene was left: its pictures go (%zu shapes %.1f MiB, %zu texts %.1f MiB, %zu emoji pages "
+        "%.1f MiB)",
+        shapes_.size(), mib(shapes_.bytes()), texts_.size(), mib(texts_.bytes()), glyphs_.pageCount(),
+        mib(glyphs_.bytes()));
+    Log::Debug(line);
+    shapes_.Clear();
+    texts_.DropTexts();
+    glyphs_.DropPages();
+}
+
 void Painter::Clear() {
     discs_.Clear();
     shapes_.Clear();
@@ -56,7 +76,8 @@ void Painter::Clear() {
     glyphs_.Clear();
 }
 
-void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad) {
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad,
+                   bool quarter) {
     if (!texture || quad.fill <= 0 || quad.w <= 0 || quad.h <= 0 || clipEmpty_) return;
     const Uint8 r = Byte(color.r), g = Byte(color.g), b = Byte(color.b), a = Byte(color.a);
     if (a == 0) return;  // draws nothing
@@ -66,6 +87,10 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
     } else {
         src.x = src.y = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &src.w, &src.h);
+        if (quarter) {
+            src.w *= 2;  // the whole shape's texels
+            src.h *= 2;
+        }
     }
     const float fill = std::min(quad.fill, 1.f);
     SDL_Rect cut = src;
@@ -117,7 +142,32 @@ void Painter::Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, co
         exact = {static_cast<int>(std::floor(quad.cx - reach)), static_cast<int>(std::floor(quad.cy - reach)),
                  static_cast<int>(std::ceil(2 * reach)) + 1, static_cast<int>(std::ceil(2 * reach)) + 1};
     }
-    Issue(call, exact);
+    if (!quarter) {
+        Issue(call, exact);
+        return;
+    }
+    // A symmetric shape from its quarter, mirrored (which way the whole is flipped does not show); a
+    // piece's middle edge may fall on half a pixel, so it may touch the pixels either side of it.
+    ShapeCache::Piece pieces[4];
+    const int n = ShapeCache::Pieces(src.w, src.h, cut.w, dst, pieces);
+    for (int i = 0; i < n; ++i) {
+        const ShapeCache::Piece& piece = pieces[i];
+        Call part{texture,
+                  piece.source,
+                  piece.target,
+                  quad.angle,
+                  SDL_FPoint{quad.cx - piece.target.x, quad.cy - piece.target.y},
+                  piece.flip,
+                  {r, g, b, a}};
+        SDL_Rect covers = exact;
+        if (!turned) {
+            const int left = static_cast<int>(std::floor(piece.target.x));
+            const int top = static_cast<int>(std::floor(piece.target.y));
+            covers = {left, top, static_cast<int>(std::ceil(piece.target.x + piece.target.w)) - left,
+                      static_cast<int>(std::ceil(piece.target.y + piece.target.h)) - top};
+        }
+        Issue(part, covers);
+    }
 }
 
 void Painter::Issue(Call& call, const SDL_Rect& exact) {
@@ -247,7 +297,10 @@ void Painter::SendHeld() {
 
 void Painter::CountCall(SDL_Texture* texture) {
     ++drawCalls_;
-    if (!texture || texture != batchTexture_) ++drawBatches_;
+    if (!texture || texture != batchTexture_) {
+        ++drawBatches_;
+        queue_.Batch();
+    }
     batchTexture_ = texture;
 }
 
@@ -467,8 +520,10 @@ void Painter::DrawShape(const Sprite& sprite, Color color, const Quad& quad) {
                 return;
             }
         }
-        Copy(shapes_.Get(renderer_, ShapeCache::Outline::Ellipse, quad.w, quad.h, 0, soft, frame_), nullptr,
-             color, quad);
+        bool quarter = false;
+        SDL_Texture* disc =
+            shapes_.Get(renderer_, ShapeCache::Outline::Ellipse, quad.w, quad.h, 0, soft, frame_, &quarter);
+        Copy(disc, nullptr, color, quad, quarter);
         return;
     }
     const float corner = sprite.kind == Sprite::Kind::Bar ? 0.5f : sprite.corner;
@@ -485,9 +540,10 @@ void Painter::DrawBox(Color color, const Quad& quad, float radiusPixels, float s
         Fold(std::lround(softPixels * 2));
         if (FoldedAsAsked(quad, color)) return;
     }
-    Copy(shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels, softPixels,
-                     frame_),
-         nullptr, color, quad);
+    bool quarter = false;
+    SDL_Texture* box = shapes_.Get(renderer_, ShapeCache::Outline::RoundedBox, quad.w, quad.h, radiusPixels,
+                                   softPixels, frame_, &quarter);
+    Copy(box, nullptr, color, quad, quarter);
 }
 
 void Painter::DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad) {

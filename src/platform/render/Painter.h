@@ -13,6 +13,7 @@
 
 #include "platform/core/Math.h"
 #include "platform/render/DiscStrip.h"
+#include "platform/render/DriverQueue.h"
 #include "platform/render/GlyphAtlas.h"
 #include "platform/render/ShapeCache.h"
 #include "platform/render/Sprite.h"
@@ -47,6 +48,9 @@ public:
     // Draws with `renderer` from now on; the caches are emptied when it is another one.
     void Bind(SDL_Renderer* renderer);
     void Clear();
+    // Lets go of every shape, text and emoji picture, keeping the fonts open: a new scene makes what it
+    // draws, and the last one's pictures do not stay beside them.
+    void LetGo();
     // Marks the start of a frame for the caches' least-recently-used order; now and then the caches let
     // go of what has not been drawn for ExpireAge frames (a screen left a while ago).
     void BeginFrame();
@@ -164,7 +168,9 @@ private:
     void FoldSprite(const Sprite& sprite);
     void DrawShape(const Sprite& sprite, Color color, const Quad& quad);
     void DrawGlyph(const Sprite& sprite, Color tint, const Quad& quad);
-    void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad);
+    // `quarter`: the texture is a large shape's quarter (see ShapeCache), drawn as its mirrored pieces.
+    void Copy(SDL_Texture* texture, const SDL_Rect* source, Color color, const Quad& quad,
+              bool quarter = false);
     // One copy or opaque fill for SDL, with what it needs: the clip (none when it lies inside it) and
     // the pixels it may touch.
     struct Call {
@@ -212,6 +218,7 @@ private:
     ShapeCache shapes_;
     TextCache texts_;
     GlyphAtlas glyphs_;
+    DriverQueue queue_;
     DiscStrip discs_;  // small discs (sparkles) in one texture, so a shower of them is one run
     uint64_t frame_ = 0;
     uint64_t hash_ = 0;

@@ -521,6 +521,10 @@ void Renderer::Shutdown() {
 
 void Renderer::InstallSystem() {
     Engine::AddSystem(Engine::Phase::Draw, "render", [](Scene& scene) { DrawFrameIfChanged(scene); });
+    // A scene left takes its pictures with it, before the next one makes its own.
+    Engine::AddSceneLoadedHook("render", [](Scene&) {
+        if (R().painter) R().painter->LetGo();
+    });
 }
 
 const DrawCounts& Renderer::drawCounts() {

@@ -77,12 +77,14 @@ void CoveredSpan(int w, int h, int y, int& first, int& last) {
     last = std::min(w - 1, static_cast<int>(std::ceil(hx + half - 0.5f)));
 }
 
+// The shape's texture, or with `quarter` its top-left quarter only.
 SDL_Texture* Generate(SDL_Renderer* renderer, ShapeCache::Outline outline, int w, int h, float radius,
-                      float softness) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+                      float softness, bool quarter) {
+    const int across = quarter ? w / 2 : w, down = quarter ? h / 2 : h;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, across, down, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
     ShapeCache::Rasterise(outline, w, h, radius, softness, static_cast<uint32_t*>(surface->pixels),
-                          surface->pitch);
+                          surface->pitch, across, down);
     SDL_Texture* texture = Textures::FromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     return texture;
@@ -98,22 +100,26 @@ uint32_t ShapeCache::PixelAt(Outline outline, int w, int h, float radius, float 
 }
 
 void ShapeCache::Rasterise(Outline outline, int w, int h, float radius, float softness, uint32_t* pixels,
-                           int pitch) {
+                           int pitch, int across, int down) {
     constexpr uint32_t Uncovered = 0x00ffffffu;  // white, alpha 0: what PixelAt gives outside the shape
-    for (int y = 0; y < h; ++y) {
+    if (across < 0) across = w;
+    if (down < 0) down = h;
+    for (int y = 0; y < down; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + y * pitch);
-        int from = 0, to = w - 1;
+        int from = 0, to = across - 1;
         if (outline == Outline::Ellipse) {
             CoveredSpan(w, h, y, from, to);
+            to = std::min(to, across - 1);
             if (from > to) {
-                std::fill(row, row + w, Uncovered);
+                std::fill(row, row + across, Uncovered);
                 continue;
             }
             std::fill(row, row + from, Uncovered);
-            std::fill(row + to + 1, row + w, Uncovered);
+            std::fill(row + to + 1, row + across, Uncovered);
         }
         int first = 0, last = -1;
         SolidSpan(outline, w, h, y, radius, softness, first, last);
+        last = std::min(last, across - 1);
         for (int x = from; x <= to; ++x) {
             if (x == first && first <= last) {
                 std::fill(row + first, row + last + 1, 0xffffffffu);
@@ -138,8 +144,30 @@ void ShapeCache::Clear() {
     bytes_ = 0;
 }
 
+int ShapeCache::Pieces(int w, int h, int cut, const SDL_FRect& whole, Piece out[4]) {
+    const int across = w / 2, down = h / 2;
+    cut = std::clamp(cut, 1, w);
+    // Where the middle line falls in the target: the whole shows `cut` texels over its width.
+    const float middle =
+        whole.x + whole.w * static_cast<float>(std::min(cut, across)) / static_cast<float>(cut);
+    const float halfDown = whole.h / 2;
+    int n = 0;
+    for (int row = 0; row < 2; ++row) {
+        const float top = whole.y + static_cast<float>(row) * halfDown;
+        const int vertical = row ? SDL_FLIP_VERTICAL : 0;
+        out[n++] = {SDL_Rect{0, 0, std::min(cut, across), down},
+                    SDL_FRect{whole.x, top, middle - whole.x, halfDown}, vertical};
+        // The texels [across, cut) of the whole are the quarter's [w - cut, across), mirrored.
+        if (cut > across)
+            out[n++] = {SDL_Rect{w - cut, 0, cut - across, down},
+                        SDL_FRect{middle, top, whole.x + whole.w - middle, halfDown},
+                        vertical | SDL_FLIP_HORIZONTAL};
+    }
+    return n;
+}
+
 SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float width, float height, float radius,
-                             float softness, uint64_t frame) {
+                             float softness, uint64_t frame, bool* quarter) {
     int w = Bucket(width), h = Bucket(height);
     // Radius and blur scale with the bucket, in half pixels, so nearby sizes share a texture.
     const float grow = width > 0 ? w / width : 1;
@@ -151,16 +179,19 @@ SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float widt
         w = h = SolidSide;
         s = 0;
     }
+    // Both sides even (buckets above 32 are), so the quarter is exactly a quarter.
+    const bool kept = quarters_ && w >= QuarterFrom && h >= QuarterFrom && w % 2 == 0 && h % 2 == 0;
+    if (quarter) *quarter = kept;
     const uint64_t key = (static_cast<uint64_t>(outline) << 60) | (static_cast<uint64_t>(w) << 48) |
-                         (static_cast<uint64_t>(h) << 36) | (r << 24) | (s << 12);
+                         (static_cast<uint64_t>(h) << 36) | (r << 24) | (s << 12) | (kept ? 1 : 0);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame;
         return it->second.texture;
     }
-    const size_t bytes = static_cast<size_t>(w) * h * 4;
+    const size_t bytes = static_cast<size_t>(w) * h * 4 / (kept ? 4 : 1);
     while ((entries_.size() >= Capacity || bytes_ + bytes > Budget) && EvictOne(frame)) {
     }
-    SDL_Texture* texture = Generate(renderer, outline, w, h, r / 2.f, s / 2.f);
+    SDL_Texture* texture = Generate(renderer, outline, w, h, r / 2.f, s / 2.f, kept);
     if (!texture) {
         Log::Error(std::string("cannot make a shape texture: ") + SDL_GetError());
         return nullptr;

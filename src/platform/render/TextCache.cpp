@@ -95,11 +95,15 @@ bool TextCache::Layout(SDL_Renderer* renderer, const Key& key, uint64_t frame, s
 }
 
 void TextCache::Clear() {
+    DropTexts();
+    for (auto& f : fonts_) TTF_CloseFont(f.font);
+    fonts_.clear();
+}
+
+void TextCache::DropTexts() {
     for (auto& [hash, entry] : entries_) Destroy(entry.made);
     entries_.clear();
     bytes_ = 0;
-    for (auto& f : fonts_) TTF_CloseFont(f.font);
-    fonts_.clear();
 }
 
 uint64_t TextCache::Hash(const Key& key) {

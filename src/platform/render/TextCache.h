@@ -51,6 +51,8 @@ public:
 
     // Textures belong to the SDL renderer they were made with: Clear before using another.
     void Clear();  // textures and fonts
+    // Lets go of every text's textures, keeping the fonts open (a screen was left).
+    void DropTexts();
 
     // nullptr for empty text, or when no font can be opened (logged once).
     const Text* Get(SDL_Renderer* renderer, const Key& key, uint64_t frame);

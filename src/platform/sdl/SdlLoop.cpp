@@ -19,6 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/device/Device.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Textures.h"
 #include "platform/sdl/SdlGamepad.h"
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlWindow.h"
@@ -51,6 +52,7 @@ struct LoopRun {
 LoopRun run;
 
 bool OpenWindow(std::string& why) {
+    Textures::GiveBackFreedPixels();  // before the GL driver makes its first buffers
     window = SdlWindow::Open(why);
     if (!window) return false;
     renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

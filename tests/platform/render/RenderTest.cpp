@@ -441,6 +441,42 @@ TEST_F(RenderTest, TextsKeepToTheirMemoryBudgetButAFrameKeepsEveryTextItDraws) {
         << "the earlier frames' texts went once they were no longer drawn";
 }
 
+TEST_F(RenderTest, AScenesPicturesGoWithItAndTheNextMakesOnlyItsOwn) {
+    TUMBLETON_NEEDS_EMOJI_FONT();
+    RunAndDrawLast(1);
+    Painter* painter = Renderer::painter();
+    ASSERT_NE(painter, nullptr);
+    const size_t demoTexts = painter->texts().size();
+    ASSERT_GT(painter->shapes().size(), 1u);
+    ASSERT_GT(demoTexts, 1u);
+    ASSERT_EQ(painter->glyphs().glyphCount(), 12u);
+
+    Engine::RegisterScene("OneWord", [](Scene& s) {
+        auto& canvas = s.CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto& o = s.CreateObject("Word", &canvas);
+        o.localPosition = {360, 640, 0};
+        auto& label = o.AddComponent<Label>();
+        label.size = {600, 80};
+        label.SetText("Hello");
+    });
+    Engine::LoadScene("OneWord");
+    RunAndDrawLast(2);
+    EXPECT_EQ(painter->shapes().size(), 0u) << "the demo's shapes went with it";
+    EXPECT_EQ(painter->texts().size(), 1u) << "only the word drawn now";
+    EXPECT_EQ(painter->glyphs().glyphCount(), 0u);
+    EXPECT_EQ(painter->glyphs().pageCount(), 0u) << "the emoji pages too";
+    EXPECT_EQ(painter->glyphs().bytes(), 0u);
+
+    // Back on the demo, every picture is made again as at first: the same emoji on the same pages.
+    Engine::LoadScene("Demo");
+    RunAndDrawLast(2);
+    EXPECT_EQ(painter->texts().size(), demoTexts);
+    EXPECT_EQ(painter->glyphs().glyphCount(), 12u);
+    EXPECT_EQ(painter->glyphs().bytes(), size_t{25} * 136 * 128 * 4);
+    EXPECT_FALSE(Log::Contains("error:")) << Log::Lines().back();
+}
+
 TEST(TextCacheTest, LargeSizesAreRenderedAtAFewSizesNeverSmallerThanWanted) {
     for (int wanted = 1; wanted <= 600; ++wanted) {
         const int bucket = TextCache::Bucket(wanted);

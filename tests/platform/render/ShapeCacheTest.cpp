@@ -98,4 +98,76 @@ TEST(ShapeCacheTest, SolidBoxesOfEverySizeShareOneTextureAndLookTheSame) {
     SDL_FreeSurface(target);
 }
 
+// On a GPU's renderer a large shape is kept as its top-left quarter and drawn mirrored into four copies
+// (or two, where a bar's fill shows only the left part of the whole): the copies put every pixel where a
+// copy of the whole shape's texture would, here drawn 1:1 on the software renderer, which mirrors
+// exactly at that scale.
+TEST(ShapeCacheTest, ALargeShapeKeptAsAQuarterDrawsAsItsWholeTexture) {
+    constexpr int W = 200, H = 120;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 260, 180, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(renderer, nullptr);
+    {
+        using O = ShapeCache::Outline;
+        ShapeCache cache;
+        bool quarter = true;
+        cache.Get(renderer, O::RoundedBox, W, H, 30, 0, 1, &quarter);
+        EXPECT_FALSE(quarter) << "whole unless asked";
+        cache.Clear();
+        cache.UseQuarters(true);
+        SDL_Texture* small = cache.Get(renderer, O::RoundedBox, 40, 40, 8, 0, 1, &quarter);
+        EXPECT_FALSE(quarter) << "a small shape stays whole";
+        for (const O outline : {O::RoundedBox, O::Ellipse}) {
+            SDL_Texture* part = cache.Get(renderer, outline, W, H, 30, 3, 1, &quarter);
+            ASSERT_TRUE(quarter);
+            int w = 0, h = 0;
+            SDL_QueryTexture(part, nullptr, nullptr, &w, &h);
+            EXPECT_EQ(w, W / 2);
+            EXPECT_EQ(h, H / 2);
+
+            std::vector<uint32_t> texels(static_cast<size_t>(W) * H);
+            ShapeCache::Rasterise(outline, W, H, 30, 3, texels.data(), W * 4);
+            SDL_Surface* surface =
+                SDL_CreateRGBSurfaceWithFormatFrom(texels.data(), W, H, 32, W * 4, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Texture* whole = SDL_CreateTextureFromSurface(renderer, surface);
+            SDL_FreeSurface(surface);
+            for (SDL_Texture* t : {part, whole}) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(t, 200, 40, 90);
+                SDL_SetTextureAlphaMod(t, 160);
+            }
+            for (const int cut : {W, 150, W / 2, 37}) {
+                const auto picture = [&](bool fromQuarter) {
+                    SDL_SetRenderDrawColor(renderer, 120, 130, 140, 255);
+                    SDL_RenderClear(renderer);
+                    const SDL_FRect at{20, 30, static_cast<float>(cut), H};
+                    if (fromQuarter) {
+                        ShapeCache::Piece pieces[4];
+                        const int n = ShapeCache::Pieces(W, H, cut, at, pieces);
+                        EXPECT_EQ(n, cut > W / 2 ? 4 : 2);
+                        for (int i = 0; i < n; ++i)
+                            SDL_RenderCopyExF(renderer, part, &pieces[i].source, &pieces[i].target, 0,
+                                              nullptr, static_cast<SDL_RendererFlip>(pieces[i].flip));
+                    } else {
+                        const SDL_Rect source{0, 0, cut, H};
+                        SDL_RenderCopyF(renderer, whole, &source, &at);
+                    }
+                    std::vector<uint32_t> pixels(260 * 180);
+                    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), 260 * 4);
+                    return pixels;
+                };
+                EXPECT_TRUE(picture(true) == picture(false))
+                    << (outline == O::Ellipse ? "ellipse" : "box") << ", " << cut << " texels across";
+            }
+            SDL_DestroyTexture(whole);
+        }
+        EXPECT_EQ(cache.bytes(), size_t{2} * (W / 2) * (H / 2) * 4 + 40 * 40 * 4)
+            << "a quarter's memory each";
+        EXPECT_NE(small, nullptr);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+}
+
 }  // namespace
