@@ -92,8 +92,9 @@ SoundBank::ClipPtr Find(const std::array<SoundBank::ClipPtr, N>& clips, Cue cue)
     return index < N ? clips[index] : nullptr;
 }
 
-// The warm-up: a worker thread synthesising the bank's clips, the shortest first. The game itself never
-// sees another thread: a clip it asks for while the worker is making it simply waits for that one.
+// The warm-up: a worker thread making the held clips and preparing the streamed ones, in the order the
+// game first needs them. The game itself never sees another thread: a clip it asks for while the worker
+// is making it simply waits for that one.
 struct WarmUpWork {
     std::mutex lock;
     std::vector<std::thread> workers;
