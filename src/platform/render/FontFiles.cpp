@@ -157,7 +157,11 @@ TTF_Font* FontFiles::Open(const std::filesystem::path& file, int pointSize) {
         return nullptr;
     }
     SDL_RWops* memory = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return memory ? TTF_OpenFontRW(memory, 1, pointSize) : nullptr;
+    TTF_Font* font = memory ? TTF_OpenFontRW(memory, 1, pointSize) : nullptr;
+    // A page draws its text at two pixels per CSS pixel and more, where the font's hinting program
+    // changes little of the picture but was the largest part of making a new text mid-round.
+    if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
+    return font;
 #else
     return TTF_OpenFont(file.c_str(), pointSize);
 #endif
