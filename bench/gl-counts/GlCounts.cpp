@@ -9,7 +9,8 @@
 //   LD_PRELOAD=build-release/bench/libtumbleton_glcounts.so tumbleton --autoplay --seed 5 --hour 12 --json
 //   gl-counts: 5142 frames drawn; draws median 12 most 40; binds 9/31; scissor 3/20; clears 0/1; ...
 //
-// GL_COUNTS_FILE names a file to write the same line to instead. A measuring tool, not part of the game.
+// GL_COUNTS_FILE names a file to write the same line to instead (rewritten every 300 frames as well, for a
+// program that leaves without running its exit handlers). A measuring tool, not part of the game.
 #include <dlfcn.h>
 
 #include <cstdint>
@@ -121,6 +122,8 @@ void CountedVertexPointer(GLint size, GLenum type, GLsizei stride, const void* p
     realVertexPointer(size, type, stride, pointer);
 }
 
+void Report();
+
 void CountedSwapBuffers(void* display, unsigned long drawable) {
     if (frame[Draws] > 0 || frame[Clears] > 0) {
         ++framesCounted;
@@ -132,6 +135,8 @@ void CountedSwapBuffers(void* display, unsigned long drawable) {
     }
     std::memset(frame, 0, sizeof frame);
     realSwapBuffers(display, drawable);
+    // Now and then too, for a program that leaves without running its exit handlers.
+    if (framesCounted % 300 == 0 && std::getenv("GL_COUNTS_FILE")) Report();
 }
 
 int Median(int c) {
