@@ -410,7 +410,12 @@ bool Renderer::DrawFrameIfChanged(Scene& scene) {
     r.lastStill = under;
     if (throughCanvas) SDL_SetRenderTarget(target, canvas);
     painter.DrawCommands(under, SIZE_MAX, under > 0 ? r.layer : nullptr);
-    GrowOverCut(changed, r.grown, painter.commands(), under, w, h);
+    // Grown where the frame is copied whole anyway (a GPU's way); straight into a window that keeps its
+    // picture (llvmpipe under Xvfb) the pixels cost more than the draws and clips they save.
+    if (throughCanvas)
+        GrowOverCut(changed, r.grown, painter.commands(), under, w, h);
+    else
+        r.grown.assign(changed.begin(), changed.end());
     painter.BeginBatch();
     r.lastPixels = LimitToParts(painter, r.grown, w, h);
     r.drawer.Draw(scene, box, painter);
