@@ -287,10 +287,46 @@ void Painter::SubmitBatch() {
     batchStarted_ = false;
 }
 
+bool Painter::RunsTouch(const Run& a, const Run& b) const {
+    if (!SDL_HasIntersection(&a.bounds, &b.bounds)) return false;
+    for (int i = a.first; i >= 0; i = held_[static_cast<size_t>(i)].next)
+        for (int j = b.first; j >= 0; j = held_[static_cast<size_t>(j)].next)
+            if (SDL_HasIntersection(&held_[static_cast<size_t>(i)].reach,
+                                    &held_[static_cast<size_t>(j)].reach))
+                return true;
+    return false;
+}
+
 void Painter::SendHeld() {
-    for (const Run& run : runs_)
+    // The runs in their order, but when the next one needs another clip, a run under the clip already
+    // set goes ahead of the few before it if it touches none of them: fewer changes of clip.
+    constexpr size_t LookAhead = 16;
+    const auto underSdlClip = [this](const Run& run) {
+        return sdlClipKnown_ && run.clipped == sdlClipped_ &&
+               (!run.clipped || SDL_RectEquals(&run.clip, &sdlClip_));
+    };
+    pending_.clear();
+    for (size_t r = 0; r < runs_.size(); ++r) pending_.push_back(static_cast<int>(r));
+    while (!pending_.empty()) {
+        size_t pick = 0;
+        if (!underSdlClip(runs_[static_cast<size_t>(pending_[0])])) {
+            for (size_t p = 1; p < pending_.size() && p < LookAhead; ++p) {
+                const Run& run = runs_[static_cast<size_t>(pending_[p])];
+                if (!underSdlClip(run)) continue;
+                bool free = true;
+                for (size_t q = 0; q < p && free; ++q)
+                    free = !RunsTouch(runs_[static_cast<size_t>(pending_[q])], run);
+                if (free) {
+                    pick = p;
+                    break;
+                }
+            }
+        }
+        const Run& run = runs_[static_cast<size_t>(pending_[pick])];
         for (int c = run.first; c >= 0; c = held_[static_cast<size_t>(c)].next)
             Send(held_[static_cast<size_t>(c)]);
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(pick));
+    }
     held_.clear();
     runs_.clear();
 }

@@ -200,6 +200,8 @@ private:
     void Place(const Call& call);
     // Hands SDL every call held so far, in its runs.
     void SendHeld();
+    // Whether a pixel of one run's calls is a pixel of the other's.
+    bool RunsTouch(const Run& a, const Run& b) const;
     void Hold(const Call& call);
     void Send(const Call& call);
     // Sets SDL's clip for the next call when it differs from the one set.
@@ -244,6 +246,7 @@ private:
     bool batchStarted_ = false;  // a frame of the batch has begun (the caches' frame counts once)
     std::vector<Call> held_;     // reused, so a steady frame allocates nothing
     std::vector<Run> runs_;
+    std::vector<int> pending_;  // the runs not yet sent (see SendHeld), reused
     // The clip last handed to SDL; unknown at a frame's start (a change of target moves SDL's clip).
     bool sdlClipKnown_ = false, sdlClipped_ = false;
     SDL_Rect sdlClip_{};
