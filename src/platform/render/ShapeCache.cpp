@@ -180,7 +180,7 @@ SDL_Texture* ShapeCache::Get(SDL_Renderer* renderer, Outline outline, float widt
         s = 0;
     }
     // Both sides even (buckets above 32 are), so the quarter is exactly a quarter.
-    const bool kept = quarters_ && w >= QuarterFrom && h >= QuarterFrom && w % 2 == 0 && h % 2 == 0;
+    const bool kept = quarters_ && w * h >= QuarterFrom && w % 2 == 0 && h % 2 == 0;
     if (quarter) *quarter = kept;
     const uint64_t key = (static_cast<uint64_t>(outline) << 60) | (static_cast<uint64_t>(w) << 48) |
                          (static_cast<uint64_t>(h) << 36) | (r << 24) | (s << 12) | (kept ? 1 : 0);

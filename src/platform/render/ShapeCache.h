@@ -20,13 +20,14 @@ class ShapeCache final {
 public:
     static constexpr size_t Capacity = 256;
     // The most texture memory kept (32-bit pixels): beyond it the least recently used shapes go, but
-    // never one drawn in the current frame.
-    static constexpr size_t Budget = 8u << 20;
+    // never one drawn in the current frame. A screen's own shapes take up to about 2 MiB (the menu's,
+    // the round's result); what goes past that is the sizes a popping panel or banner took on its way.
+    static constexpr size_t Budget = 3u << 20;
     enum class Outline { RoundedBox, Ellipse };
     // The side of the one texture every solid box is drawn from.
     static constexpr int SolidSide = 4;
-    // Shapes at least this large on both sides are kept as a quarter, where quarters are used.
-    static constexpr int QuarterFrom = 64;
+    // Shapes of at least this many pixels (and even sides) are kept as a quarter, where quarters are used.
+    static constexpr int QuarterFrom = 64 * 64;
 
     ShapeCache() = default;
     ~ShapeCache() { Clear(); }

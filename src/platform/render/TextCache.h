@@ -26,8 +26,10 @@ class TextCache final {
 public:
     static constexpr size_t Capacity = 256;
     // The most texture memory kept (32-bit pixels, fills and outlines): beyond it the least recently
-    // used texts go, but never one drawn in the current frame.
-    static constexpr size_t Budget = 4u << 20;
+    // used texts go, but never one drawn in the current frame. A screen's own texts take well under
+    // 1 MiB; a title popping in is made at each of its sizes on the way (the round's "Time's up!" at
+    // 14, 2.9 MB), which need not stay.
+    static constexpr size_t Budget = 3u << 19;
     static constexpr size_t FontCapacity = 24;
 
     struct Key {

@@ -359,6 +359,7 @@ TEST_F(RenderTest, TheTextCacheStaysBounded) {
         o.localPosition = {360, 640, 0};
         label = &o.AddComponent<Label>();
         label->size = {600, 80};
+        label->fontSize = 16;  // small texts: the count bounds them before the memory budget does
     });
     Engine::LoadScene("OneLabel");
     Engine::Tick();
@@ -437,8 +438,7 @@ TEST_F(RenderTest, TextsKeepToTheirMemoryBudgetButAFrameKeepsEveryTextItDraws) {
     for (Label* label : labels) label->SetText("");
     labels.front()->SetText("One");
     Renderer::DrawFrame(*Engine::ActiveScene());
-    EXPECT_LE(texts->bytes(), TextCache::Budget)
-        << "the earlier frames' texts went once they were no longer drawn";
+    EXPECT_EQ(texts->size(), 1u) << "the earlier frames' texts went once they were no longer drawn";
 }
 
 TEST_F(RenderTest, AScenesPicturesGoWithItAndTheNextMakesOnlyItsOwn) {
