@@ -154,8 +154,8 @@ void NameTheWindowClass(const std::string& desktopId) {
 }
 
 // On a display with no GPU, Mesa draws with llvmpipe, which starts a rasteriser thread per core and
-// wakes every one of them for each batch of draws the frame hands it. A phone-shaped window is a few
-// hundred of its 64-pixel tiles, which four threads share as well as fifteen: measured on a 15-core
+// wakes every one of them for each batch of draws the frame hands it. A 540 x 960 window is about 130
+// of its 64-pixel tiles, which four threads share as well as fifteen: measured on a 15-core
 // machine, a bot round cost 36 % of a core with one thread a core and 27 % with four, most of the
 // difference the waking and sleeping, and its presents were no slower (p99 4.5 ms against 7.2). A
 // value the player set in the environment wins; a GPU's driver never reads it. The driver reads it once,
