@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <dlfcn.h>
@@ -36,7 +37,7 @@ struct Shown {
     bool rest = false;
 };
 Shown shown;
-std::function<void()> afterFirstFrame;
+std::vector<std::function<void()>> afterFirstFrame;  // in the order given
 
 // The run in progress, one pass of the loop at a time.
 struct LoopRun {
@@ -94,7 +95,7 @@ void StartTheRest() {
     shown.rest = true;
     SdlWindow::ShowIcon();
     SdlGamepad::Open();
-    if (auto work = std::exchange(afterFirstFrame, nullptr)) work();
+    for (auto& work : std::exchange(afterFirstFrame, {})) work();
 }
 
 // A frame reached the screen.
@@ -238,7 +239,7 @@ bool SdlLoop::Open(std::string& why) {
 }
 
 void SdlLoop::AfterFirstFrame(std::function<void()> work) {
-    afterFirstFrame = std::move(work);
+    afterFirstFrame.push_back(std::move(work));
 }
 
 long SdlLoop::Run(long maxFrames) {
@@ -351,6 +352,7 @@ void SdlLoop::Close() {
     SdlWindow::Close();
     renderer = nullptr;
     window = nullptr;
+    afterFirstFrame.clear();  // what waited for this window's first frame goes with it
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 

@@ -37,8 +37,8 @@ public:
     // or when SDL could reach none and would draw off screen (unless SDL_VIDEODRIVER chose that).
     // The window's icon and the game controllers come in the pass after the first frame is presented.
     static bool Open(std::string& why);
-    // Work that waits, like the icon, for the pass after the first frame is presented (once; the last
-    // one given wins). A run that ends with its first frame never runs it.
+    // Work that waits, like the icon, for the pass after the first frame is presented (each once, in the
+    // order given). A run that ends with its first frame never runs it.
     static void AfterFirstFrame(std::function<void()> work);
     // Runs until the window is closed, the game asks to quit, or `maxFrames` ticks have run (0: no limit).
     // Returns the ticks run. The same as Begin, then Step and WaitForWork until Step says the run is over.
