@@ -18,6 +18,25 @@ struct PendingWindow {
 };
 thread_local PendingWindow pendingWindow;
 
+// The runs of `count` samples laid from `at` into a signal of `size` samples, split at its loop's seam
+// (past its end, one that does not loop takes no more): `visit(from, to, run)` for each, `from` the run's
+// first sample of what is laid and `to` where it lands.
+template <class Visit>
+void ForEachRun(int size, bool loops, int at, int count, Visit&& visit) {
+    int from = 0;
+    int to = at;
+    while (from < count) {
+        if (to >= size) {
+            if (!loops) return;
+            to %= size;
+        }
+        const int run = std::min(count - from, size - to);
+        visit(from, to, run);
+        from += run;
+        to += run;
+    }
+}
+
 int16_t ToSample(float v) {
     const float scaled = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
     return static_cast<int16_t>(std::lround(scaled));
@@ -71,14 +90,7 @@ void Signal::Mix(const float* part, int count, int at, float gain) {
     // In runs between the seams, so the inner loop is a plain multiply-add the compiler can vectorise.
     // Of each run only what lands on a held sample is added, in the same order for every window.
     const int heldEnd = from_ + windowSize();
-    int from = 0;
-    int to = at;
-    while (from < count) {
-        if (to >= size()) {
-            if (!loops_) return;
-            to %= size();
-        }
-        const int run = std::min(count - from, size() - to);
+    ForEachRun(size(), loops_, at, count, [&](int from, int to, int run) {
         const int lo = std::max(to, from_);
         const int hi = std::min(to + run, heldEnd);
         if (lo < hi) {
@@ -87,9 +99,7 @@ void Signal::Mix(const float* part, int count, int at, float gain) {
             for (int i = 0; i < hi - lo; ++i) out[i] += gain * in[i];
         }
         written_ = std::max(written_, to + run);
-        from += run;
-        to += run;
-    }
+    });
 }
 
 int Signal::Reach(int at, int count) const {
@@ -97,19 +107,10 @@ int Signal::Reach(int at, int count) const {
     // The same runs as Mix: the last sample of the note that lands on a held one, plus one.
     const int heldEnd = from_ + windowSize();
     int reach = 0;
-    int done = 0;
-    int to = at;
-    while (done < count) {
-        if (to >= size()) {
-            if (!loops_) break;
-            to %= size();
-        }
-        const int run = std::min(count - done, size() - to);
+    ForEachRun(size(), loops_, at, count, [&](int from, int to, int run) {
         const int hi = std::min(to + run, heldEnd);
-        if (std::max(to, from_) < hi) reach = done + (hi - to);
-        done += run;
-        to += run;
-    }
+        if (std::max(to, from_) < hi) reach = from + (hi - to);
+    });
     return reach;
 }
 
